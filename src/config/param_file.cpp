@@ -1,0 +1,149 @@
+// Parameter and response files.
+#include "config/param_file.h"
+
+#include <string>
+#include <vector>
+
+#include "common/chars.h"
+#include "common/decimal.h"
+#include "config/switches.h"
+#include "host/host_fs.h"
+#include "listing/line_prep.h"
+#include "run/fatal.h"
+
+std::string programPath;
+
+namespace {
+
+const int kLineCapacity = 512;   // 511 characters and the end mark
+const int kMaxSequence = 8;
+
+bool IsSetSeparator(char c) {
+    return c == '\b' || IsWhite(static_cast<unsigned char>(c));
+}
+
+const char* SkipSeparators(const char* p) {
+    while (*p != '\0' && IsSetSeparator(*p)) ++p;
+    return p;
+}
+
+bool IsItemChar(char c) {
+    return IsHexDigit(static_cast<unsigned char>(c)) || c == 'h' || c == 'H';
+}
+
+bool TryOpen(const std::string& path, HostSource& source) {
+    std::string hostPath;
+    return MapHostPath(path, &hostPath) && OpenSource(source, hostPath);
+}
+
+bool HasWildcards(const std::string& name) {
+    return name.find_first_of("?*") != std::string::npos;
+}
+
+bool SearchAlongPath(const std::string& fileName, HostSource& source) {
+    if (HasWildcards(fileName)) return false;
+    std::vector<std::string> dirs = HostSearchPath();
+    dirs.insert(dirs.begin(), std::string());
+    for (const std::string& dir : dirs) {
+        if (IsOrdinaryFile(dir + fileName)) return OpenSource(source, dir + fileName);
+    }
+    return false;
+}
+
+void TakeEmphasisLine(const char* line, const char* lower, const char* fileName) {
+    const char* p = SkipBlanks(lower + 9);
+    if (p[0] == 'o' && p[1] == 'n') {
+        ParseSetString(p + 2, settings.emphasisOn, "EMPHASIZE ON");
+    } else if (p[0] == 'o' && p[1] == 'f' && p[2] == 'f') {
+        ParseSetString(p + 3, settings.emphasisOff, "EMPHASIZE OFF");
+    } else {
+        ConsolePrintf("\n%s in %s is not a valid parameter", line, fileName);
+        FatalError("Unable to continue", false);
+    }
+}
+
+void TakeWords(const char* text) {
+    std::string word;
+    for (const char* p = text;; ++p) {
+        if (*p == '\0' || IsWhite(static_cast<unsigned char>(*p))) {
+            if (!word.empty()) ParseArgument(word.c_str());
+            word.clear();
+            if (*p == '\0') break;
+        } else {
+            word += *p;
+        }
+    }
+}
+
+}  // namespace
+
+bool OpenWithSearch(const char* name, const char* description, HostSource& source) {
+    std::string wanted(name);
+    bool opened = TryOpen(wanted, source);
+    if (!opened) {
+        PathParts program = SplitPath(programPath);
+        PathParts file = SplitPath(wanted);
+        program.name = file.name;
+        program.extension = file.extension;
+        opened = TryOpen(JoinPath(program), source);
+        if (!opened) opened = SearchAlongPath(file.name + file.extension, source);
+    }
+    if (!opened && description[0] != '\0') OpenFailure(description);
+    return opened;
+}
+
+void ReadParameterFile(const char* name, const char* description) {
+    static HostSource source;
+    if (!OpenWithSearch(name, description, source)) return;
+    char line[kLineCapacity];
+    char lower[kLineCapacity];
+    while (ReadPiece(source, line, kLineCapacity) > 0) {
+        StripLineEnd(line);
+        const char* text = SkipBlanks(line);
+        CopyLower(lower, text);
+        if (std::string(lower).compare(0, 9, "emphasize") == 0) {
+            TakeEmphasisLine(line, lower, name);
+        } else {
+            TakeWords(text);
+        }
+    }
+    CloseSource(source);
+}
+
+void ParseSetString(const char* text, ControlSequence& sequence, const char* label) {
+    const char* p = SkipSeparators(text);
+    if (*p == '=') p = SkipSeparators(p + 1);
+    int count = 0;
+    char values[kMaxSequence];
+    while (*p != '\0') {
+        const char* start = p;
+        while (IsItemChar(*p)) ++p;
+        if (*p != '\0' && *p != ',' && !IsSetSeparator(*p)) {
+            ConsolePrintf("\nInvalid character in %s set string", label);
+            FatalError("Unable to continue", false);
+        }
+        if (count == kMaxSequence) {
+            ConsolePrintf("\nToo many values in %s set string", label);
+            FatalError("Unable to continue", false);
+        }
+        std::string item(start, static_cast<size_t>(p - start));
+        bool hex = !item.empty() && (item.back() == 'h' || item.back() == 'H');
+        int value = hex ? ParseHexNumber(item.c_str()) : ParseDecimal(item.c_str());
+        values[count++] = static_cast<char>(value & 0xFF);
+        p = SkipSeparators(p);
+        if (*p == ',') p = SkipSeparators(p + 1);
+    }
+    sequence.count = static_cast<uint8_t>(count);
+    for (int i = 0; i < count; ++i) sequence.bytes[i] = values[i];
+    sequence.bytes[count] = '\0';
+}
+
+uint16_t ParseHexNumber(const char* item) {
+    uint16_t value = 0;
+    for (const char* p = item; IsHexDigit(static_cast<unsigned char>(*p)); ++p) {
+        char c = ToLowerAscii(*p);
+        int digit = c <= '9' ? c - '0' : c - 'a' + 10;
+        value = static_cast<uint16_t>(value * 16u + static_cast<unsigned>(digit));
+    }
+    return value;
+}

@@ -1,0 +1,31 @@
+// The parameter file "pagino.prm" and response files: lines of argument
+// words and EMPHASIZE ON / EMPHASIZE OFF lines that set the printer's
+// emphasis sequences.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "config/run_settings.h"
+#include "host/host_io.h"
+
+// The program's own path, kept by the run driver at start; its directory is
+// the second place a parameter or response file is looked for.
+extern std::string programPath;
+
+// Opens name as it stands, else beside the program, else in the current
+// directory or along PATH.  False when none opens; with a non-empty
+// description a failure ends the run instead ("I was unable to open ...").
+bool OpenWithSearch(const char* name, const char* description, HostSource& source);
+
+// Reads the file line by line, as above; nothing when it is not found and
+// the description is empty.
+void ReadParameterFile(const char* name, const char* description);
+
+// Fills the sequence from the text after "on" or "off": values separated by
+// white space, commas or both, decimal or with a trailing h hexadecimal; an
+// optional "=" first.  Ends the run on a bad character or a ninth value.
+void ParseSetString(const char* text, ControlSequence& sequence, const char* label);
+
+// The leading hexadecimal digits of the item, kept in 16 bits.
+uint16_t ParseHexNumber(const char* item);

@@ -1,0 +1,50 @@
+// The settings record, its defaults and the verbose summary.
+#include "config/run_settings.h"
+
+#include "host/host_io.h"
+
+RunSettings settings;
+
+void ResetSettings() {
+    settings.pageLength = 55;
+    settings.pageWidth = 132;
+    settings.tabLength = 8;
+    settings.noLineNumbers = 0;
+    settings.outputToFile = 0;
+    settings.verbose = 0;
+    settings.forcedLanguage = 0;
+    settings.capitalizeKeywords = 0;
+    settings.emphasizeKeywords = 0;
+    settings.emphasisOn = ControlSequence{2, {27, 'E', 0}};
+    settings.emphasisOff = ControlSequence{2, {27, 'F', 0}};
+    settings.trailingFormFeeds = 0;
+    settings.sortOrder = 1;
+    settings.xrefEnabled = 0;
+    settings.xrefCombine = 0;
+    settings.xrefNoNumbers = 0;
+    settings.xrefOnly = 0;
+    settings.xrefNoStrings = 0;
+    settings.xrefNoVariables = 0;
+    settings.responseFileName.clear();
+    settings.sinceDate = 0;
+    settings.sinceTime = 0;
+}
+
+void PrintSettingsSummary() {
+    if (settings.verbose != 1) return;
+    if (settings.tabLength == 0) {
+        ConsoleText("\nTab expansion suppressed");
+    } else if (settings.tabLength != 8) {
+        ConsolePrintf("\nTab length changed to %d.", settings.tabLength);
+    }
+    if (settings.pageWidth != 132) ConsolePrintf("\nPage width changed to %d characters.", settings.pageWidth);
+    if (settings.xrefOnly == 1) ConsoleText("\nListing suppressed.  Cross reference listing only.");
+    if (settings.pageLength != 55) ConsolePrintf("\nPage length changed to %d lines", settings.pageLength);
+    if (settings.sortOrder == 2) ConsoleText("\nSorting file names in decending order.");
+    if (settings.sortOrder == 0) ConsoleText("\nFile name sorting suppressed.");
+    if (settings.capitalizeKeywords == 1) {
+        ConsolePrintf("\nKeywords will be capitialized%s.", settings.emphasizeKeywords == 1 ? " and emphasized" : "");
+    } else if (settings.emphasizeKeywords == 1) {
+        ConsoleText("\nKeywords will be emphasized.");
+    }
+}

@@ -1,0 +1,52 @@
+// The one record of every choice a user can make for a run, with its
+// defaults, and the verbose summary of what differs from them.  Written only
+// while the arguments are read; read by everybody after that.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "common/dos_time.h"
+
+// A printer control sequence as the parameter file sets it.
+//
+//   byte 0        count, 0 to 8
+//   bytes 1..8    the bytes to send, any values, zero included
+//   byte count+1  a zero byte
+struct ControlSequence {
+    uint8_t count;           // number of bytes to send
+    char bytes[9];           // the bytes, then a zero byte
+};
+
+struct RunSettings {
+    int16_t pageLength;          // numbered lines a page before a header; any value
+    int16_t pageWidth;           // page width in characters; any value
+    int16_t tabLength;           // 0 to 20; 0 leaves tabs as they are
+    int16_t noLineNumbers;       // 1: no line-number column
+    int16_t outputToFile;        // 1: NAME.PRN beside each source instead of PRN
+    int16_t verbose;             // 1: summary and progress on the console
+    int16_t forcedLanguage;      // LanguageType 0 to 6; 0 chooses by extension
+    int16_t capitalizeKeywords;  // 1: keywords in capitals
+    int16_t emphasizeKeywords;   // 1: keywords between emphasisOn and emphasisOff
+    ControlSequence emphasisOn;  // sent before an emphasised keyword
+    ControlSequence emphasisOff; // sent after it
+    int16_t trailingFormFeeds;   // form feeds after the last file; 0 or less none
+    int16_t sortOrder;           // 0 arrival, 1 ascending, 2 descending by path
+    int16_t xrefEnabled;         // 1: cross-reference collected and printed
+    int16_t xrefCombine;         // 1: one cross-reference after the last file
+    int16_t xrefNoNumbers;       // 1: numbers not collected
+    int16_t xrefOnly;            // 1: the listing itself suppressed
+    int16_t xrefNoStrings;       // 1: literals not collected
+    int16_t xrefNoVariables;     // 1: identifiers not collected
+    std::string responseFileName;// empty: no response file
+    DosDate sinceDate;           // files on or before this moment left out;
+    DosTime sinceTime;           //   a year field of 0 leaves none out
+};
+
+extern RunSettings settings;
+
+// Puts every field back to its default (for the start of a run and tests).
+void ResetSettings();
+
+// Tells, in a verbose run, which settings differ from their defaults.
+void PrintSettingsSummary();

@@ -1,0 +1,142 @@
+// The switch table and the collection of file specifications.
+#include "config/switches.h"
+
+#include <new>
+
+#include "common/chars.h"
+#include "common/decimal.h"
+#include "config/run_settings.h"
+#include "host/host_io.h"
+#include "run/fatal.h"
+
+FileSpecList fileSpecs;
+
+namespace {
+
+[[noreturn]] void RefuseValue(const char* format, const char* argument, char c) {
+    if (argument != nullptr) {
+        ConsolePrintf(format, argument);
+    } else {
+        ConsolePrintf(format, c);
+    }
+    FatalError("Unable to continue", true);
+}
+
+void TakeTabLength(const char* tail) {
+    int16_t n = ParseDecimal(tail);
+    if (n < 0 || n > 20) FatalError("Invalid tab length setting.  Must be between 1 and 20", false);
+    settings.tabLength = n;
+}
+
+void TakeKeywordOptions(const char* argument) {
+    int value = OnOffValue(argument);
+    for (const char* p = argument + 2; *p != '\0'; ++p) {
+        char option = ToUpperAscii(*p);
+        if (option == 'C') {
+            settings.capitalizeKeywords = static_cast<int16_t>(value);
+        } else if (option == 'E') {
+            settings.emphasizeKeywords = static_cast<int16_t>(value);
+        } else if (option != '-') {
+            RefuseValue("\n%c is not a keyword option.", nullptr, *p);
+        }
+    }
+}
+
+void TakeSortOrder(const char* argument) {
+    int value = OnOffValue(argument);
+    settings.sortOrder = static_cast<int16_t>(value);
+    if (value == 1) {
+        for (const char* p = argument + 2; *p != '\0'; ++p) {
+            if (ToUpperAscii(*p) == 'D') settings.sortOrder = 2;
+        }
+    }
+}
+
+void TakeLanguage(const char* argument) {
+    static const char letters[] = "xABCODP";
+    char letter = ToUpperAscii(argument[2]);
+    for (int i = 1; letter != '\0' && letters[i] != '\0'; ++i) {
+        if (letters[i] == letter) {
+            settings.forcedLanguage = static_cast<int16_t>(i);
+            return;
+        }
+    }
+    RefuseValue("\n%s is not a supported file type.", argument, 0);
+}
+
+void TakeXrefOptions(const char* argument) {
+    settings.xrefEnabled = 1;
+    for (const char* p = argument + 2; *p != '\0'; ++p) {
+        switch (ToUpperAscii(*p)) {
+            case 'C': settings.xrefCombine = 1; break;
+            case 'N': settings.xrefNoNumbers = 1; break;
+            case 'O': settings.xrefOnly = 1; break;
+            case 'S': settings.xrefNoStrings = 1; break;
+            case 'V': settings.xrefNoVariables = 1; break;
+            default: RefuseValue("\n%c is not a valid cross reference option", nullptr, *p);
+        }
+    }
+}
+
+void ParseSwitch(const char* argument) {
+    const char* tail = argument[1] != '\0' ? argument + 2 : argument + 1;
+    switch (ToLowerAscii(argument[1])) {
+        case 'b': TakeTabLength(tail); break;
+        case 'd': break;   // taken from the command line before, by the date parser
+        case 'f': {
+            int16_t n = ParseDecimal(tail);
+            settings.trailingFormFeeds = n == 0 ? 1 : n;
+            break;
+        }
+        case 'k': TakeKeywordOptions(argument); break;
+        case 'l': settings.pageLength = ParseDecimal(tail); break;
+        case 'n': settings.noLineNumbers = 1; break;
+        case 'o': settings.outputToFile = 1; break;
+        case 's': TakeSortOrder(argument); break;
+        case 't': TakeLanguage(argument); break;
+        case 'v': settings.verbose = 1; break;
+        case 'w': settings.pageWidth = ParseDecimal(tail); break;
+        case 'x': TakeXrefOptions(argument); break;
+        default: RefuseValue("\n%s is not a valid switch", argument, 0);
+    }
+}
+
+void AddFileSpec(const char* argument) {
+    if (fileSpecs.specs.size() >= static_cast<size_t>(kMaxFileSpecs)) {
+        FatalError("\nToo many input files.", false);
+    }
+    try {
+        fileSpecs.specs.emplace_back(argument);
+    } catch (const std::bad_alloc&) {
+        FatalError("\nOut of memory while allocating file name space.", false);
+    }
+}
+
+}  // namespace
+
+bool IsSwitchPrefix(char c) { return c == '-'; }
+
+bool IsSwitch(char letter, const char* argument) {
+    return IsSwitchPrefix(argument[0]) && ToLowerAscii(argument[1]) == letter;
+}
+
+int OnOffValue(const char* argument) {
+    if (argument[0] == '\0' || argument[1] == '\0') return 1;
+    for (const char* p = argument + 2; *p != '\0'; ++p) {
+        if (*p == '-') return 0;
+    }
+    return 1;
+}
+
+void ParseArgument(const char* argument) {
+    if (IsSwitchPrefix(argument[0])) {
+        ParseSwitch(argument);
+    } else if (argument[0] == '@') {
+        if (!settings.responseFileName.empty()) {
+            FatalError("Cannot nest or use multiple response files", false);
+        }
+        settings.responseFileName = argument + 1;
+    } else {
+        AddFileSpec(argument);
+    }
+}

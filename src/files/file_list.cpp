@@ -1,0 +1,90 @@
+// The file set builder.
+#include "files/file_list.h"
+
+#include <new>
+
+#include "config/run_settings.h"
+#include "config/switches.h"
+#include "host/host_fs.h"
+#include "host/host_io.h"
+#include "listing/line_prep.h"
+#include "run/fatal.h"
+
+FileList fileList;
+
+namespace {
+
+const char* const neverListed[] = {".OBJ", ".EXE", ".COM", ".BIN", ".PRN", ".BAK"};
+
+// Expands one specification; the run ends when it matches no file at all.
+void ExpandSpec(std::string spec) {
+    std::string typedSpec = spec;
+    CopyUpper(&spec[0], spec.c_str());
+    PathParts parts = SplitPath(spec);
+    PathParts typed = SplitPath(typedSpec);
+    std::string hostDirectory;
+    std::vector<FoundFile> found;
+    if (MapHostPath(typed.drive + typed.directory, &hostDirectory)) {
+        found = FindFiles(hostDirectory, typed.name + typed.extension);
+    }
+    if (found.empty()) {
+        ConsolePrintf("\nUnable to find any files matching %s", spec.c_str());
+        FatalError("Unable to continue", false);
+    }
+    for (const FoundFile& file : found) {
+        PathParts name = SplitPath(file.name);
+        if (AcceptFile(name.extension, file.editDate, file.editTime) != 1) continue;
+        FileEntry entry;
+        entry.path = parts.drive + parts.directory + file.name;
+        entry.displayName = file.name;
+        entry.extension = name.extension;
+        entry.editDate = file.editDate;
+        entry.editTime = file.editTime;
+        entry.hostPath = hostDirectory + file.realName;
+        InsertFile(entry);
+    }
+}
+
+size_t PlaceFor(const std::string& path) {
+    std::vector<FileEntry>& list = fileList.entries;
+    size_t i = 0;
+    if (settings.sortOrder == 0) return list.size();
+    if (settings.sortOrder == 2) {
+        while (i < list.size() && list[i].path > path) ++i;
+    } else {
+        while (i < list.size() && list[i].path < path) ++i;
+    }
+    return i;
+}
+
+}  // namespace
+
+void BuildFileList() {
+    std::vector<std::string>& specs = fileSpecs.specs;
+    while (!specs.empty()) {
+        std::string spec = specs.back();
+        specs.pop_back();
+        ExpandSpec(spec);
+    }
+}
+
+int AcceptFile(const std::string& extension, DosDate date, DosTime time) {
+    for (const char* never : neverListed) {
+        if (extension == never) return 0;
+    }
+    if (DosYearField(settings.sinceDate) == 0) return 1;
+    if (date > settings.sinceDate) return 1;
+    return date == settings.sinceDate && time > settings.sinceTime ? 1 : 0;
+}
+
+void InsertFile(const FileEntry& entry) {
+    if (fileList.entries.size() >= static_cast<size_t>(kMaxFiles)) {
+        FatalError("Too many input files", false);
+    }
+    size_t place = PlaceFor(entry.path);
+    try {
+        fileList.entries.insert(fileList.entries.begin() + static_cast<long>(place), entry);
+    } catch (const std::bad_alloc&) {
+        FatalError("Out of memory compiling file name list", false);
+    }
+}

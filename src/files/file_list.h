@@ -1,0 +1,36 @@
+// The files to list: every specification expanded through the directory
+// search, filtered, and filed in the order the run asks for.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/dos_time.h"
+
+struct FileEntry {
+    std::string path;         // as the listing shows it: the specification's
+                              //   drive and directory, upper case, and the name
+    std::string displayName;  // name and extension, e.g. MAIN.C
+    std::string extension;    // with its dot, e.g. .C; empty without one
+    DosDate editDate;         // of the last change
+    DosTime editTime;
+    std::string hostPath;     // where the host finds it: directory as typed, real name
+};
+
+struct FileList {
+    std::vector<FileEntry> entries;   // in listing order, at most 100
+};
+
+extern FileList fileList;
+
+const int kMaxFiles = 100;
+
+// Empties the specification list into the file list, or ends the run.
+void BuildFileList();
+
+// 1 when a found file is to be listed: not an object, program, .BIN,
+// listing or backup file, and changed after the -D moment.
+int AcceptFile(const std::string& extension, DosDate date, DosTime time);
+
+// Files one entry at its place for settings.sortOrder, or ends the run.
+void InsertFile(const FileEntry& entry);

@@ -1,0 +1,96 @@
+// The host's text streams: the console, the listing outputs (a listing file,
+// or the printer device PRN with its three Linux forms) and the sources read
+// as DOS text.  Only this layer calls the system for them; every failure is
+// handed back as a flag for the caller to report.
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <string>
+
+// ---- Console: standard output, plain line feeds, buffered. ----
+
+void ConsoleWrite(const char* data, size_t length);
+void ConsoleText(const char* text);
+void ConsolePrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void ConsoleFlush();
+
+// Sets up the process: a broken pipe is a failed write, not a signal.
+void HostStart();
+
+// Flushes the console, closes the open listing output (waiting for a pipe
+// command), and ends the process with the code.
+[[noreturn]] void HostExit(int code);
+
+// ---- Listing outputs ----
+
+// One open listing output.  Writes are buffered; a failed write marks the
+// output and drops what follows, and CloseOutput reports it.
+struct HostOutput {
+    int fd;                  // -1 while closed
+    int pid;                 // the printer command's process; 0 for a file or device
+    bool failed;             // a write failed, or the command ended badly
+    size_t used;             // bytes waiting in buffer
+    char buffer[1 << 16];
+};
+
+// Creates the file, or empties it when it exists.  False when it cannot.
+bool OpenOutputFile(HostOutput& out, const std::string& hostPath);
+
+// Opens PRN as PAGINO_PRN names it: "|command" through /bin/sh, a regular
+// file (emptied at the run's first opening, appended to later), or a device;
+// unset or empty means /dev/lp0.  False when it cannot be opened.
+bool OpenPrinter(HostOutput& out);
+
+// Flushes, closes and, for a command, waits for it.  True when every byte
+// reached its place (and the command ended with status 0).
+bool CloseOutput(HostOutput& out);
+
+void FlushOutput(HostOutput& out);
+
+// Writes bytes that hold no line feed.
+inline void OutputRaw(HostOutput& out, const char* data, size_t length) {
+    if (out.used + length > sizeof out.buffer) {
+        FlushOutput(out);
+        if (length > sizeof out.buffer) {
+            while (length > sizeof out.buffer) {
+                memcpy(out.buffer, data, sizeof out.buffer);
+                out.used = sizeof out.buffer;
+                FlushOutput(out);
+                data += sizeof out.buffer;
+                length -= sizeof out.buffer;
+            }
+        }
+    }
+    memcpy(out.buffer + out.used, data, length);
+    out.used += length;
+}
+
+inline void OutputByte(HostOutput& out, char c) {
+    if (out.used == sizeof out.buffer) FlushOutput(out);
+    out.buffer[out.used++] = c;
+}
+
+// Writes bytes as DOS text: every line feed goes out as CR LF.
+void OutputText(HostOutput& out, const char* data, size_t length);
+
+// ---- Sources: DOS text read in pieces ----
+
+struct HostSource {
+    int fd;                  // -1 while closed
+    bool atEnd;              // end of file or a Ctrl-Z reached
+    bool failed;             // a read failed (anything but the end)
+    size_t position;         // next unread byte of buffer
+    size_t length;           // bytes held in buffer
+    char buffer[1 << 16];
+};
+
+bool OpenSource(HostSource& source, const std::string& hostPath);
+
+// Reads the next piece of a line into line: carriage returns dropped, a
+// Ctrl-Z ends the file, at most capacity - 1 bytes, ending behind a line
+// feed.  The piece is closed by a NUL; a NUL read from the file stays in it.
+// Returns the piece's length; 0 when nothing more can be read.
+int ReadPiece(HostSource& source, char* line, int capacity);
+
+void CloseSource(HostSource& source);

@@ -1,0 +1,212 @@
+// The file listing.
+//
+// A listed line:   "\n%5d: " (or "\n  " with -N), the indentation as blanks,
+//                  then the tokens while they fit in usableWidth columns.
+// A continuation:  "\n     - " (or "\n- "), the indentation again, the rest.
+// Every line feed goes out as CR LF.
+#include "listing/file_listing.h"
+
+#include <cstring>
+
+#include "config/run_settings.h"
+#include "files/file_list.h"
+#include "host/host_fs.h"
+#include "host/host_io.h"
+#include "lang/keywords.h"
+#include "lang/language.h"
+#include "lang/token_scanner.h"
+#include "listing/line_prep.h"
+#include "listing/listing_state.h"
+#include "listing/page_header.h"
+#include "run/fatal.h"
+#include "xref/xref_report.h"
+#include "xref/xref_scanner.h"
+
+namespace {
+
+const int kPieceCapacity = 512;       // a piece of a source line: 511 bytes and the end mark
+const int kMaxKeywordLength = 19;     // longer tokens are never looked up
+
+// The line being listed and what the listing keeps of it.
+struct LineState {
+    char text[kPieceCapacity * 20 + 16];   // the piece, then prepared in place; holds
+                                            //   511 tabs expanded at tab length 20
+    const char* continuationPrefix;        // "\n     - " or "\n- "
+    size_t continuationLength;
+    int32_t usableWidth;                   // columns for text; may be 0 or negative
+    int32_t indentation;                   // leading blanks and backspaces of the line
+    int32_t column;                        // text columns on the output line so far
+};
+LineState current;
+
+HostSource source;
+
+void OpenListingOutput(const FileEntry& entry, bool isLast) {
+    listing.outputOpen = false;
+    if (settings.outputToFile == 0) {
+        listing.outputName = "DEVICE PRN:";
+        if (!OpenPrinter(listing.output)) OpenFailure("DEVICE PRN:");
+        listing.outputOpen = true;
+        return;
+    }
+    if (settings.xrefOnly != 0 && settings.xrefCombine != 0 && !isLast) return;
+    PathParts shown = SplitPath(entry.path);
+    PathParts host = SplitPath(entry.hostPath);
+    std::string base = SplitPath(entry.displayName).name;
+    listing.outputName = shown.drive + shown.directory + base + ".PRN";
+    std::string hostPath = host.drive + host.directory + base + ".PRN";
+    if (!OpenOutputFile(listing.output, hostPath)) OpenFailure(listing.outputName.c_str());
+    listing.outputOpen = true;
+}
+
+void CloseListingOutput() {
+    if (!listing.outputOpen) return;
+    bool written = CloseOutput(listing.output);
+    listing.outputOpen = false;
+    if (!written) WriteFailure(listing.outputName.c_str());
+}
+
+void StartFile(const FileEntry& entry) {
+    listing.lineNumber = 1;
+    listing.pageNumber = 1;
+    listing.linesOnPage = 999;
+    int32_t width = settings.pageWidth;
+    int32_t pathLength = static_cast<int32_t>(entry.path.size());
+    listing.titleColumn = width >= pathLength ? (width - pathLength) / 2 : 0;
+    if (settings.noLineNumbers != 0) {
+        current.continuationPrefix = "\n- ";
+        current.usableWidth = width - 3;
+    } else {
+        current.continuationPrefix = "\n     - ";
+        current.usableWidth = width - 7;
+    }
+    current.continuationLength = strlen(current.continuationPrefix);
+}
+
+void BeginContinuation() {
+    WriteTextN(current.continuationPrefix, current.continuationLength);
+    PadBlanks(current.indentation);
+    ++listing.linesOnPage;
+    current.column = current.indentation;
+}
+
+void WriteToken(const char* token, int length, bool emphasised) {
+    if (emphasised) EmitSequence(settings.emphasisOn);
+    WriteRaw(token, static_cast<size_t>(length));
+    if (emphasised) EmitSequence(settings.emphasisOff);
+}
+
+// A token longer than the whole usable width, cut into pieces; every
+// continuation line takes at least one character of it.
+void SplitToken(const char* token, int length) {
+    bool pieceStarted = false;
+    for (int i = 0; i < length; ++i) {
+        if (current.column > current.usableWidth && pieceStarted) {
+            BeginContinuation();
+        }
+        WriteRaw(token + i, 1);
+        ++current.column;
+        pieceStarted = true;
+    }
+}
+
+void ListTokens(const char* p) {
+    const bool lookUp = settings.capitalizeKeywords != 0 || settings.emphasizeKeywords != 0;
+    char lower[kMaxKeywordLength + 1];
+    char upper[kMaxKeywordLength + 1];
+    while (*p != '\0') {
+        int length = ScanToken(p);
+        const char* token = p;
+        bool keyword = false;
+        if (lookUp && length <= kMaxKeywordLength) {
+            memcpy(upper, p, static_cast<size_t>(length));
+            upper[length] = '\0';
+            CopyLower(lower, upper);
+            keyword = FindKeyword(lower);
+            if (keyword && settings.capitalizeKeywords != 0) {
+                CopyUpper(upper, lower);
+                token = upper;
+            }
+        }
+        const bool emphasised = keyword && settings.emphasizeKeywords != 0;
+        p += length;
+        current.column += length;
+        if (current.column <= current.usableWidth) {
+            WriteToken(token, length, emphasised);
+            continue;
+        }
+        BeginContinuation();
+        // Weighed against the whole usable width; a negative width splits nothing.
+        if (current.usableWidth >= 0 && length > current.usableWidth) {
+            SplitToken(token, length);
+        } else {
+            WriteToken(token, length, emphasised);
+            current.column = current.indentation + length;
+        }
+    }
+}
+
+void ListLine(const FileEntry& entry) {
+    char* line = current.text;
+    TakeSubtitleDirective(line);
+    // A new page starts when the page is more than full (being equal is not
+    // enough), or at a page directive; never twice for one line.
+    if (listing.linesOnPage > settings.pageLength || IsPageDirective(line)) {
+        listing.linesOnPage = 0;
+        PrintPageHeader(entry);
+    }
+    StripLineEnd(line);
+    ExpandTabs(line, settings.tabLength);
+    const char* text = SkipBlanks(line);
+    current.indentation = static_cast<int32_t>(text - line);
+    current.column = current.indentation;
+    if (settings.noLineNumbers != 0) {
+        WriteText("\n  ");
+    } else {
+        WriteText("\n");
+        WriteNumber(listing.lineNumber, 5);
+        WriteRaw(": ", 2);
+    }
+    PadBlanks(current.indentation);
+    ListTokens(text);
+}
+
+void ListLines(const FileEntry& entry) {
+    while (ReadPiece(source, current.text, kPieceCapacity) > 0) {
+        if (settings.verbose != 0) ConsolePrintf("%5d\b\b\b\b\b", listing.lineNumber);
+        if (settings.xrefEnabled != 0) CollectXrefLine(current.text, entry);
+        if (settings.xrefOnly == 0) ListLine(entry);
+        ++listing.lineNumber;
+        ++listing.linesOnPage;
+        CheckOutput();
+    }
+    if (source.failed) ReadFailure(entry.path.c_str());
+}
+
+}  // namespace
+
+void ListFile(const FileEntry& entry, bool isFirst, bool isLast, int index) {
+    if (!OpenSource(source, entry.hostPath)) OpenFailure(entry.path.c_str());
+    OpenListingOutput(entry, isLast);
+    SelectLanguage(entry);
+    if (settings.verbose != 0) {
+        ConsolePrintf("\nPrinting %-14.14s(%d of %d files) Line - ", entry.displayName.c_str(), index + 1,
+                      static_cast<int>(fileList.entries.size()));
+    }
+    StartFile(entry);
+    PrepareFileScan(isFirst);
+    const int16_t keptTabLength = settings.tabLength;
+    if (currentLanguage == Cobol) settings.tabLength = 4;
+
+    ListLines(entry);
+
+    settings.tabLength = keptTabLength;
+    if ((settings.xrefEnabled != 0 && settings.xrefCombine == 0) || (settings.xrefCombine != 0 && isLast)) {
+        PrintXrefReport(entry);
+    }
+    CloseSource(source);
+    if (isLast) {
+        for (int i = 0; i < settings.trailingFormFeeds; ++i) WriteRaw("\f", 1);
+    }
+    CloseListingOutput();
+}

@@ -1,0 +1,29 @@
+// The small routines on text lines that the listing, the directive tests,
+// the parameter reader and the cross-reference use.  A line is a byte string
+// closed by a NUL; every byte counts as one column.
+#pragma once
+
+// Removes every line feed, carriage return and blank from the end.  A tab
+// stops it.
+void StripLineEnd(char* line);
+
+// Room a line of `length` characters needs once its tabs are expanded.
+inline int ExpandedCapacity(int length, int tabLength) {
+    return length * (tabLength > 1 ? tabLength : 1) + 1;
+}
+
+// Replaces every tab by blanks up to the next multiple of tabLength, in
+// place; nothing when tabLength is 0.  The buffer must hold
+// ExpandedCapacity(strlen(line), tabLength) bytes.
+void ExpandTabs(char* line, int tabLength);
+
+// The first character that is neither a blank nor a backspace.
+const char* SkipBlanks(const char* text);
+inline char* SkipBlanks(char* text) {
+    return const_cast<char*>(SkipBlanks(static_cast<const char*>(text)));
+}
+
+// Copies source, end mark included, with a to z turned into A to Z (or A to
+// Z into a to z); every other byte unchanged.  destination may be source.
+void CopyUpper(char* destination, const char* source);
+void CopyLower(char* destination, const char* source);

@@ -1,0 +1,44 @@
+// The state of the listing in progress, shared by the file listing, the page
+// header and the cross-reference report, which all write to its output.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "config/run_settings.h"
+#include "host/host_io.h"
+
+struct ListingState {
+    HostOutput output;          // the current file's listing output
+    bool outputOpen;            // false while nothing is opened for the file
+    std::string outputName;     // as messages name it: a listing file's path or "DEVICE PRN:"
+    int32_t pageNumber;         // printed by the next header; 1 at each file's start
+    int32_t lineNumber;         // of the source line being listed, from 1
+    int32_t linesOnPage;        // lines on the current page; 999 at a file's start
+    int32_t titleColumn;        // where the header centres the path; 0 when it is wider
+    char subtitle[80];          // under the header; 79 characters at most
+    std::string runStamp;       // "Listed - mm/dd/yy at hh:mm:ss"
+};
+
+extern ListingState listing;
+
+// Writes to the output: text as DOS text (line feeds as CR LF), or bytes
+// that hold no line feed.
+void WriteText(const char* text);
+void WriteTextN(const char* text, size_t length);
+inline void WriteRaw(const char* bytes, size_t length) {
+    if (listing.outputOpen) OutputRaw(listing.output, bytes, length);
+}
+
+// Writes n blanks; nothing when n is zero or negative.
+void PadBlanks(int32_t n);
+
+// Writes the sequence's count bytes unchanged (a line feed among them as CR LF).
+void EmitSequence(const ControlSequence& sequence);
+
+// Writes value right-aligned in width columns, like "%*d".
+void WriteNumber(int32_t value, int width);
+
+// Ends the run with the write-failure message when a write to the output
+// has failed.
+void CheckOutput();

@@ -1,0 +1,17 @@
+// The one way out on failure, shared by every module.
+#pragma once
+
+// Writes "\n -- message -- PAGINO canceled", the usage text when showUsage,
+// and ends the run with exit code 1.  What reached an output stays there.
+[[noreturn]] void FatalError(const char* message, bool showUsage);
+
+// Writes "\nI was unable to open name." and ends with "Unable to continue".
+[[noreturn]] void OpenFailure(const char* name);
+
+// Writes "\nI was unable to write name." and ends with "Unable to continue".
+[[noreturn]] void WriteFailure(const char* name);
+
+// Writes "\nI was unable to read name." and ends with "Unable to continue".
+[[noreturn]] void ReadFailure(const char* name);
+
+void PrintUsage();

@@ -1,0 +1,91 @@
+// The cross-reference report.
+//
+//   entry line        "\n  %-14.14s"            the name
+//   combined          " - %-12.12s"             first file, on the entry's line
+//                     "\n  %-14.14s - %-12.12s" every further file, empty name
+//   each line         " %6d"
+//   continuation      "\n%31.31s" combined, "\n%16.16s" otherwise (blanks)
+#include "xref/xref_report.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "config/run_settings.h"
+#include "files/file_list.h"
+#include "host/host_io.h"
+#include "listing/listing_state.h"
+#include "listing/page_header.h"
+#include "xref/xref_table.h"
+
+namespace {
+
+const char kReportTitle[] = "CROSS REFERENCE LISTING";
+
+struct ReportState {
+    int32_t linesOnPage;   // the report's own count; starts at 99
+    int32_t column;        // where the next number would begin
+};
+ReportState report;
+
+void WriteFileName(const char* fileName) {
+    char field[16];
+    snprintf(field, sizeof field, "%-12.12s", fileName);
+    WriteRaw(field, 12);
+}
+
+void PrintFileRef(const XrefFileRef* file, bool firstOfEntry) {
+    const bool combine = settings.xrefCombine != 0;
+    ++report.linesOnPage;
+    if (combine) {
+        if (firstOfEntry) {
+            WriteRaw(" - ", 3);
+        } else {
+            WriteText("\n");
+            PadBlanks(16);
+            WriteRaw(" - ", 3);
+        }
+        WriteFileName(file->fileName);
+        report.column = 30;
+    } else {
+        report.column = 16;
+    }
+    for (const XrefLineRef* line = file->firstLine; line != nullptr; line = line->next) {
+        WriteRaw(" ", 1);
+        WriteNumber(line->line, 6);
+        report.column += 7;
+        if (report.column + 7 >= settings.pageWidth) {
+            ++report.linesOnPage;
+            WriteText("\n");
+            PadBlanks(combine ? 31 : 16);
+            report.column = combine ? 30 : 16;
+        }
+    }
+}
+
+}  // namespace
+
+void PrintXrefReport(const FileEntry& entry) {
+    memcpy(listing.subtitle, kReportTitle, sizeof kReportTitle);
+    if (xrefTable.head == nullptr) {
+        ConsoleText("\n-->NO XREF ENTRIES!!<--");
+        return;
+    }
+    ConsoleText("Cross Reference Listing");
+    report.linesOnPage = 99;
+    for (const XrefEntry* name = xrefTable.head; name != nullptr; name = name->next) {
+        if (++report.linesOnPage >= settings.pageLength) {
+            PrintPageHeader(entry);
+            report.linesOnPage = 0;
+        }
+        WriteText("\n  ");
+        WriteTextN(name->name, 14);
+        bool first = true;
+        for (const XrefFileRef* file = name->firstFile; file != nullptr; file = file->next) {
+            PrintFileRef(file, first);
+            first = false;
+        }
+        CheckOutput();
+    }
+    listing.subtitle[0] = '\0';
+    ClearXrefTable();
+}
