@@ -1,0 +1,50 @@
+// Runs the real pagino binary in a temporary directory, with the clock fixed
+// (TZ=UTC, SOURCE_DATE_EPOCH) and PRN collected in a file, and reads back
+// what it wrote.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+struct RunResult {
+    std::string out;         // standard output (the console)
+    int exitCode;            // -1 when killed by a signal
+};
+
+class CliDir {
+public:
+    CliDir();                // a fresh temporary directory
+    ~CliDir();               // removes it
+
+    const std::string& path() const { return root_; }
+
+    // Writes a file (relative to the directory), creating subdirectories,
+    // and stamps it with the given seconds since 1970 (UTC) when non-zero.
+    void Write(const std::string& name, const std::string& bytes, long long mtime = 599839508);
+    std::string Read(const std::string& name) const;   // "" when missing
+    bool Exists(const std::string& name) const;
+
+    // Runs pagino with the arguments in `cwd` (relative; "" is the directory
+    // itself).  The environment is TZ=UTC, SOURCE_DATE_EPOCH=epoch,
+    // PAGINO_PRN=<dir>/PRN.OUT, PATH as inherited, plus `env` (an empty
+    // value unsets a variable).
+    RunResult Run(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {},
+                  const std::string& cwd = "");
+
+    std::string Prn() const { return Read("PRN.OUT"); }
+
+    long long epoch = 1700000000;   // 2023-11-14 22:13:20 UTC: "Listed - 11/14/123 at 22:13:20"
+
+private:
+    std::string root_;
+};
+
+// The banner every run begins with.
+extern const char* const kBanner;
+
+// The usage text, each line followed by a line feed.
+extern const char* const kUsage;
+
+// Turns "\n" into "\r\n", to write expected listing bytes plainly.
+std::string Crlf(const std::string& text);
