@@ -201,7 +201,8 @@ bool OpenSource(HostSource& source, const std::string& hostPath) {
 
 int ReadPiece(HostSource& source, char* line, int capacity) {
     int n = 0;
-    while (n < capacity - 1 && !source.atEnd) {
+    const int room = capacity - 1;
+    while (n < room && !source.atEnd) {
         if (source.position == source.length) {
             ssize_t got = read(source.fd, source.buffer, sizeof source.buffer);
             if (got < 0 && errno == EINTR) continue;
@@ -213,14 +214,26 @@ int ReadPiece(HostSource& source, char* line, int capacity) {
             source.position = 0;
             source.length = static_cast<size_t>(got);
         }
-        char c = source.buffer[source.position++];
+        // Copy the run of ordinary bytes in one go, then look at what ends it.
+        const char* from = source.buffer + source.position;
+        size_t available = source.length - source.position;
+        size_t want = static_cast<size_t>(room - n);
+        if (available > want) available = want;
+        size_t run = 0;
+        while (run < available && from[run] != '\n' && from[run] != '\r' && from[run] != 26) ++run;
+        memcpy(line + n, from, run);
+        n += static_cast<int>(run);
+        source.position += run;
+        if (run == available) continue;
+        char c = from[run];
+        ++source.position;
         if (c == '\r') continue;
         if (c == 26) {
             source.atEnd = true;
             break;
         }
-        line[n++] = c;
-        if (c == '\n') break;
+        line[n++] = '\n';
+        break;
     }
     line[n] = '\0';
     return n;

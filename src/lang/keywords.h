@@ -20,3 +20,10 @@ bool FindKeywordIn(const KeywordTable& table, const char* word);
 
 // The same in the table PrepareFileScan made current.
 bool FindKeyword(const char* word);
+
+// Makes the table current for FindKeyword and MayBeKeyword.
+void UseKeywordTable(const KeywordTable& table);
+
+// A quick refusal before the search: false when no keyword of the current
+// table begins with that byte and has that length.
+bool MayBeKeyword(char first, int length);

@@ -59,7 +59,7 @@ void ResetLanguage() {
     currentLanguage = None;
     currentProfile = &profiles[None];
     currentClassTable = profiles[None].classTable.classes;
-    currentKeywords = &noKeywords;
+    UseKeywordTable(noKeywords);
     currentCommentClose = "";
     loadedProfile = nullptr;
 }
@@ -89,7 +89,7 @@ void SelectLanguage(const FileEntry& entry) {
 void PrepareFileScan(bool isFirst) {
     const LanguageProfile& profile = profiles[currentLanguage];
     currentClassTable = profile.classTable.classes;
-    currentKeywords = profile.keywords;
+    UseKeywordTable(*profile.keywords);
     currentCommentClose = profile.commentClose;
     PrepareXrefScan(isFirst);
 }

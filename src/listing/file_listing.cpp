@@ -8,6 +8,7 @@
 
 #include <cstring>
 
+#include "common/chars.h"
 #include "config/run_settings.h"
 #include "files/file_list.h"
 #include "host/host_fs.h"
@@ -110,27 +111,40 @@ void SplitToken(const char* token, int length) {
     }
 }
 
+// The keyword test: the token's lower-case form is looked up when it is
+// shorter than 20 characters; with capitals on, *token becomes upper.
+bool IsKeyword(const char* p, int length, const char** token, char* upper) {
+    if (length > kMaxKeywordLength || !MayBeKeyword(ToLowerAscii(p[0]), length)) return false;
+    char lower[kMaxKeywordLength + 1];
+    memcpy(upper, p, static_cast<size_t>(length));
+    upper[length] = '\0';
+    CopyLower(lower, upper);
+    if (!FindKeywordIn(*currentKeywords, lower)) return false;
+    if (settings.capitalizeKeywords != 0) {
+        CopyUpper(upper, lower);
+        *token = upper;
+    }
+    return true;
+}
+
 void ListTokens(const char* p) {
     const bool lookUp = settings.capitalizeKeywords != 0 || settings.emphasizeKeywords != 0;
-    char lower[kMaxKeywordLength + 1];
     char upper[kMaxKeywordLength + 1];
+    // Tokens that fit and go out as they stand are written in one run.
+    const char* pending = p;
     while (*p != '\0') {
         int length = ScanToken(p);
         const char* token = p;
-        bool keyword = false;
-        if (lookUp && length <= kMaxKeywordLength) {
-            memcpy(upper, p, static_cast<size_t>(length));
-            upper[length] = '\0';
-            CopyLower(lower, upper);
-            keyword = FindKeyword(lower);
-            if (keyword && settings.capitalizeKeywords != 0) {
-                CopyUpper(upper, lower);
-                token = upper;
-            }
-        }
+        bool keyword = lookUp && IsKeyword(p, length, &token, upper);
         const bool emphasised = keyword && settings.emphasizeKeywords != 0;
-        p += length;
         current.column += length;
+        if (current.column <= current.usableWidth && token == p && !emphasised) {
+            p += length;
+            continue;
+        }
+        WriteRaw(pending, static_cast<size_t>(p - pending));
+        p += length;
+        pending = p;
         if (current.column <= current.usableWidth) {
             WriteToken(token, length, emphasised);
             continue;
@@ -144,6 +158,7 @@ void ListTokens(const char* p) {
             current.column = current.indentation + length;
         }
     }
+    WriteRaw(pending, static_cast<size_t>(p - pending));
 }
 
 void ListLine(const FileEntry& entry) {
