@@ -1,0 +1,11 @@
+10 '<S> Number guessing
+20 REM Guess a number between 1 and 100
+30 RANDOMIZE TIMER
+40 LET SECRET = INT(RND * 100) + 1
+50 LET TRIES = 0
+60 INPUT "Your guess"; G
+70 LET TRIES = TRIES + 1
+80 IF G < SECRET THEN PRINT "Higher": GOTO 60
+90 IF G > SECRET THEN PRINT "Lower": GOTO 60
+100 PRINT "Right in"; TRIES; "tries"
+110 END

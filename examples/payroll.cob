@@ -1,0 +1,15 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. PAYROLL.
+      -<S> Weekly pay
+       ENVIRONMENT DIVISION.
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+       01  WS-HOURS        PIC 99      VALUE 40.
+       01  WS-RATE         PIC 99V99   VALUE 12.50.
+       01  WS-PAY          PIC 9(4)V99.
+      -PAGE
+       PROCEDURE DIVISION.
+       MAIN-PARA.
+           MULTIPLY WS-HOURS BY WS-RATE GIVING WS-PAY.
+           DISPLAY "PAY THIS WEEK: " WS-PAY.
+           STOP RUN.
