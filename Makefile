@@ -4,7 +4,11 @@ SANBUILD ?= build-sanitize
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all build demo test test-sanitize bench clean
+FUZZBUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS = run param_file switches exclusion
+
+.PHONY: all build demo test test-sanitize bench fuzz fuzz-smoke clean
 
 all: build
 
@@ -27,5 +31,14 @@ test-sanitize:
 bench: build
 	bash bench/run.sh $(BUILD)/pagino
 
+fuzz:
+	cmake -S . -B $(FUZZBUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DPAGINO_FUZZ=ON -DPAGINO_TESTS=OFF
+	cmake --build $(FUZZBUILD) -j $(JOBS)
+
+# Each target for FUZZ_SECONDS on a scratch copy of its seed corpus, all at once.
+fuzz-smoke: fuzz
+	bash fuzz/smoke.sh $(FUZZBUILD) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
 clean:
-	rm -rf $(BUILD) $(SANBUILD) examples/*.PRN
+	rm -rf $(BUILD) $(SANBUILD) $(FUZZBUILD) examples/*.PRN

@@ -6,7 +6,7 @@ namespace {
 constexpr CharTable BuildTable() {
     CharTable t{};
     for (int c = 9; c <= 13; ++c) t.flags[c] |= kCharWhite;
-    t.flags[' '] |= kCharWhite;
+    t.flags[32] |= kCharWhite;   // blank
     for (int c = '0'; c <= '9'; ++c) t.flags[c] |= kCharDigit | kCharHexDigit;
     for (int c = 'A'; c <= 'F'; ++c) t.flags[c] |= kCharHexDigit;
     for (int c = 'a'; c <= 'f'; ++c) t.flags[c] |= kCharHexDigit;

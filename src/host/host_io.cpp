@@ -22,8 +22,9 @@ struct Console {
 };
 Console console;
 
-HostOutput* openOutput;      // the one listing output open now, for HostExit
+HostOutput* openOutput;      // the one listing output open now, for HostFinish
 bool printerFileOpened;      // a regular PRN file was emptied already
+HostSource* openSources[4];  // the sources open now, for HostResetRun
 
 bool WriteAll(int fd, const char* data, size_t length) {
     while (length > 0) {
@@ -109,10 +110,21 @@ void ConsolePrintf(const char* format, ...) {
 
 void HostStart() { signal(SIGPIPE, SIG_IGN); }
 
-void HostExit(int code) {
+void HostFinish() {
     ConsoleFlush();
     if (openOutput != nullptr) CloseOutput(*openOutput);
-    _exit(code);
+}
+
+void HostResetRun() {
+    console.used = 0;
+    if (openOutput != nullptr) {
+        openOutput->failed = true;   // nothing more of the old run goes out
+        CloseOutput(*openOutput);
+    }
+    for (HostSource* source : openSources) {
+        if (source != nullptr) CloseSource(*source);
+    }
+    printerFileOpened = false;
 }
 
 // ---- Listing outputs ----
@@ -192,9 +204,19 @@ bool OpenSource(HostSource& source, const std::string& hostPath) {
     source.position = 0;
     source.length = 0;
     if (source.fd < 0) return false;
+    for (HostSource*& slot : openSources) {
+        if (slot == nullptr || slot == &source) {
+            slot = &source;
+            break;
+        }
+    }
     struct stat info;
-    if (fstat(source.fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        fcntl(source.fd, F_SETFL, fcntl(source.fd, F_GETFL) & ~O_NONBLOCK);
+    if (fstat(source.fd, &info) == 0) {
+        if (S_ISDIR(info.st_mode)) {   // a directory is no text file, as on DOS
+            CloseSource(source);
+            return false;
+        }
+        if (S_ISREG(info.st_mode)) fcntl(source.fd, F_SETFL, fcntl(source.fd, F_GETFL) & ~O_NONBLOCK);
     }
     return true;
 }
@@ -242,4 +264,7 @@ int ReadPiece(HostSource& source, char* line, int capacity) {
 void CloseSource(HostSource& source) {
     if (source.fd >= 0) close(source.fd);
     source.fd = -1;
+    for (HostSource*& slot : openSources) {
+        if (slot == &source) slot = nullptr;
+    }
 }

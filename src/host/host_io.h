@@ -19,8 +19,22 @@ void ConsoleFlush();
 void HostStart();
 
 // Flushes the console, closes the open listing output (waiting for a pipe
-// command), and ends the process with the code.
+// command), and ends the process with the code.  The program's own build
+// ends the process; the in-process build of the fuzz targets throws
+// HostExitRequest back to its caller instead.
 [[noreturn]] void HostExit(int code);
+
+struct HostExitRequest {
+    int code;                // the exit code the run ended with
+};
+
+// What HostExit does before the process ends: the console flushed, the open
+// output closed.
+void HostFinish();
+
+// Forgets an earlier run in the same process: open files closed without a
+// word, the console's pending bytes dropped, PRN treated as never opened.
+void HostResetRun();
 
 // ---- Listing outputs ----
 

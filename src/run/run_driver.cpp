@@ -14,6 +14,7 @@
 #include "listing/file_listing.h"
 #include "listing/listing_state.h"
 #include "run/fatal.h"
+#include "xref/xref_table.h"
 
 namespace {
 
@@ -56,10 +57,20 @@ void ListAllFiles() {
 
 }  // namespace
 
-void RunPagino(int argc, char** argv) {
-    HostStart();
+void ResetRun() {
+    HostResetRun();
     ResetSettings();
     ResetLanguage();
+    fileSpecs.specs.clear();
+    fileList.entries.clear();
+    ClearXrefTable();
+    listing.outputOpen = false;
+    listing.subtitle[0] = '\0';
+}
+
+void RunPagino(int argc, char** argv) {
+    HostStart();
+    ResetRun();
     ConsoleText(kBanner);
     ConsoleText(kCopyright);
     HostDateTime start = HostRunStart();

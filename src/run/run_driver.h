@@ -5,3 +5,6 @@
 // Runs PAGINO on the arguments and ends the process: exit code 0 after the
 // last file, 1 after a fatal error.
 [[noreturn]] void RunPagino(int argc, char** argv);
+
+// Puts every module back to the state of a new run (RunPagino does it first).
+void ResetRun();

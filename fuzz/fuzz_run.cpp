@@ -1,0 +1,40 @@
+// A whole run on one source file: the first line of the input holds the
+// switches, its first byte the language, the rest is the source.
+//
+//   byte 0       language of the file name: its value modulo 8 picks
+//                .ASM .BAS .C .COB .PRG .PAS .TXT .H
+//   bytes 1..LF  switches, separated by blanks (only words beginning with
+//                "-" are kept, so no other file is ever read or written)
+//   the rest     the source file's contents
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fuzz_support.h"
+#include "host/host_io.h"
+#include "run/run_driver.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzSetUp();
+    if (size == 0) return 0;
+    static const char* const names[] = {"F.ASM", "F.BAS", "F.C", "F.COB", "F.PRG", "F.PAS", "F.TXT", "F.H"};
+    const char* name = names[data[0] % 8];
+    std::vector<std::string> words;
+    std::string source;
+    FuzzSplit(data + 1, size - 1, &words, &source);
+    FuzzWriteFile(name, source);
+
+    std::vector<std::string> args = {"pagino"};
+    for (const std::string& w : words) {
+        if (w[0] == '-') args.push_back(w);
+    }
+    args.push_back(name);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(&a[0]);
+    argv.push_back(nullptr);
+    try {
+        RunPagino(static_cast<int>(args.size()), argv.data());
+    } catch (const HostExitRequest&) {
+    }
+    return 0;
+}

@@ -1,0 +1,46 @@
+// Shared set-up of the fuzz targets.
+#include "fuzz_support.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+
+void FuzzSetUp() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    char pattern[] = "/tmp/pagino-fuzz-XXXXXX";
+    if (mkdtemp(pattern) == nullptr || chdir(pattern) != 0) abort();
+    int devnull = open("/dev/null", O_WRONLY);
+    if (devnull < 0) abort();
+    dup2(devnull, 1);
+    close(devnull);
+    setenv("TZ", "UTC", 1);
+    setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
+    setenv("PAGINO_PRN", "/dev/null", 1);
+    unsetenv("PATH");   // no pagino.prm of the machine's may take part
+}
+
+void FuzzSplit(const uint8_t* data, size_t size, std::vector<std::string>* words, std::string* rest) {
+    size_t i = 0;
+    std::string word;
+    for (; i < size && data[i] != '\n'; ++i) {
+        if (data[i] == ' ') {
+            if (!word.empty() && words->size() < 12) words->push_back(word);
+            word.clear();
+        } else if (data[i] != '\0') {
+            word += static_cast<char>(data[i]);
+        }
+    }
+    if (!word.empty() && words->size() < 12) words->push_back(word);
+    if (i < size) ++i;
+    rest->assign(reinterpret_cast<const char*>(data) + i, size - i);
+}
+
+void FuzzWriteFile(const char* name, const std::string& bytes) {
+    FILE* file = fopen(name, "wb");
+    if (file == nullptr) abort();
+    fwrite(bytes.data(), 1, bytes.size(), file);
+    fclose(file);
+}

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Runs each fuzz target for a while on a scratch corpus seeded from ours;
+# fails when any target finds a crash, a leak or a hang.
+set -euo pipefail
+build=$1
+seconds=$2
+shift 2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+pids=()
+for target in "$@"; do
+  mkdir -p "$work/$target"
+  ( cd "$work" && "$OLDPWD/$build/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+      -max_len=8192 -print_final_stats=1 "$work/$target" "$OLDPWD/fuzz/corpus/$target" \
+      > "$work/$target.log" 2>&1 ) &
+  pids+=($!)
+done
+status=0
+i=0
+for target in "$@"; do
+  if wait "${pids[$i]}"; then
+    echo "fuzz_$target: $(grep -E '^stat::number_of_executed_units' "$work/$target.log" | awk '{print $2}') runs, no finding"
+  else
+    echo "fuzz_$target: FINDING"
+    tail -40 "$work/$target.log"
+    cp -r "$work"/crash-* "$work"/leak-* "$work"/timeout-* . 2>/dev/null || true
+    status=1
+  fi
+  i=$((i + 1))
+done
+exit $status
