@@ -1,0 +1,476 @@
+// The six languages as the listing shows them: keywords in capitals and
+// between the emphasis sequences, the choice of a file's language, COBOL's
+// tab stops, and the page and subtitle directives of each language.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/cli_harness.h"
+
+namespace {
+
+const std::string kRun = "Listed - 11/14/123 at 22:13:20";   // 30 characters, the default epoch
+const std::string kEdited = "Edited - 01/03/89 at 14:05:08";  // 29 characters, the default mtime
+
+std::string Blanks(int n) { return std::string(n > 0 ? n : 0, ' '); }
+
+// A keyword between the default sequences ESC "E" (27 69) and ESC "F" (27 70).
+std::string Em(const std::string& word) { return "\x1b" "E" + word + "\x1b" "F"; }
+
+// The page header at width 132 with the default stamps.  The paths here are
+// short, so the title column T = (132 - length) / 2 exceeds the run stamp's
+// 30 characters: T - 30 blanks, the path, T - 8 blanks, "Page n".  A subtitle
+// of S characters has C = (132 - S) / 2: C - 30 blanks behind the edit stamp
+// when 30 < C (so it begins in column C - 1, the edit stamp being one
+// shorter), else a line of its own behind C blanks.
+std::string Header(const std::string& path, int page, const std::string& subtitle = "") {
+    int t = (132 - static_cast<int>(path.size())) / 2;
+    std::string h = "\f\n" + kRun + Blanks(t - 30) + path + Blanks(t - 8) + "Page " + std::to_string(page) +
+                    "\n" + kEdited;
+    if (!subtitle.empty()) {
+        int c = (132 - static_cast<int>(subtitle.size())) / 2;
+        h += (30 < c ? Blanks(c - 30) : "\n" + Blanks(c)) + subtitle + "\n";
+    }
+    return h + "\n";
+}
+
+// The header on a page too narrow for the title layout (T <= 30): W - 38
+// blanks (none here) and "Page n" behind the run stamp, then T blanks and the
+// path on a line of their own.
+std::string NarrowHeader(const std::string& path, int width) {
+    int t = (width - static_cast<int>(path.size())) / 2;
+    return "\f\n" + kRun + Blanks(width - 38) + "Page 1\n" + Blanks(t) + path + "\n" + kEdited + "\n";
+}
+
+// ---------------------------------------------------------------------------
+// Keywords
+
+// -KCE: every keyword of the file's language in capitals between ESC "E" and
+// ESC "F".  The token is lower-cased for the lookup, so «While» is found; the
+// scanner knows no comments, so a keyword inside one counts; a quoted token
+// never does, nor does a longer word that holds a keyword.
+TEST(ListedKeywords, CapitalisedAndEmphasisedInC) {
+    CliDir dir;
+    dir.Write("A.C",
+              "int main(void)\n"
+              "{\n"
+              "    While (x) return 'if';   /* goto */\n"
+              "    printf(\"while\");\n"
+              "    unsigned_int = sizeof x;\n"
+              "}\n");
+    RunResult r = dir.Run({"-KCE", "A.C"});
+    ASSERT_EQ(0, r.exitCode) << r.out;
+    EXPECT_EQ(Crlf(Header("A.C", 1) +
+                   "\n    1: " + Em("INT") + " main(" + Em("VOID") + ")"
+                   "\n    2: {"
+                   "\n    3:     " + Em("WHILE") + " (x) " + Em("RETURN") + " 'if';   /* " + Em("GOTO") + " */"
+                   "\n    4:     printf(\"while\");"
+                   "\n    5:     unsigned_int = " + Em("SIZEOF") + " x;"
+                   "\n    6: }"),
+              dir.Prn());
+}
+
+// Each option alone, and the "-" that turns options off.  On the command
+// line the leftmost switch is parsed last, so in «-KC- -KCE» the -KC- turns
+// capitals off again.  A "-" alone names no option and changes nothing.
+TEST(ListedKeywords, OptionsTurnCapitalsAndEmphasisOnAndOff) {
+    struct Case {
+        std::vector<std::string> switches;
+        std::string text;
+    };
+    const Case cases[] = {
+        {{"-KC"}, "WHILE (x) RETURN;"},
+        {{"-KE"}, Em("While") + " (x) " + Em("return") + ";"},
+        {{"-KEC"}, Em("WHILE") + " (x) " + Em("RETURN") + ";"},
+        {{}, "While (x) return;"},
+        {{"-K"}, "While (x) return;"},
+        {{"-K-"}, "While (x) return;"},
+        {{"-KC-"}, "While (x) return;"},
+        {{"-KC-", "-KCE"}, Em("While") + " (x) " + Em("return") + ";"},
+        {{"-KE-", "-KCE"}, "WHILE (x) RETURN;"},
+        {{"-KCE-", "-KCE"}, "While (x) return;"},
+        {{"-K-", "-KCE"}, Em("WHILE") + " (x) " + Em("RETURN") + ";"},
+    };
+    for (const Case& c : cases) {
+        CliDir dir;
+        dir.Write("A.C", "While (x) return;\n");
+        std::vector<std::string> args = c.switches;
+        args.push_back("A.C");
+        RunResult r = dir.Run(args);
+        std::string shown;
+        for (const std::string& s : c.switches) shown += s + " ";
+        ASSERT_EQ(0, r.exitCode) << shown << r.out;
+        EXPECT_EQ(Crlf(Header("A.C", 1) + "\n    1: " + c.text), dir.Prn()) << shown;
+    }
+}
+
+// A keyword that wraps is written on its continuation line with its
+// sequences, behind the prefix and the line's indentation.  -W22: usable
+// width 22 - 7 = 15; indentation 2, "int" ends in column 5, "xy;" and the
+// blank in 10, "return" would end in 16, so it goes on the continuation line
+// at column 2 + 6 = 8, and " x;" follows it there.
+TEST(ListedKeywords, EmphasisedOnAContinuationLine) {
+    CliDir dir;
+    dir.Write("A.C", "  int xy; return x;\n");
+    RunResult r = dir.Run({"-KCE", "-W22", "A.C"});
+    ASSERT_EQ(0, r.exitCode) << r.out;
+    // Path of 3 at width 22: T = 9 <= 30, the stamp layout.
+    EXPECT_EQ(Crlf(NarrowHeader("A.C", 22) +
+                   "\n    1:   " + Em("INT") + " xy; "
+                   "\n     -   " + Em("RETURN") + " x;"),
+              dir.Prn());
+}
+
+// A token longer than the whole usable width is split, and its pieces carry
+// no emphasis sequences (still capitals).  -W10: usable width 3; "return"
+// goes to a continuation line and is cut into pieces of 3 - 0 + 1 = 4
+// characters.  "if" fits and is emphasised as usual.
+TEST(ListedKeywords, SplitTokenCarriesNoEmphasis) {
+    CliDir dir;
+    dir.Write("A.C", "return\nif\n");
+    RunResult r = dir.Run({"-KCE", "-W10", "A.C"});
+    ASSERT_EQ(0, r.exitCode) << r.out;
+    // Path of 3 at width 10: T = 3, the stamp layout.
+    EXPECT_EQ(Crlf(NarrowHeader("A.C", 10) +
+                   "\n    1: "
+                   "\n     - RETU"
+                   "\n     - RN"
+                   "\n    2: " + Em("IF")),
+              dir.Prn());
+}
+
+// A keyword directly followed by a long literal: the two are separate
+// tokens; the keyword is emphasised, the literal (quotes and all, 20 and more
+// characters) is written as it stands.  «print» is no BASIC keyword.
+TEST(ListedKeywords, KeywordBeforeALongLiteral) {
+    CliDir dir;
+    dir.Write("A.BAS", "shell\"COPY A:*.* B: /V > LOG.TXT\"\nprint\"if then else goto gosub\"\n");
+    RunResult r = dir.Run({"-KCE", "A.BAS"});
+    ASSERT_EQ(0, r.exitCode) << r.out;
+    EXPECT_EQ(Crlf(Header("A.BAS", 1) +
+                   "\n    1: " + Em("SHELL") + "\"COPY A:*.* B: /V > LOG.TXT\""
+                   "\n    2: print\"if then else goto gosub\""),
+              dir.Prn());
+}
+
+// The longest keywords have 19 characters (COBOL's «alphanumeric-edited»)
+// and are still looked up; one character more is an ordinary word.  COBOL
+// words hold hyphens, so «display-st» is one keyword and «display-s» none.
+TEST(ListedKeywords, NineteenCharacterCobolKeyword) {
+    CliDir dir;
+    dir.Write("A.COB", "alphanumeric-edited alphanumeric-editedx display-st display-s pic\n");
+    RunResult r = dir.Run({"-KC", "A.COB"});
+    ASSERT_EQ(0, r.exitCode) << r.out;
+    EXPECT_EQ(Crlf(Header("A.COB", 1) + "\n    1: ALPHANUMERIC-EDITED alphanumeric-editedx DISPLAY-ST display-s PIC"),
+              dir.Prn());
+}
+
+// ---------------------------------------------------------------------------
+// The language of a file
+
+// The line holds one keyword of each language (mov Assembler, gosub BASIC,
+// typedef C, perform COBOL, enddo dBase, begin Pascal), so the one word in
+// capitals shows which table the extension chose.  Names on disk in lower
+// case are upper-cased, so main.c is C.
+TEST(ListedLanguage, ChosenByExtension) {
+    const char* const line = "mov gosub typedef perform enddo begin\n";
+    struct Case {
+        const char* name;   // on disk
+        const char* path;   // as listed
+        const char* text;
+    };
+    const Case cases[] = {
+        {"A.ASM", "A.ASM", "MOV gosub typedef perform enddo begin"},
+        {"A.MAC", "A.MAC", "MOV gosub typedef perform enddo begin"},
+        {"A.BAS", "A.BAS", "mov GOSUB typedef perform enddo begin"},
+        {"A.C", "A.C", "mov gosub TYPEDEF perform enddo begin"},
+        {"A.H", "A.H", "mov gosub TYPEDEF perform enddo begin"},
+        {"main.c", "MAIN.C", "mov gosub TYPEDEF perform enddo begin"},
+        {"A.COB", "A.COB", "mov gosub typedef PERFORM enddo begin"},
+        {"A.PRG", "A.PRG", "mov gosub typedef perform ENDDO begin"},
+        {"A.PAS", "A.PAS", "mov gosub typedef perform enddo BEGIN"},
+        {"A.BOX", "A.BOX", "mov gosub typedef perform enddo BEGIN"},
+        {"A.INC", "A.INC", "mov gosub typedef perform enddo BEGIN"},
+        {"A.CPP", "A.CPP", "mov gosub typedef perform enddo begin"},
+        {"README", "README", "mov gosub typedef perform enddo begin"},
+    };
+    for (const Case& c : cases) {
+        CliDir dir;
+        dir.Write(c.name, line);
+        RunResult r = dir.Run({"-KC", c.name});
+        ASSERT_EQ(0, r.exitCode) << c.name << r.out;
+        EXPECT_EQ(Crlf(Header(c.path, 1) + "\n    1: " + c.text), dir.Prn()) << c.name;
+    }
+}
+
+// -TP lists a C file as Pascal: Pascal's keywords, Pascal's page directive
+// («{PAGE}» opens page 2), and C's directive is an ordinary line.
+TEST(ListedLanguage, ForcedBySwitch) {
+    CliDir dir;
+    dir.Write("A.C", "x\n/*PAGE*/\n{PAGE}\nmov gosub typedef perform enddo begin\n");
+    RunResult r = dir.Run({"-TP", "-KC", "A.C"});
+    ASSERT_EQ(0, r.exitCode) << r.out;
+    EXPECT_EQ(Crlf(Header("A.C", 1) +
+                   "\n    1: x"
+                   "\n    2: /*PAGE*/" + Header("A.C", 2) +
+                   "\n    3: {PAGE}"
+                   "\n    4: mov gosub typedef perform enddo BEGIN"),
+              dir.Prn());
+}
+
+// A file of no known language is listed in the language before it: NOTES.TXT
+// after A.PAS has Pascal's keywords and directives.  Its subtitle «Notes»
+// (S = 5, C = 63) stands behind 63 - 30 = 33 blanks on page 2.
+TEST(ListedLanguage, UnknownExtensionKeepsTheLanguageBefore) {
+    CliDir dir;
+    dir.Write("A.PAS", "begin\n");
+    dir.Write("NOTES.TXT", "x\n{<S> Notes }\n{PAGE}\nbegin end\n");
+    RunResult r = dir.Run({"-KC", "A.PAS", "NOTES.TXT"});
+    ASSERT_EQ(0, r.exitCode) << r.out;
+    std::string notesPage2 = "\f\n" + kRun + Blanks(61 - 30) + "NOTES.TXT" + Blanks(61 - 8) + "Page 2\n" + kEdited +
+                             Blanks(33) + "Notes\n\n";   // T = (132 - 9) / 2 = 61
+    EXPECT_EQ(notesPage2, Header("NOTES.TXT", 2, "Notes"));
+    EXPECT_EQ(Crlf(Header("A.PAS", 1) + "\n    1: BEGIN" +
+                   Header("NOTES.TXT", 1) +
+                   "\n    1: x"
+                   "\n    2: {<S> Notes }" + notesPage2 +
+                   "\n    3: {PAGE}"
+                   "\n    4: BEGIN END"),
+              dir.Prn());
+}
+
+// A first file of no known language has no directives and no keywords, and
+// every character is a token of its own, so a narrow page wraps it between
+// any two characters where a C word would be split.  -W10: usable width 3;
+// in NOTES.TXT "abc" fits and "d" wraps whole, "ef" follows it; in Z.C the
+// word "abcdef" is cut into "abcd" and "ef".
+TEST(ListedLanguage, FirstFileOfNoLanguage) {
+    CliDir dir;
+    dir.Write("NOTES.TXT", "abcdef\n");
+    dir.Write("Z.C", "abcdef\n");
+    RunResult r = dir.Run({"-W10", "NOTES.TXT", "Z.C"});
+    ASSERT_EQ(0, r.exitCode) << r.out;
+    EXPECT_EQ(Crlf(NarrowHeader("NOTES.TXT", 10) +
+                   "\n    1: abc"
+                   "\n     - def" +
+                   NarrowHeader("Z.C", 10) +
+                   "\n    1: "
+                   "\n     - abcd"
+                   "\n     - ef"),
+              dir.Prn());
+
+    CliDir plain;
+    plain.Write("NOTES.TXT", "PAGE\n/*PAGE*/\n{PAGE}\n'PAGE\nSUBTTL x\n/*<S> x */\nwhile int begin mov\n");
+    r = plain.Run({"-KCE", "NOTES.TXT"});
+    ASSERT_EQ(0, r.exitCode) << r.out;
+    EXPECT_EQ(Crlf(Header("NOTES.TXT", 1) +
+                   "\n    1: PAGE"
+                   "\n    2: /*PAGE*/"
+                   "\n    3: {PAGE}"
+                   "\n    4: 'PAGE"
+                   "\n    5: SUBTTL x"
+                   "\n    6: /*<S> x */"
+                   "\n    7: while int begin mov"),
+              plain.Prn());
+}
+
+// While a COBOL file is listed the tab length is 4, also for a file of no
+// known language behind it (it stays COBOL); the next C file has the set
+// length 8 again.  "a\tb": the tab in column 1 becomes 3 blanks at length 4,
+// 7 at length 8; a leading tab is the indentation, 4 or 8 blanks.
+TEST(ListedLanguage, CobolTabLength) {
+    CliDir dir;
+    dir.Write("A.COB", "a\tb\n\tmove x\n");
+    dir.Write("B.TXT", "a\tb\n\tmove x\n");
+    dir.Write("C.C", "a\tb\n\tmove x\n");
+    RunResult r = dir.Run({"-KC", "A.COB", "B.TXT", "C.C"});
+    ASSERT_EQ(0, r.exitCode) << r.out;
+    EXPECT_EQ(Crlf(Header("A.COB", 1) + "\n    1: a   b\n    2:     MOVE x" +
+                   Header("B.TXT", 1) + "\n    1: a   b\n    2:     MOVE x" +
+                   Header("C.C", 1) + "\n    1: a       b\n    2:         move x"),
+              dir.Prn());
+}
+
+// -TO makes every file COBOL, with tab stops of 4 even when -B0 turns tab
+// expansion off; without -TO, -B0 leaves the tab in the line.
+TEST(ListedLanguage, ForcedCobolTabLengthOverridesB0) {
+    CliDir dir;
+    dir.Write("X.C", "a\tb move\n");
+    RunResult r = dir.Run({"-TO", "-B0", "-KC", "X.C"});
+    ASSERT_EQ(0, r.exitCode) << r.out;
+    EXPECT_EQ(Crlf(Header("X.C", 1) + "\n    1: a   b MOVE"), dir.Prn());
+
+    CliDir plain;
+    plain.Write("X.C", "a\tb move\n");
+    r = plain.Run({"-B0", "-KC", "X.C"});
+    ASSERT_EQ(0, r.exitCode) << r.out;
+    EXPECT_EQ(Crlf(Header("X.C", 1) + "\n    1: a\tb move"), plain.Prn());
+}
+
+// ---------------------------------------------------------------------------
+// Directives
+
+// In every language: the subtitle directive's line is listed, and its
+// subtitle shows from the next header on; the page directive's line opens
+// page 2 and is its first line.  «Main»: S = 4, C = 64, 34 blanks behind the
+// edit stamp.
+TEST(ListedDirectives, PageAndSubtitleInEveryLanguage) {
+    struct Case {
+        const char* path;
+        const char* subtitleLine;
+        const char* pageLine;
+    };
+    const Case cases[] = {
+        {"A.ASM", "SUBTTL Main", "PAGE"},
+        {"A.BAS", "'<S> Main", "'PAGE"},
+        {"A.C", "/*<S> Main */", "/*PAGE*/"},
+        {"A.COB", "-<S> Main", "-PAGE"},
+        {"A.PRG", "*<S> Main", "*PAGE"},
+        {"A.PAS", "{<S> Main }", "{PAGE}"},
+    };
+    for (const Case& c : cases) {
+        CliDir dir;
+        dir.Write(c.path, std::string("x\n") + c.subtitleLine + "\n" + c.pageLine + "\ny\n");
+        RunResult r = dir.Run({c.path});
+        ASSERT_EQ(0, r.exitCode) << c.path << r.out;
+        EXPECT_EQ(Crlf(Header(c.path, 1) +
+                       "\n    1: x"
+                       "\n    2: " + c.subtitleLine + Header(c.path, 2, "Main") +
+                       "\n    3: " + c.pageLine +
+                       "\n    4: y"),
+                  dir.Prn())
+            << c.path;
+    }
+}
+
+// The subtitle's blanks are counted from the run stamp's length L, not the
+// edit stamp's.  A.ASM at width 132: T = (132 - 5) / 2 = 63.  «Main loop»:
+// S = 9, C = (132 - 9) / 2 = 61.  A first line that sets the subtitle already
+// shows it in the first header.
+TEST(ListedDirectives, SubtitleColumnCountsFromTheRunStamp) {
+    struct Case {
+        long long epoch;
+        long long mtime;
+        std::string run;
+        std::string edited;
+        int beforePath;       // T - L
+        int beforeSubtitle;   // C - L
+    };
+    const Case cases[] = {
+        // Run from 2000 on (L = 30), edit before: 31 blanks, the subtitle in
+        // column 29 + 31 = 60, one before C.
+        {1700000000, 599839508, kRun, kEdited, 33, 31},
+        // Both from 2000 on: column 30 + 31 = 61 = C.
+        {1700000000, 978530708, kRun, "Edited - 01/03/101 at 14:05:08", 33, 31},
+        // Both before 2000 (L = 29): 32 blanks, column 29 + 32 = 61 = C.
+        {631152000, 599839508, "Listed - 01/01/90 at 00:00:00", kEdited, 34, 32},
+    };
+    for (const Case& c : cases) {
+        CliDir dir;
+        dir.epoch = c.epoch;
+        dir.Write("A.ASM", "SUBTTL Main loop\n", c.mtime);
+        RunResult r = dir.Run({"A.ASM"});
+        ASSERT_EQ(0, r.exitCode) << r.out;
+        EXPECT_EQ(Crlf("\f\n" + c.run + Blanks(c.beforePath) + "A.ASM" + Blanks(55) + "Page 1\n" + c.edited +
+                       Blanks(c.beforeSubtitle) + "Main loop\n\n"
+                       "\n    1: SUBTTL Main loop"),
+                  dir.Prn())
+            << c.run << " / " << c.edited;
+    }
+}
+
+// When the run stamp reaches C (L >= C) the subtitle has a line of its own
+// behind C blanks.  «Main loops»: S = 10.  Width 70: C = 30 = L, own line;
+// width 72: C = 31, one blank behind the edit stamp.  A.ASM: T = 32 at 70
+// (2 blanks, the path, 24 blanks) and 33 at 72 (3, the path, 25).
+TEST(ListedDirectives, SubtitleOnItsOwnLineWhenTheStampReachesIt) {
+    CliDir dir;
+    dir.Write("A.ASM", "SUBTTL Main loops\n");
+    RunResult r = dir.Run({"-W70", "A.ASM"});
+    ASSERT_EQ(0, r.exitCode) << r.out;
+    EXPECT_EQ(Crlf("\f\n" + kRun + Blanks(2) + "A.ASM" + Blanks(24) + "Page 1\n" + kEdited + "\n" + Blanks(30) +
+                   "Main loops\n\n"
+                   "\n    1: SUBTTL Main loops"),
+              dir.Prn());
+
+    r = dir.Run({"-W72", "A.ASM"});
+    ASSERT_EQ(0, r.exitCode) << r.out;
+    EXPECT_EQ(Crlf("\f\n" + kRun + Blanks(3) + "A.ASM" + Blanks(25) + "Page 1\n" + kEdited + Blanks(1) +
+                   "Main loops\n\n"
+                   "\n    1: SUBTTL Main loops"),
+              dir.Prn());
+}
+
+// A subtitle of more than 79 characters keeps its first 79 (a C subtitle
+// loses its "*/" first, not two of its own characters).  S = 79, C = 26 <= 30:
+// a line of its own behind 26 blanks.
+TEST(ListedDirectives, LongSubtitleKeptTo79) {
+    std::string text;
+    for (int i = 0; i < 85; ++i) text += static_cast<char>('a' + i % 26);
+    CliDir dir;
+    dir.Write("A.C", "/*<S> " + text + " */\n");
+    RunResult r = dir.Run({"A.C"});
+    ASSERT_EQ(0, r.exitCode) << r.out;
+    EXPECT_EQ(Crlf("\f\n" + kRun + Blanks(34) + "A.C" + Blanks(56) + "Page 1\n" + kEdited + "\n" + Blanks(26) +
+                   text.substr(0, 79) + "\n\n"
+                   "\n    1: /*<S> " + text + " */"),
+              dir.Prn());
+}
+
+// A tab right behind the directive stays in the subtitle and counts as one
+// character there: «\tx», S = 2, C = 65, 35 blanks; the header writes the tab
+// as it is.  The listed line has its tab expanded: "SUBTTL" and 2 blanks.
+TEST(ListedDirectives, TabBehindTheDirectiveStaysInTheSubtitle) {
+    CliDir dir;
+    dir.Write("A.ASM", "SUBTTL\tx\n");
+    RunResult r = dir.Run({"A.ASM"});
+    ASSERT_EQ(0, r.exitCode) << r.out;
+    EXPECT_EQ(Crlf("\f\n" + kRun + Blanks(33) + "A.ASM" + Blanks(55) + "Page 1\n" + kEdited + Blanks(35) +
+                   "\tx\n\n"
+                   "\n    1: SUBTTL  x"),
+              dir.Prn());
+}
+
+// Page accounting with directives, -L2 (a page holds 3 lines): a subtitle
+// directive on a line that opens a page because the page is full already
+// shows in that page's header; a page directive on such a line, or on a
+// file's first line, gives one header, not two; the subtitle stays on every
+// later page of the file.  «First» is replaced before any header shows it;
+// «Second»: S = 6, C = 63, 33 blanks.
+TEST(ListedDirectives, PageAccountingWithDirectives) {
+    CliDir dir;
+    dir.Write("A.ASM", "PAGE\nSUBTTL First\nc\nSUBTTL Second\nPAGE\nf\ng\nPAGE\n");
+    RunResult r = dir.Run({"-L2", "A.ASM"});
+    ASSERT_EQ(0, r.exitCode) << r.out;
+    EXPECT_EQ(Crlf(Header("A.ASM", 1) +
+                   "\n    1: PAGE"
+                   "\n    2: SUBTTL First"
+                   "\n    3: c" + Header("A.ASM", 2, "Second") +   // page full: 3 > 2
+                   "\n    4: SUBTTL Second" + Header("A.ASM", 3, "Second") +   // directive
+                   "\n    5: PAGE"
+                   "\n    6: f"
+                   "\n    7: g" + Header("A.ASM", 4, "Second") +   // full and directive
+                   "\n    8: PAGE"),
+              dir.Prn());
+}
+
+// A subtitle does not reach the next file, even of the same language; a tab
+// before a directive makes it an ordinary line.
+TEST(ListedDirectives, SubtitleEndsWithItsFile) {
+    CliDir dir;
+    dir.Write("A.C", "x\n/*<S> One */\n/*PAGE*/\n");
+    dir.Write("B.C", "\t/*<S> Two */\n\t/*PAGE*/\n");
+    RunResult r = dir.Run({"A.C", "B.C"});
+    ASSERT_EQ(0, r.exitCode) << r.out;
+    EXPECT_EQ(Crlf(Header("A.C", 1) +
+                   "\n    1: x"
+                   "\n    2: /*<S> One */" + Header("A.C", 2, "One") +
+                   "\n    3: /*PAGE*/" +
+                   Header("B.C", 1) +
+                   "\n    1:         /*<S> Two */"
+                   "\n    2:         /*PAGE*/"),
+              dir.Prn());
+}
+
+}  // namespace
