@@ -8,7 +8,7 @@ FUZZBUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = run param_file switches exclusion
 
-.PHONY: all build demo test test-sanitize bench fuzz fuzz-smoke clean
+.PHONY: all build demo test test-sanitize test-valgrind bench fuzz fuzz-smoke clean
 
 all: build
 
@@ -27,6 +27,12 @@ test-sanitize:
 	cmake -S . -B $(SANBUILD) -DCMAKE_BUILD_TYPE=Debug -DPAGINO_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build $(SANBUILD) -j $(JOBS)
 	cd $(SANBUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+# Every test under memcheck, the programs the end-to-end tests start included
+# (but not the shell and tools of the pipe printer tests).
+test-valgrind: build
+	cd $(BUILD) && valgrind --quiet --trace-children=yes --trace-children-skip='/bin/*,/usr/bin/*' \
+	  --leak-check=full --errors-for-leak-kinds=definite --error-exitcode=99 ./pagino_tests
 
 bench: build
 	bash bench/run.sh $(BUILD)/pagino

@@ -1,0 +1,257 @@
+// Writes C-like source text for the benchmarks, the same bytes on every run
+// and every host (a fixed seed and a generator of our own, no library
+// distribution whose results may differ between implementations).
+//
+//   gen_source listing BYTES FILE   a mix of the lines a real C file holds:
+//                                   many short ones, tab-indented blocks,
+//                                   long lines (up to about 200 columns) that
+//                                   wrap at width 132, keywords, identifiers,
+//                                   numbers such as 0x1F and 255, string
+//                                   literals and comments
+//   gen_source names BYTES FILE     declarations and statements over a pool
+//                                   of 60,000 distinct identifiers used in
+//                                   random order, for the cross-reference;
+//                                   a smaller BYTES gives a prefix of the
+//                                   same text, so the sizes grow alike
+//
+// Lines end in a single line feed and are at most 200 characters long.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+// splitmix64: small, fast and fully specified.
+struct Random {
+    uint64_t state;
+    uint64_t Next() {
+        uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    // 0 to n - 1
+    size_t Below(size_t n) { return static_cast<size_t>(Next() % n); }
+    bool Chance(int percent) { return Below(100) < static_cast<size_t>(percent); }
+};
+
+const char* const kTypes[] = {"int", "char", "long", "short", "unsigned", "double", "float", "void"};
+const char* const kWords[] = {
+    "count", "index", "buffer", "length", "result", "value", "offset", "limit", "total", "flags",
+    "status", "handle", "record", "cursor", "width", "height", "column", "line", "page", "table",
+    "entry", "next", "prev", "head", "tail", "node", "key", "name", "path", "size", "mode", "state",
+};
+const char* const kFunctions[] = {
+    "ReadRecord", "WriteRecord", "OpenTable", "CloseTable", "FindEntry", "InsertNode", "strlen",
+    "memcpy", "printf", "fprintf", "malloc", "free", "ComputeChecksum", "UpdateCursor",
+};
+const char* const kStrings[] = {
+    "\"%d records\\n\"", "\"unable to open %s\"", "\"ok\"", "\"\"", "\"page %d of %d\"",
+    "\"Cross reference\"", "\"r\"", "\"w+b\"", "\"error: %s at line %d\\n\"", "'x'", "'\\n'",
+};
+const char* const kNumbers[] = {"0x1F", "255", "0", "1", "42", "0xFF00", "1024", "7", "0x7fff", "65535L", "3"};
+const char* const kOperators[] = {" + ", " - ", " * ", " / ", " & ", " | ", " << ", " >> ", " % "};
+const char* const kComments[] = {
+    "/* keep the cursor in step with the table */",
+    "/* nothing to do */",
+    "/* the count may be zero here, and the loop below relies on it */",
+    "/* TODO: check the bounds */",
+};
+
+template <size_t N>
+const char* Pick(Random& r, const char* const (&list)[N]) { return list[r.Below(N)]; }
+
+std::string Tabs(int depth) { return std::string(static_cast<size_t>(depth), '\t'); }
+
+// An identifier in the listing text: a word with a short suffix.
+std::string Identifier(Random& r) {
+    std::string s = Pick(r, kWords);
+    if (r.Chance(50)) s += "_" + std::string(Pick(r, kWords));
+    if (r.Chance(30)) s += std::to_string(r.Below(100));
+    return s;
+}
+
+std::string Operand(Random& r) {
+    switch (r.Below(5)) {
+        case 0: return Pick(r, kNumbers);
+        case 1: return std::string(Pick(r, kFunctions)) + "(" + Identifier(r) + ")";
+        default: return Identifier(r);
+    }
+}
+
+// An expression that makes a line that already holds `start` columns at
+// most `target` columns long (with the closing ";"), and close to it.
+std::string Expression(Random& r, size_t start, size_t target) {
+    std::string s = Operand(r);
+    for (int misses = 0; misses < 8;) {
+        std::string term = std::string(Pick(r, kOperators)) + Operand(r);
+        if (start + s.size() + term.size() + 1 > target) {
+            ++misses;
+            continue;
+        }
+        s += term;
+    }
+    return s;
+}
+
+// An assignment statement `target` columns long or a little less.
+std::string Assignment(Random& r, const std::string& tabs, size_t target) {
+    std::string head = tabs + Identifier(r) + " = ";
+    size_t start = head.size() + tabs.size() * 7;   // each tab fills 8 columns
+    return head + Expression(r, start, target) + ";\n";
+}
+
+// One group of lines of the listing text: a function, a comment block,
+// declarations or preprocessor lines.
+void ListingGroup(Random& r, std::string& out) {
+    switch (r.Below(10)) {
+        case 0:
+            out += "/*\n * " + Identifier(r) + ":\n * " + Identifier(r) + " " + Pick(r, kWords) + "\n */\n";
+            return;
+        case 1:
+            out += "#include <" + Identifier(r) + ".h>\n#define " + Identifier(r) + " " + Pick(r, kNumbers) + "\n";
+            return;
+        case 2:
+            out += std::string("static ") + Pick(r, kTypes) + " " + Identifier(r) + " = " + Pick(r, kNumbers) + ";\n";
+            return;
+        default: break;
+    }
+    out += std::string(Pick(r, kTypes)) + " " + Pick(r, kFunctions) + "_" + Identifier(r) + "(" + Pick(r, kTypes) +
+           " " + Identifier(r) + ", char *" + Identifier(r) + ")\n{\n";
+    int depth = 1;
+    int statements = 3 + static_cast<int>(r.Below(20));
+    for (int i = 0; i < statements; ++i) {
+        std::string t = Tabs(depth);
+        switch (r.Below(12)) {
+            case 0:   // a long line, 140 to 200 columns: it wraps at 132
+                out += Assignment(r, t, 140 + r.Below(61));
+                break;
+            case 1:
+                out += t + "printf(" + Pick(r, kStrings) + ", " + Identifier(r) + ");\n";
+                break;
+            case 2:
+                if (depth < 4) {
+                    out += t + (r.Chance(50) ? "if (" : "while (") + Identifier(r) + " > " + Pick(r, kNumbers) + ") {\n";
+                    ++depth;
+                } else {
+                    out += t + "break;\n";
+                }
+                break;
+            case 3:
+                if (depth > 1) {
+                    --depth;
+                    out += Tabs(depth) + "}\n";
+                } else {
+                    out += "\n";
+                }
+                break;
+            case 4:
+                out += t + Identifier(r) + "++;\t" + Pick(r, kComments) + "\n";
+                break;
+            case 5:
+                out += t + "return " + Operand(r) + ";\n";
+                break;
+            case 6:
+                out += t + Pick(r, kTypes) + " " + Identifier(r) + ";\n";
+                break;
+            case 7:
+                out += t + "for (" + Identifier(r) + " = 0; i < " + Pick(r, kNumbers) + "; i++)\n";
+                break;
+            default:
+                out += Assignment(r, t, 30 + r.Below(60));
+                break;
+        }
+    }
+    while (depth > 1) out += Tabs(--depth) + "}\n";
+    out += "}\n\n";
+}
+
+// The pool of identifiers for the cross-reference: distinct within their
+// first 14 characters, where the cross-reference cuts names.
+std::vector<std::string> NamePool(Random& r, size_t count) {
+    std::vector<std::string> pool;
+    pool.reserve(count);
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    for (size_t i = 0; i < count; ++i) {
+        std::string s = Pick(r, kWords);
+        s.resize(s.size() < 6 ? s.size() : 6);
+        s += '_';
+        // the number makes the name distinct; the letters shuffle the order
+        s += kLetters[r.Below(52)];
+        s += std::to_string(i);
+        pool.push_back(s);
+    }
+    return pool;
+}
+
+// One group of lines of the names text: a definition at file level (a macro,
+// a variable, a function with a short balanced body), every name drawn from
+// the pool at random.
+void NamesGroup(Random& r, const std::vector<std::string>& pool, std::string& out) {
+    auto name = [&]() -> const std::string& { return pool[r.Below(pool.size())]; };
+    switch (r.Below(6)) {
+        case 0: out += "#define " + name() + " " + Pick(r, kNumbers) + "\n"; return;
+        case 1: out += std::string("static ") + Pick(r, kTypes) + " " + name() + " = " + Pick(r, kNumbers) + ";\n"; return;
+        case 2: out += "char *" + name() + " = " + Pick(r, kStrings) + ";\n"; return;
+        default: break;
+    }
+    out += std::string(Pick(r, kTypes)) + " " + name() + "(int " + name() + ", char *" + name() + ")\n{\n";
+    int statements = 1 + static_cast<int>(r.Below(6));
+    for (int i = 0; i < statements; ++i) {
+        switch (r.Below(4)) {
+            case 0: out += "\t" + name() + " = " + name() + Pick(r, kOperators) + name() + ";\t/* " + Pick(r, kWords) + " */\n"; break;
+            case 1: out += "\tif (" + name() + " > " + Pick(r, kNumbers) + ")\n\t\t" + name() + "(" + name() + ", " + Pick(r, kStrings) + ");\n"; break;
+            case 2: out += "\tlong " + name() + " = " + name() + ";\n"; break;
+            default: out += "\t" + name() + "++;\n"; break;
+        }
+    }
+    out += "\treturn " + name() + Pick(r, kOperators) + name() + ";\n}\n\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        fprintf(stderr, "usage: gen_source listing|names BYTES FILE\n");
+        return 2;
+    }
+    const bool names = strcmp(argv[1], "names") == 0;
+    if (!names && strcmp(argv[1], "listing") != 0) {
+        fprintf(stderr, "gen_source: unknown kind %s\n", argv[1]);
+        return 2;
+    }
+    const size_t bytes = strtoull(argv[2], nullptr, 10);
+    FILE* file = fopen(argv[3], "wb");
+    if (file == nullptr) {
+        perror(argv[3]);
+        return 1;
+    }
+    Random r{names ? 0x5EED0002ull : 0x5EED0001ull};
+    std::vector<std::string> pool;
+    if (names) pool = NamePool(r, 60000);
+    std::string text;
+    size_t written = 0;
+    while (written < bytes) {
+        text.clear();
+        if (names) {
+            NamesGroup(r, pool, text);
+        } else {
+            ListingGroup(r, text);
+        }
+        // never cut a line: the last group goes out whole
+        const size_t n = text.size();
+        if (fwrite(text.data(), 1, n, file) != n) {
+            perror(argv[3]);
+            return 1;
+        }
+        written += n;
+    }
+    if (fclose(file) != 0) {
+        perror(argv[3]);
+        return 1;
+    }
+    return 0;
+}

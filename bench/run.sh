@@ -1,0 +1,196 @@
+#!/usr/bin/env bash
+# Benchmarks of PAGINO against tools of the host, on generated C-like text.
+#
+#   bash bench/run.sh [PATH/TO/pagino]      (make bench runs it on build/pagino)
+#
+# The inputs are written once into bench/data/ (not kept in the repository)
+# by bench/gen_source.cpp from a fixed seed, so every run times the same bytes;
+# they are made again when the generator changes.  Every time is the best of
+# $BENCH_RUNS runs (5 by default) of the command.
+#
+# Goals:  plain listing (-O) no slower than pr -n; with -KCE within 1.5 times
+# pr; the full cross-reference (-XO -O) no slower than ctags -x; peak memory
+# under 10 times the input; every cost growing linearly with the input.
+set -euo pipefail
+
+PAGINO=${1:-build/pagino}
+RUNS=${BENCH_RUNS:-5}
+HERE=$(cd "$(dirname "$0")" && pwd)
+DATA=$HERE/data
+MiB=1048576
+
+[[ -x $PAGINO ]] || { echo "run.sh: no program at $PAGINO (build it first)" >&2; exit 1; }
+PAGINO=$(cd "$(dirname "$PAGINO")" && pwd)/$(basename "$PAGINO")
+export TZ=UTC SOURCE_DATE_EPOCH=1700000000
+START=$(date +%s.%N)
+
+# ---- helpers ----
+
+# The arithmetic expression's value with that many decimals (2 by default).
+calc() { awk "BEGIN { printf \"%.${2:-2}f\", $1 }"; }
+
+# Elapsed wall time of one run of the command, in seconds, into LAST.
+time_once() {
+    local t0 t1
+    t0=$(date +%s.%N)
+    "$@" || { echo "run.sh: failed: $*" >&2; exit 1; }
+    t1=$(date +%s.%N)
+    LAST=$(calc "$t1 - $t0" 6)
+}
+
+# The best of $RUNS runs into BEST (seconds, 3 decimals).  The command's
+# standard output is dropped.
+best_of() {
+    local best=""
+    for ((i = 0; i < RUNS; ++i)); do
+        time_once "$@" >/dev/null
+        if [[ -z $best ]] || (($(calc "$LAST < $best" 0))); then best=$LAST; fi
+    done
+    BEST=$(printf '%.3f' "$best")
+}
+
+mib() { calc "$(stat -c %s "$1") / $MiB" 2; }
+
+# Peak resident memory of one run, in KiB, into PEAK ("" when unmeasured).
+peak_of() {
+    PEAK=""
+    [[ -x /usr/bin/time ]] || return 0
+    local log
+    log=$(mktemp)
+    /usr/bin/time -v "$@" >/dev/null 2>"$log" || { cat "$log" >&2; rm -f "$log"; exit 1; }
+    PEAK=$(awk -F': *' '/Maximum resident set size/ { print $2 }' "$log")
+    rm -f "$log"
+}
+
+TABLE=()
+row() { TABLE+=("$(printf '%-40s %9s %9s %9s  %s' "$@")"); }
+
+pr_listing() { pr -n -l 58 -w 132 "$1" >/dev/null; }
+
+# ---- tools ----
+
+if [[ ! -x /usr/bin/time ]] && [[ $(id -u) -eq 0 ]]; then
+    echo "Installing time (for the peak memory) ..."
+    apt-get install -y time >/dev/null 2>&1 || (apt-get update >/dev/null 2>&1 && apt-get install -y time >/dev/null 2>&1) || true
+fi
+[[ -x /usr/bin/time ]] || echo "note: /usr/bin/time is missing; peak memory is not measured"
+
+HAVE_CTAGS=0
+if ctags --version 2>/dev/null | grep -q Universal; then
+    HAVE_CTAGS=1
+elif [[ $(id -u) -eq 0 ]]; then
+    echo "Installing universal-ctags (for scale) ..."
+    if apt-get install -y universal-ctags >/dev/null 2>&1 ||
+        (apt-get update >/dev/null 2>&1 && apt-get install -y universal-ctags >/dev/null 2>&1); then
+        if ctags --version 2>/dev/null | grep -q Universal; then HAVE_CTAGS=1; fi
+    fi
+fi
+((HAVE_CTAGS)) || echo "note: universal-ctags is not available (not root, or not installable); ctags -x is skipped"
+
+# ---- inputs ----
+
+mkdir -p "$DATA"
+cd "$DATA"
+GEN=$DATA/gen_source
+if [[ ! -x $GEN || $HERE/gen_source.cpp -nt $GEN ]]; then
+    echo "Compiling the generator ..."
+    g++ -O2 -Wall -Wextra -o "$GEN" "$HERE/gen_source.cpp"
+fi
+make_input() {   # kind MiB file
+    if [[ ! -s $3 || $GEN -nt $3 ]]; then
+        echo "Generating $3 ($2 MB, $1) ..."
+        "$GEN" "$1" $(($2 * MiB)) "$3"
+    fi
+}
+make_input listing 10 listing10.c
+make_input listing 40 listing40.c
+for n in 1 2 4 8 10; do make_input names $n names$n.c; done
+for c in a b c; do
+    if [[ names10.c -nt xref$c.c ]]; then cp names10.c xref$c.c; fi
+done
+echo "Load average at the start: $(cut -d' ' -f1-3 /proc/loadavg 2>/dev/null || echo unknown) on $(nproc) CPUs (other work on the host makes the times vary)"
+echo "Distinct words in names10.c: $(grep -oE '\b[A-Za-z_][A-Za-z_0-9]*\b' names10.c | sort -u | wc -l)"
+echo
+
+# ---- 1. the plain listing against pr, 10 and 40 MB ----
+
+echo "== Listing (-O) against pr -n -l 58 -w 132 (best of $RUNS) =="
+for f in listing10.c listing40.c; do
+    size=$(mib $f)
+    best_of "$PAGINO" -O $f
+    tp=$BEST
+    best_of pr_listing $f
+    tr=$BEST
+    ratio=$(calc "$tp / $tr")
+    echo "$f ($size MB, $(wc -l <$f) lines): pagino $tp s ($(calc "$size / $tp" 1) MB/s), pr $tr s ($(calc "$size / $tr" 1) MB/s), pagino/pr $ratio"
+    row "-O $f ($size MB)" "$tp" "$tr" "$ratio" "goal <= 1.00 (pr)"
+    eval "LIST_${f%.c}=$tp"
+done
+echo "40 MB / 10 MB time: $(calc "$LIST_listing40 / $LIST_listing10") (4.00 is linear)"
+peak_of "$PAGINO" -O listing40.c
+if [[ -n $PEAK ]]; then echo "peak memory, -O listing40.c: $((PEAK / 1024)) MB"; fi
+echo
+
+# ---- 2. keywords in capitals and emphasised ----
+
+echo "== Listing with keywords (-O -KCE) against pr =="
+size=$(mib listing10.c)
+best_of "$PAGINO" -O -KCE listing10.c
+tk=$BEST
+best_of pr_listing listing10.c
+tr=$BEST
+ratio=$(calc "$tk / $tr")
+echo "listing10.c: pagino -KCE $tk s ($(calc "$size / $tk" 1) MB/s), pr $tr s, pagino/pr $ratio (goal <= 1.5)"
+row "-O -KCE listing10.c" "$tk" "$tr" "$ratio" "goal <= 1.50 (pr)"
+echo
+
+# ---- 3. the cross-reference ----
+
+echo "== Cross-reference =="
+size=$(mib names10.c)
+best_of "$PAGINO" -XO -O names10.c
+tx=$BEST
+echo "-XO -O names10.c ($size MB): $tx s ($(calc "$size / $tx" 1) MB/s), report $(mib NAMES10.PRN) MB"
+best_of "$PAGINO" -XCO -O xrefa.c xrefb.c xrefc.c
+tc=$BEST
+echo "-XCO -O over three copies ($(calc "3 * $size") MB): $tc s ($(calc "3 * $size / $tc" 1) MB/s), report $(mib XREFC.PRN) MB"
+if ((HAVE_CTAGS)); then
+    best_of ctags -x names10.c
+    tt=$BEST
+    echo "ctags -x names10.c: $tt s ($(ctags -x names10.c | wc -l) tags); pagino/ctags $(calc "$tx / $tt")"
+    row "-XO -O names10.c" "$tx" "$tt" "$(calc "$tx / $tt")" "against ctags -x; goal <= 1.00"
+    row "-XCO -O names10.c x3" "$tc" "$tt" "$(calc "$tc / $tt")" "against ctags -x on one copy"
+else
+    row "-XO -O names10.c" "$tx" "-" "-" "ctags -x skipped"
+    row "-XCO -O names10.c x3" "$tc" "-" "-" "ctags -x skipped"
+fi
+bytes=$(stat -c %s names10.c)
+peak_of "$PAGINO" -XO -O names10.c
+if [[ -n $PEAK ]]; then
+    times=$(calc "$PEAK * 1024 / $bytes")
+    echo "peak memory, -XO -O names10.c: $((PEAK / 1024)) MB = $times x the input (goal < 10)"
+    row "peak memory -XO (MB, x input)" "$((PEAK / 1024))" "-" "$times" "goal < 10 x input"
+    peak_of "$PAGINO" -XCO -O xrefa.c xrefb.c xrefc.c
+    times=$(calc "$PEAK * 1024 / (3 * $bytes)")
+    echo "peak memory, -XCO -O over three copies: $((PEAK / 1024)) MB = $times x the input"
+    row "peak memory -XCO x3 (MB, x input)" "$((PEAK / 1024))" "-" "$times" "goal < 10 x input"
+fi
+echo
+
+echo "== Cross-reference growth (-XO -O) =="
+for n in 1 2 4 8 10; do
+    best_of "$PAGINO" -XO -O names$n.c
+    if [[ $n == 1 ]]; then t1=$BEST; fi
+    perMB=$(calc "$BEST / $(mib names$n.c)" 4)
+    echo "names$n.c: $BEST s, $perMB s/MB, $(calc "$BEST / $t1") x the 1 MB time"
+    row "-XO -O names$n.c" "$BEST" "-" "$(calc "$BEST / $t1")" "x the 1 MB time ($n.00 is linear)"
+done
+echo
+
+# ---- the table ----
+
+echo "== Summary (seconds, best of $RUNS) =="
+printf '%-40s %9s %9s %9s  %s\n' "run" "pagino" "other" "ratio" "note"
+printf '%s\n' "${TABLE[@]}"
+echo
+echo "bench/run.sh took $(calc "$(date +%s.%N) - $START" 0) s"
