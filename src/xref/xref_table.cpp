@@ -15,7 +15,7 @@ XrefTable xrefTable;
 
 namespace {
 
-// The padded name as the nameIndex's key; ordered as unsigned bytes.
+// The padded name as the ordered index's key; ordered as unsigned bytes.
 struct NameKey {
     char bytes[15];
     bool operator<(const NameKey& other) const { return memcmp(bytes, other.bytes, 14) < 0; }
@@ -29,7 +29,21 @@ struct NodeArena {
 
 const size_t kBlockSize = 1 << 20;
 
+// Exact lookup of a name already in the table: open addressing on the 14
+// name bytes.  Every occurrence asks it; only a new name goes on to the
+// ordered index to find its place.
+struct HashSlot {
+    uint64_t key[2];         // the padded name's 14 bytes, zero-filled to 16
+    XrefEntry* entry;        // none for an empty slot
+};
+
+struct NameHash {
+    std::vector<HashSlot> slots;   // a power of two, at most half full
+    size_t used;
+};
+
 NodeArena arena;
+NameHash nameHash;
 std::map<NameKey, XrefEntry*> nameIndex;
 std::deque<std::string> fileNames;   // every displayName the table refers to
 
@@ -49,6 +63,45 @@ void* AllocateXrefNode(size_t size, const char* description) {
     void* node = arena.blocks.back() + arena.used;
     arena.used += size;
     return node;
+}
+
+void HashKey(const NameKey& name, uint64_t key[2]) {
+    char bytes[16] = {};
+    memcpy(bytes, name.bytes, 14);
+    memcpy(key, bytes, 16);
+}
+
+size_t HashOf(const uint64_t key[2]) {
+    uint64_t h = key[0] * 0x9E3779B97F4A7C15ull ^ (key[1] + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
+    return static_cast<size_t>(h ^ (h >> 29));
+}
+
+HashSlot* FindSlot(const uint64_t key[2]) {
+    size_t mask = nameHash.slots.size() - 1;
+    for (size_t i = HashOf(key) & mask;; i = (i + 1) & mask) {
+        HashSlot& slot = nameHash.slots[i];
+        if (slot.entry == nullptr || (slot.key[0] == key[0] && slot.key[1] == key[1])) return &slot;
+    }
+}
+
+void GrowHash() {
+    std::vector<HashSlot> old;
+    old.swap(nameHash.slots);
+    try {
+        nameHash.slots.assign(old.empty() ? 1024 : old.size() * 2, HashSlot{{0, 0}, nullptr});
+    } catch (const std::bad_alloc&) {
+        FatalError("XRF entry table", false);
+    }
+    for (const HashSlot& slot : old) {
+        if (slot.entry != nullptr) *FindSlot(slot.key) = slot;
+    }
+}
+
+void HashEntry(const uint64_t key[2], XrefEntry* entry) {
+    if (2 * (nameHash.used + 1) > nameHash.slots.size()) GrowHash();
+    HashSlot* slot = FindSlot(key);
+    *slot = HashSlot{{key[0], key[1]}, entry};
+    ++nameHash.used;
 }
 
 NameKey PadName(const char* token) {
@@ -136,23 +189,25 @@ void RecordOccurrence(const char* token, const char* displayName) {
     NameKey key = PadName(token);
     if (xrefTable.head == nullptr) {
         xrefTable.head = NewXrefEntry(key, displayName);
+        uint64_t hashKey[2];
+        HashKey(key, hashKey);
+        HashEntry(hashKey, xrefTable.head);
         return;
     }
-    XrefEntry* cursor = xrefTable.cursor;
-    if (cursor != nullptr && memcmp(cursor->name, key.bytes, 14) == 0) {
-        AddOccurrence(cursor, displayName);
+    uint64_t hashKey[2];
+    HashKey(key, hashKey);
+    XrefEntry* known = nameHash.slots.empty() ? nullptr : FindSlot(hashKey)->entry;
+    if (known != nullptr) {
+        AddOccurrence(known, displayName);
+        xrefTable.cursor = known;
         return;
     }
     auto place = nameIndex.lower_bound(key);
-    if (place != nameIndex.end() && memcmp(place->second->name, key.bytes, 14) == 0) {
-        AddOccurrence(place->second, displayName);
-        xrefTable.cursor = place->second;
-        return;
-    }
     XrefEntry* before = place != nameIndex.end() ? place->second : nullptr;
     XrefEntry* last = before == nullptr ? nameIndex.rbegin()->second : nullptr;
     XrefEntry* entry = NewXrefEntry(key, displayName);
     LinkEntry(entry, before, last);
+    HashEntry(hashKey, entry);
     xrefTable.cursor = entry;
 }
 
@@ -165,6 +220,8 @@ void ClearXrefTable() {
     xrefTable.head = nullptr;
     xrefTable.cursor = nullptr;
     nameIndex.clear();
+    nameHash.slots.clear();
+    nameHash.used = 0;
     fileNames.clear();
     for (char* block : arena.blocks) delete[] block;
     arena.blocks.clear();
