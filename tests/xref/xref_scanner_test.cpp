@@ -1,0 +1,287 @@
+// The cross-reference scanner, language by language: which names, literals
+// and numbers a line records, where the scan of a line ends, and how a
+// comment left open carries over to the lines after it.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "config/run_settings.h"
+#include "files/file_list.h"
+#include "lang/language.h"
+#include "listing/listing_state.h"
+#include "xref/xref_scanner.h"
+#include "xref/xref_table.h"
+
+namespace {
+
+// The names of the table in order, the fill blanks cut off, joined by "|".
+std::string Names() {
+    std::string out;
+    for (const XrefEntry* e = xrefTable.head; e != nullptr; e = e->next) {
+        std::string name(e->name, 14);
+        name.erase(name.find_last_not_of(' ') + 1);
+        if (!out.empty()) out += '|';
+        out += name;
+    }
+    return out;
+}
+
+struct ScanFlags {
+    bool noVariables;
+    bool noStrings;
+    bool noNumbers;
+};
+
+// A fresh run that lists a file of that path, so that its extension
+// chooses the language.
+FileEntry StartFile(const char* path, ScanFlags flags = {}) {
+    ResetSettings();
+    settings.xrefEnabled = 1;
+    settings.xrefNoVariables = flags.noVariables ? 1 : 0;
+    settings.xrefNoStrings = flags.noStrings ? 1 : 0;
+    settings.xrefNoNumbers = flags.noNumbers ? 1 : 0;
+    ResetLanguage();
+    FileEntry entry{};
+    entry.path = path;
+    entry.displayName = path;
+    SelectLanguage(entry);
+    PrepareFileScan(true);
+    return entry;
+}
+
+// Scans the lines in turn as lines 1, 2, ... and returns the last one as
+// the scanner left it.
+std::string Scan(const FileEntry& entry, const std::vector<std::string>& lines) {
+    char buffer[512];
+    for (size_t i = 0; i < lines.size(); ++i) {
+        listing.lineNumber = static_cast<int32_t>(i + 1);
+        snprintf(buffer, sizeof buffer, "%s", lines[i].c_str());
+        CollectXrefLine(buffer, entry);
+    }
+    return buffer;
+}
+
+class XrefScannerTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        ClearXrefTable();
+        ResetSettings();
+        ResetLanguage();
+    }
+};
+
+}  // namespace
+
+struct LineCase {
+    const char* path;       // chooses the language
+    const char* line;       // as read, line feed included
+    const char* expected;   // the names recorded, in table order
+};
+
+const LineCase lineCases[] = {
+    // C: the scan ends at "/*"; names keep their case; keywords are left out.
+    {"X.C", "x = y; /* note */ z = 2;\n", "x|y"},
+    {"X.C", "int Count, count;\n", "Count|count"},
+    {"X.C", "while (i) return;\n", "i"},
+    {"X.C", "a = b / c * d;\n", "a|b|c|d"},   // "/" or "*" alone opens nothing
+    // C numbers: decimal digits, or 0x and hexadecimal digits.
+    {"X.C", "return 0x1F;\n", "0x1F"},
+    {"X.C", "n = 255L;\n", "255|L|n"},
+    {"X.C", "p = 0XaBg;\n", "0XaB|g|p"},
+    {"X.C", "q = 0x0x1;\n", "0x0|q|x1"},   // only the second character may be x
+    {"X.C", "e = 1e5;\n", "1|e|e5"},
+    // C literals: either quote, no escape, a semicolon inside is no end.
+    {"X.C", "s = \"a;b\" + 'c';\n", "\"a;b\"|'c'|s"},
+    // The backslash escapes nothing: the literal ends at the second quote,
+    // and the third one opens a literal that the line ends in.
+    {"X.C", "s = \"a\\\"b\";\n", "\";\n\"|\"a\\\"|b|s"},
+    // Fourteen characters are kept; the scan goes on behind the whole token.
+    {"X.C", "abcdefghijklmnopqrst = x15;\n", "abcdefghijklmn|x15"},
+    {"X.C", "u = \"abcdefghijkl\";\n", "\"abcdefghijkl\"|u"},    // 14 with its closing quote
+    {"X.C", "s = \"abcdefghijklmnopq\" t;\n", "\"abcdefghijklm|s|t"},   // no room for the quote
+    {"X.C", "n = 123456789012345678 + m;\n", "12345678901234|m|n"},
+    // A literal the line ends in takes the line feed and its own quote again.
+    {"X.C", "p = \"ab\n", "\"ab\n\"|p"},
+    {"X.C", "p = \"abcdefghijk\n", "\"abcdefghijk\n\"|p"},   // 13, then the quote as the 14th
+    {"X.C", "p = \"abcdefghijkl\n", "\"abcdefghijkl\n|p"},   // 14 with the line feed
+    {"X.C", "p = 'ab", "'ab'|p"},                            // a last line without line feed
+    {"X.C", "  \b \n", ""},
+
+    // Assembler: ";" ends the scan; words are folded to lower case.
+    {"X.ASM", "mov ax,0FFh ; load\n", "0FFh"},
+    {"X.ASM", "count db 10\n", "10|count"},
+    {"X.ASM", "Count dw COUNT, count\n", "count"},
+    {"X.ASM", "db 1Ah, 0ffH, 7\n", "0ffH|1Ah|7"},
+    {"X.ASM", "mov ax,'a;b' ; c\n", "'a;b'"},
+    // Its stop words end the scan wherever a scan position falls on them.
+    {"X.ASM", "        PAGE    60,132\n", ""},
+    {"X.ASM", "INCLUDE macros.inc\n", ""},
+    {"X.ASM", "subttl Main loop\n", ""},
+    {"X.ASM", "mov ax,page x\n", ""},
+    {"X.ASM", "mov ax,pages x\n", "pages|x"},   // the whole word must match
+    {"X.ASM", "x\tpage\ty\n", "x"},
+
+    // BASIC: the apostrophe opens a comment, REM ends the scan, $ is part of words.
+    {"X.BAS", "10 REM note\n", "10"},
+    {"X.BAS", "20 LET A$ = B$ ' note\n", "20|a$|b$"},
+    {"X.BAS", "30 PRINT \"it's\"\n", "\"it's\"|30|print"},
+    {"X.BAS", "40 x = 1 : REM y\n", "1|40|x"},
+    {"X.BAS", "50 REMARK\n", "50|remark"},
+    {"X.BAS", "60 X = &H1F\n", "60|h1f|x"},   // a number starts at a digit only
+
+    // dBase: "*" anywhere and "&&" open a comment; its stop words end the scan.
+    {"X.PRG", "ENDIF (x > 5)\n", ""},
+    {"X.PRG", "STORE a * b TO c\n", "a"},
+    {"X.PRG", "x = y && note\n", "x|y"},
+    {"X.PRG", "x = y & z\n", "x|y|z"},
+    {"X.PRG", "OTHERWISE x = 1\n", ""},
+    {"X.PRG", "@ 1,2 SAY \"Total\"\n", "\"Total\"|1|2"},
+
+    // Pascal: "{" and "(*" open a comment, "(" alone does not; $ starts a number.
+    {"X.PAS", "{ note } x := 1;\n", ""},
+    {"X.PAS", "(* note *) x := 1;\n", ""},
+    {"X.PAS", "a := (b + c);\n", "a|b|c"},
+    {"X.PAS", "writeln('it''s')\n", "'it'|'s'|writeln"},
+    {"X.PAS", "x := $1F + 10;\n", "$1F|10|x"},
+    {"X.PAS", "Begin COUNT := Count End;\n", "count"},
+
+    // COBOL: no comment opener; words keep their hyphens.
+    {"X.COB", "MOVE WS-TOTAL TO OUT-REC.\n", "out-rec|ws-total"},
+    {"X.COB", "      * x y.\n", "x|y"},
+    {"X.COB", "ADD ABCDEFGHIJ-KLMNOPQR TO X.\n", "abcdefghij-klm|x"},
+    // A keyword longer than 14 characters is never found: it is recorded cut.
+    {"X.COB", "WORKING-STORAGE SECTION.\n", "working-storag"},
+    {"X.COB", "PIC ALPHANUMERIC-EDITED.\n", "alphanumeric-e"},
+    {"X.COB", "DISPLAY 'A;B' \"C\".\n", "\"C\"|'A;B'"},
+
+    // No language: every character is ClassOther.
+    {"X.TXT", "x = 1; 'a' \"b\"\n", ""},
+};
+
+TEST_F(XrefScannerTest, NamesOfOneLine) {
+    for (const LineCase& c : lineCases) {
+        FileEntry entry = StartFile(c.path);
+        Scan(entry, {c.line});
+        EXPECT_EQ(c.expected, Names()) << c.path << ": " << c.line;
+    }
+}
+
+TEST_F(XrefScannerTest, EveryOccurrenceIsRecordedWithFileAndLine) {
+    FileEntry entry = StartFile("X.C");
+    Scan(entry, {"a = a + b;\n", "b = c;\n"});
+    const XrefEntry* a = xrefTable.head;
+    ASSERT_NE(nullptr, a);
+    EXPECT_STREQ("X.C", a->firstFile->fileName);
+    EXPECT_EQ(1, a->firstFile->firstLine->line);
+    EXPECT_EQ(nullptr, a->firstFile->firstLine->next);   // twice on line 1: once
+    const XrefEntry* b = a->next;
+    ASSERT_NE(nullptr, b);
+    EXPECT_EQ(1, b->firstFile->firstLine->line);
+    ASSERT_NE(nullptr, b->firstFile->firstLine->next);
+    EXPECT_EQ(2, b->firstFile->firstLine->next->line);
+    EXPECT_EQ("a|b|c", Names());
+}
+
+TEST_F(XrefScannerTest, SwitchesLeaveOutKinds) {
+    struct FlagCase {
+        ScanFlags flags;
+        const char* expected;
+    };
+    // The word x1 is passed over whole: its digit is no number of its own.
+    const FlagCase cases[] = {
+        {{false, false, false}, "\"s\"|2|x1"},
+        {{true, false, false}, "\"s\"|2"},
+        {{false, true, false}, "2|x1"},
+        {{false, false, true}, "\"s\"|x1"},
+        {{true, true, true}, ""},
+    };
+    for (const FlagCase& c : cases) {
+        FileEntry entry = StartFile("X.C", c.flags);
+        Scan(entry, {"x1 = \"s\" + 2; /* 3 */\n"});
+        EXPECT_EQ(c.expected, Names()) << c.flags.noVariables << c.flags.noStrings << c.flags.noNumbers;
+    }
+}
+
+TEST_F(XrefScannerTest, FormFeedAtAScanPositionBecomesABlank) {
+    // At the line's start and between tokens: blanks. Inside a literal and
+    // behind the comment opener: left.
+    FileEntry entry = StartFile("X.C");
+    std::string after = Scan(entry, {"\fa\f= \"x\fy\"; /* \f */\n"});
+    EXPECT_EQ(" a = \"x\fy\"; /* \f */\n", after);
+    EXPECT_EQ("\"x\fy\"|a", Names());
+
+    // Behind a stop word the scan never comes.
+    entry = StartFile("X.ASM");
+    after = Scan(entry, {"x\f\fpage \f y\n"});
+    EXPECT_EQ("x  page \f y\n", after);
+    EXPECT_EQ("x", Names());
+}
+
+struct CommentCase {
+    const char* path;
+    std::vector<std::string> lines;
+    const char* expected;
+};
+
+// An opener whose close text does not follow it on its line keeps the
+// comment open: the next lines are passed over up to just behind the close.
+const CommentCase commentCases[] = {
+    {"X.C", {"a /* open\n", "b c */ d\n"}, "a|d"},
+    {"X.C", {"a /*\n", "b\n", "c\n", "  */ d\n"}, "a|d"},
+    {"X.C", {"x /*/\n", "y */ z\n"}, "x|z"},   // "/*/" holds no "*/"
+    {"X.C", {"a /* open\n", "*/ x /* y\n", "z */ w\n"}, "a|w|x"},
+    {"X.C", {"a /*\n", "b */ c /* d */ e\n"}, "a|c"},
+    // Closed on its own line: nothing carries over.
+    {"X.C", {"a /* x */ b\n", "c\n"}, "a|c"},
+    // An opener behind the one the scan ended at is never seen.
+    {"X.C", {"a /* x */ /* y\n", "b\n"}, "a|b"},
+    // Inside a literal "/*" opens nothing.
+    {"X.C", {"s = \"/*\";\n", "t\n"}, "\"/*\"|s|t"},
+
+    {"X.PAS", {"a (* open\n", "b *) c\n"}, "a|c"},
+    {"X.PAS", {"a { open\n", "b } c\n"}, "a|c"},
+    {"X.PAS", {"a (*)\n", "b *) c\n"}, "a|c"},   // "(*)" holds no "*)"
+    // Each opener is closed by its own close text alone.
+    {"X.PAS", {"a (* x\n", "b } c\n", "d *) e\n"}, "a|e"},
+    {"X.PAS", {"a { x\n", "b *) c\n", "d } e\n"}, "a|e"},
+    {"X.PAS", {"a { x } (* y\n", "b\n"}, "a|b"},
+
+    // Comments to the end of the line never carry over.
+    {"X.ASM", {"a ; x\n", "b\n"}, "a|b"},
+    {"X.BAS", {"a ' x\n", "b\n"}, "a|b"},
+    {"X.PRG", {"a && x\n", "b * c\n"}, "a|b"},
+};
+
+TEST_F(XrefScannerTest, CommentsOverSeveralLines) {
+    for (const CommentCase& c : commentCases) {
+        FileEntry entry = StartFile(c.path);
+        Scan(entry, c.lines);
+        std::string shown;
+        for (const std::string& l : c.lines) shown += l;
+        EXPECT_EQ(c.expected, Names()) << c.path << ":\n" << shown;
+    }
+}
+
+TEST_F(XrefScannerTest, OpenCommentEndsWithTheFile) {
+    // Combined, the table goes on into the second file; the comment does not.
+    FileEntry first = StartFile("A.C");
+    settings.xrefCombine = 1;
+    Scan(first, {"a /* open\n"});
+    FileEntry second{};
+    second.path = "B.C";
+    second.displayName = "B.C";
+    SelectLanguage(second);
+    PrepareFileScan(false);
+    Scan(second, {"b\n"});
+    EXPECT_EQ("a|b", Names());
+
+    // Not combined, each file starts an empty table.
+    settings.xrefCombine = 0;
+    Scan(second, {"c /* open\n"});
+    SelectLanguage(second);
+    PrepareFileScan(false);
+    Scan(second, {"d\n"});
+    EXPECT_EQ("d", Names());
+}

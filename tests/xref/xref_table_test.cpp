@@ -1,0 +1,267 @@
+// The cross-reference table: order of the names, their files and their
+// lines, seen through a one-string dump of the list from head along next.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "listing/listing_state.h"
+#include "xref/xref_table.h"
+
+namespace {
+
+// "name[FILE:l,l;FILE:l]" for each entry, names in their blank-filled form
+// with the fill shown as '.', so that a missing or extra blank shows.
+std::string EntryDump(const XrefEntry* e) {
+    std::string out(e->name, 14);
+    for (char& c : out) {
+        if (c == ' ') c = '.';
+    }
+    out += '[';
+    for (const XrefFileRef* f = e->firstFile; f != nullptr; f = f->next) {
+        if (f != e->firstFile) out += ';';
+        out += f->fileName;
+        out += ':';
+        for (const XrefLineRef* l = f->firstLine; l != nullptr; l = l->next) {
+            if (l != f->firstLine) out += ',';
+            out += std::to_string(l->line);
+        }
+    }
+    return out + ']';
+}
+
+std::string Dump() {
+    std::string out;
+    for (const XrefEntry* e = xrefTable.head; e != nullptr; e = e->next) out += EntryDump(e);
+    return out;
+}
+
+// The links that the dump does not show: prev mirrors next, the name ends
+// in its NUL, lastFile and lastLine name the ends of their chains.
+void ExpectLinksConsistent() {
+    const XrefEntry* before = nullptr;
+    for (const XrefEntry* e = xrefTable.head; e != nullptr; before = e, e = e->next) {
+        ASSERT_EQ(before, e->prev) << EntryDump(e);
+        ASSERT_EQ('\0', e->name[14]) << EntryDump(e);
+        ASSERT_NE(nullptr, e->firstFile) << EntryDump(e);
+        const XrefFileRef* lastFile = e->firstFile;
+        while (lastFile->next != nullptr) lastFile = lastFile->next;
+        ASSERT_EQ(lastFile, e->lastFile) << EntryDump(e);
+        ASSERT_NE(nullptr, lastFile->firstLine) << EntryDump(e);
+        const XrefLineRef* lastLine = lastFile->firstLine;
+        while (lastLine->next != nullptr) lastLine = lastLine->next;
+        ASSERT_EQ(lastLine, e->lastLine) << EntryDump(e);
+    }
+}
+
+void Record(const char* token, const char* file, int line) {
+    listing.lineNumber = line;
+    RecordOccurrence(token, file);
+}
+
+class XrefTableTest : public ::testing::Test {
+protected:
+    void SetUp() override { ClearXrefTable(); }
+    void TearDown() override {
+        ExpectLinksConsistent();
+        ClearXrefTable();
+    }
+};
+
+// One entry of the dump: the name filled to 14 with '.', then its files.
+std::string E(const std::string& name, const std::string& refs) {
+    std::string out = name.substr(0, 14);
+    out.resize(14, '.');
+    return out + "[" + refs + "]";
+}
+
+}  // namespace
+
+TEST_F(XrefTableTest, EmptyAfterClear) {
+    EXPECT_EQ(nullptr, xrefTable.head);
+    EXPECT_EQ(nullptr, xrefTable.cursor);
+    EXPECT_EQ("", Dump());
+}
+
+TEST_F(XrefTableTest, FirstBecomesHeadSmallerGoesInFrontGreaterIsAppended) {
+    Record("m", "A.C", 1);
+    ASSERT_NE(nullptr, xrefTable.head);
+    EXPECT_EQ(nullptr, xrefTable.head->next);
+    EXPECT_EQ(nullptr, xrefTable.head->prev);
+    EXPECT_EQ(E("m", "A.C:1"), Dump());
+
+    Record("c", "A.C", 2);   // smaller: the new head
+    EXPECT_EQ(E("c", "A.C:2") + E("m", "A.C:1"), Dump());
+    Record("x", "A.C", 3);   // greater than all: at the end
+    Record("f", "A.C", 4);   // between c and m
+    EXPECT_EQ(E("c", "A.C:2") + E("f", "A.C:4") + E("m", "A.C:1") + E("x", "A.C:3"), Dump());
+}
+
+TEST_F(XrefTableTest, LinesOfOneFile) {
+    Record("k", "A.C", 5);
+    Record("k", "A.C", 5);   // the same line again adds nothing
+    EXPECT_EQ(E("k", "A.C:5"), Dump());
+    Record("k", "A.C", 9);
+    Record("k", "A.C", 9);
+    Record("k", "A.C", 12);
+    EXPECT_EQ(E("k", "A.C:5,9,12"), Dump());
+}
+
+TEST_F(XrefTableTest, FilesOfOneName) {
+    // Each new source file starts its own line count.
+    Record("k", "A.C", 3);
+    Record("k", "A.C", 7);
+    Record("k", "B.C", 1);
+    Record("k", "B.C", 7);
+    Record("k", "UTIL.C", 2);
+    EXPECT_EQ(E("k", "A.C:3,7;B.C:1,7;UTIL.C:2"), Dump());
+}
+
+TEST_F(XrefTableTest, SameDisplayNameInARowSharesOneFileReference) {
+    // SUB1/MAIN.C then SUB2/MAIN.C: one file reference; the second file's
+    // line 8 equals the last line recorded and is not added, its line 2 is.
+    Record("k", "MAIN.C", 4);
+    Record("k", "MAIN.C", 8);
+    Record("k", "MAIN.C", 8);   // the second MAIN.C, its own line 8
+    Record("k", "MAIN.C", 2);
+    EXPECT_EQ(E("k", "MAIN.C:4,8,2"), Dump());
+}
+
+TEST_F(XrefTableTest, WholeDisplayNameIsCompared) {
+    // Names longer than the 12 printed columns stay apart.
+    Record("k", "LONGFILENAME1.C", 1);
+    Record("k", "LONGFILENAME2.C", 1);
+    EXPECT_EQ(E("k", "LONGFILENAME1.C:1;LONGFILENAME2.C:1"), Dump());
+}
+
+TEST_F(XrefTableTest, NamesEqualInFourteenCharactersAreOneEntry) {
+    Record("abcdefghijklmnOP", "A.C", 1);
+    Record("abcdefghijklmnXY", "A.C", 2);
+    Record("abcdefghijklmn", "A.C", 3);
+    EXPECT_EQ("abcdefghijklmn[A.C:1,2,3]", Dump());
+}
+
+TEST_F(XrefTableTest, ShortNameSortsBeforeLongerOneBeginningWithIt) {
+    // The fill blank (32) is lower than every printable character; a tab (9)
+    // in a literal is lower still.
+    Record("ab_", "A.C", 1);
+    Record("ab0", "A.C", 2);
+    Record("ab", "A.C", 3);
+    Record("abc", "A.C", 4);
+    Record("a", "A.C", 5);
+    Record("ab\t", "A.C", 6);
+    EXPECT_EQ(E("a", "A.C:5") + E("ab\t", "A.C:6") + E("ab", "A.C:3") + E("ab0", "A.C:2") + E("ab_", "A.C:1") +
+                  E("abc", "A.C:4"),
+              Dump());
+}
+
+TEST_F(XrefTableTest, OrderIsByUnsignedBytes) {
+    // Double quote, dollar sign, apostrophe, digits, capitals, underscore,
+    // small letters; a byte above 127 after them all.
+    const char* names[] = {"\xE9t\xE9", "z", "_u", "a", "Z", "9", "'c'", "$1F", "\"s\"", "A"};
+    int line = 1;
+    for (const char* n : names) Record(n, "A.C", line++);
+    EXPECT_EQ(E("\"s\"", "A.C:9") + E("$1F", "A.C:8") + E("'c'", "A.C:7") + E("9", "A.C:6") + E("A", "A.C:10") +
+                  E("Z", "A.C:5") + E("_u", "A.C:3") + E("a", "A.C:4") + E("z", "A.C:2") + E("\xE9t\xE9", "A.C:1"),
+              Dump());
+}
+
+TEST_F(XrefTableTest, CaseMattersInTheTable) {
+    Record("count", "A.C", 1);
+    Record("Count", "A.C", 1);
+    EXPECT_EQ(E("Count", "A.C:1") + E("count", "A.C:1"), Dump());
+}
+
+TEST_F(XrefTableTest, NameBehindTheCursorIsFoundAgain) {
+    Record("b", "A.C", 1);
+    Record("d", "A.C", 1);
+    Record("f", "A.C", 2);   // the cursor now stands at f
+    Record("b", "A.C", 3);   // smaller than the cursor: found from the head
+    Record("c", "A.C", 3);   // a new name between b and d
+    Record("f", "A.C", 4);
+    Record("a", "A.C", 4);
+    EXPECT_EQ(E("a", "A.C:4") + E("b", "A.C:1,3") + E("c", "A.C:3") + E("d", "A.C:1") + E("f", "A.C:2,4"), Dump());
+}
+
+TEST_F(XrefTableTest, ClearStartsAnEmptyTable) {
+    Record("x", "A.C", 1);
+    Record("y", "A.C", 2);
+    ClearXrefTable();
+    EXPECT_EQ(nullptr, xrefTable.head);
+    EXPECT_EQ(nullptr, xrefTable.cursor);
+    Record("y", "B.C", 3);
+    EXPECT_EQ(E("y", "B.C:3"), Dump());
+}
+
+// Thousands of names in random order over several files, against a plain
+// model: a map from the blank-filled name to its files and their lines.
+TEST_F(XrefTableTest, RandomInsertionsMatchAModel) {
+    struct FileLines {
+        std::string file;
+        std::vector<int> lines;
+    };
+    std::map<std::string, std::vector<FileLines>> model;
+    std::mt19937 random(20240501);
+
+    // A pool of names, 1 to 20 characters; the ones over 14 characters
+    // often share their first 14 with another, and some bytes lie above 127.
+    const std::string alphabet = "\"$'0123456789ABCXYZ_abcxyz\xA0\xFF";
+    std::vector<std::string> pool;
+    for (int i = 0; i < 3000; ++i) {
+        std::string name;
+        int length = 1 + static_cast<int>(random() % 20);
+        if (i > 0 && length > 14 && random() % 2 == 0) name = pool[random() % pool.size()].substr(0, 14);
+        while (static_cast<int>(name.size()) < length) name += alphabet[random() % alphabet.size()];
+        pool.push_back(name);
+    }
+
+    // Two files of the same displayName in a row share their references.
+    const char* files[] = {"A.C", "B.C", "B.C", "MAIN.C", "LONGFILENAME1.C", "LONGFILENAME2.C"};
+    for (const char* file : files) {
+        int line = 1;
+        for (int i = 0; i < 2000; ++i) {
+            if (random() % 3 == 0) line += 1 + static_cast<int>(random() % 4);
+            const std::string& name = pool[random() % pool.size()];
+            Record(name.c_str(), file, line);
+
+            char padded[15];
+            snprintf(padded, sizeof padded, "%-14.14s", name.c_str());
+            std::vector<FileLines>& refs = model[padded];
+            if (refs.empty() || refs.back().file != file) {
+                refs.push_back({file, {line}});
+            } else if (refs.back().lines.back() != line) {
+                refs.back().lines.push_back(line);
+            }
+        }
+    }
+
+    std::vector<std::string> expected;
+    for (const auto& [name, refs] : model) {
+        std::string out = name;
+        for (char& c : out) {
+            if (c == ' ') c = '.';
+        }
+        out += '[';
+        for (size_t f = 0; f < refs.size(); ++f) {
+            if (f > 0) out += ';';
+            out += refs[f].file + ':';
+            for (size_t l = 0; l < refs[f].lines.size(); ++l) {
+                if (l > 0) out += ',';
+                out += std::to_string(refs[f].lines[l]);
+            }
+        }
+        expected.push_back(out + ']');
+    }
+    std::vector<std::string> actual;
+    for (const XrefEntry* e = xrefTable.head; e != nullptr; e = e->next) actual.push_back(EntryDump(e));
+
+    ASSERT_GT(expected.size(), 1000u);
+    for (size_t i = 0; i < expected.size() && i < actual.size(); ++i) {
+        ASSERT_EQ(expected[i], actual[i]) << "entry " << i;
+    }
+    EXPECT_EQ(expected.size(), actual.size());
+}
