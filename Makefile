@@ -8,7 +8,10 @@ FUZZBUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = run param_file switches exclusion
 
-.PHONY: all build demo test test-sanitize test-valgrind bench fuzz fuzz-smoke clean
+PREFIX ?= /usr/local
+DESTDIR ?=
+
+.PHONY: all build demo test test-sanitize test-valgrind bench fuzz fuzz-smoke install package clean
 
 all: build
 
@@ -45,6 +48,12 @@ fuzz:
 # Each target for FUZZ_SECONDS on a scratch copy of its seed corpus, all at once.
 fuzz-smoke: fuzz
 	bash fuzz/smoke.sh $(FUZZBUILD) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
+install: build
+	DESTDIR='$(DESTDIR)' cmake --install $(BUILD) --prefix '$(PREFIX)'
+
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(SANBUILD) $(FUZZBUILD) examples/*.PRN

@@ -1,0 +1,172 @@
+// The manual page, docs/pagino.1: it renders without a single groff warning,
+// it documents every switch and option letter of the usage text, and its
+// table of languages agrees with the language profiles the program uses.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "cli/cli_harness.h"
+#include "lang/language.h"
+
+namespace {
+
+bool HaveGroff() { return system("command -v groff >/dev/null 2>&1") == 0; }
+
+struct RenderedPage {
+    int status;              // of the groff command
+    std::string raw;         // the plain text as groff laid it out
+    std::string text;        // the same, hyphenation undone, white space runs made one blank
+    std::string warnings;    // everything groff wrote to its standard error
+};
+
+// Undoes what the layout did to the words: a hyphenation break (U+2010 at
+// the end of a line) joins its two halves again, a remaining U+2010 or
+// U+2212 becomes "-", and every run of white space one blank.
+std::string Flatten(const std::string& raw) {
+    const std::string hyphen = "\xE2\x80\x90";
+    const std::string minus = "\xE2\x88\x92";
+    std::string out;
+    for (size_t i = 0; i < raw.size();) {
+        if (raw.compare(i, hyphen.size(), hyphen) == 0 || raw.compare(i, minus.size(), minus) == 0) {
+            size_t j = i + 3;
+            if (j < raw.size() && raw[j] == '\n') {
+                ++j;
+                while (j < raw.size() && raw[j] == ' ') ++j;
+            } else {
+                out += '-';
+            }
+            i = j;
+        } else if (raw[i] == ' ' || raw[i] == '\n' || raw[i] == '\t') {
+            if (out.empty() || out.back() != ' ') out += ' ';
+            ++i;
+        } else {
+            out += raw[i++];
+        }
+    }
+    return out;
+}
+
+// Renders the page as plain text: -P-cbou turns off the terminal's bold,
+// underline and overstriking, so the text holds the characters alone.
+RenderedPage Render(CliDir& dir) {
+    const std::string page = std::string(PAGINO_SOURCE_DIR) + "/docs/pagino.1";
+    const std::string command = "groff -man -Tutf8 -ww -P-cbou '" + page + "' >'" + dir.path() + "/page.txt' 2>'" +
+                                dir.path() + "/page.err'";
+    RenderedPage r;
+    r.status = system(command.c_str());
+    r.raw = dir.Read("page.txt");
+    r.text = Flatten(r.raw);
+    r.warnings = dir.Read("page.err");
+    return r;
+}
+
+// The switches and options that the usage text names, as a user types them:
+// "@filename", every "-X" of a line indented by six blanks, and for each
+// option line (ten blanks) below it the switch joined with each option
+// letter, an upper-case letter standing as a word of its own before a
+// lower-case word ("C for capitialization", "O print only ...").
+std::vector<std::string> UsageSwitches() {
+    std::vector<std::string> found;
+    const std::string usage = kUsage;
+    std::string current;
+    size_t start = 0;
+    while (start < usage.size()) {
+        size_t end = usage.find('\n', start);
+        if (end == std::string::npos) end = usage.size();
+        const std::string line = usage.substr(start, end - start);
+        start = end + 1;
+        if (line.compare(0, 7, "      @") == 0) {
+            size_t stop = line.find_first_not_of("abcdefghijklmnopqrstuvwxyz", 7);
+            found.push_back(line.substr(6, stop - 6));
+        } else if (line.compare(0, 7, "      -") == 0) {
+            current = line.substr(6, 2);
+            found.push_back(current);
+        } else if (line.compare(0, 10, std::string(10, ' ')) == 0 && !current.empty()) {
+            for (size_t i = 10; i + 2 < line.size(); ++i) {
+                bool alone = line[i - 1] == ' ' && line[i + 1] == ' ';
+                if (alone && line[i] >= 'A' && line[i] <= 'Z' && line[i + 2] >= 'a' && line[i + 2] <= 'z') {
+                    found.push_back(current + line[i]);
+                }
+            }
+        }
+    }
+    return found;
+}
+
+TEST(ManualPage, RendersWithoutWarnings) {
+    if (!HaveGroff()) GTEST_SKIP() << "groff is not installed";
+    CliDir dir;
+    RenderedPage page = Render(dir);
+    EXPECT_EQ(0, page.status);
+    EXPECT_EQ("", page.warnings);
+    EXPECT_NE(std::string::npos, page.text.find("pagino - print")) << "the NAME line";
+}
+
+TEST(ManualPage, DocumentsEverySwitchOfTheUsageText) {
+    if (!HaveGroff()) GTEST_SKIP() << "groff is not installed";
+    std::vector<std::string> switches = UsageSwitches();
+    // @filename; -B -D -K -L -N -O -T -V -W -X; -KC -KE; -TA -TB -TC -TD
+    // -TO -TP; -XC -XN -XO -XS -XV: 1 + 10 + 2 + 6 + 5 = 24.
+    ASSERT_EQ(24u, switches.size());
+    // The two switches that work without a line in the usage text.
+    for (const char* hidden : {"-F", "-S", "-SD", "-S-"}) switches.push_back(hidden);
+
+    CliDir dir;
+    RenderedPage page = Render(dir);
+    for (const std::string& s : switches) {
+        EXPECT_NE(std::string::npos, page.text.find(s)) << s << " is not in the manual page";
+    }
+}
+
+// One row for each language; the page lists its extensions under its name
+// and then its directives as "page X, subtitle Y".
+struct LanguageRow {
+    LanguageType type;
+    const char* name;        // as the page writes it
+};
+const LanguageRow languages[] = {
+    {Assembler, "Assembler"}, {Basic, "BASIC"}, {C, "C"}, {Cobol, "COBOL"}, {DBase, "dBase"}, {Pascal, "Pascal"},
+};
+
+TEST(ManualPage, LanguageTablesMatchTheProfiles) {
+    if (!HaveGroff()) GTEST_SKIP() << "groff is not installed";
+    CliDir dir;
+    RenderedPage page = Render(dir);
+    for (const LanguageRow& row : languages) {
+        const LanguageProfile& profile = ProfileOf(row.type);
+        std::string extensions;
+        for (const char* const* e = profile.extensions; e < profile.extensions + 3 && *e != nullptr; ++e) {
+            extensions += std::string(extensions.empty() ? "" : ", ") + *e;
+        }
+        EXPECT_NE(std::string::npos, page.text.find(std::string(" ") + row.name + " " + extensions + " "))
+            << row.name << ": extensions " << extensions;
+        std::string directives = std::string(" ") + row.name + " page " + profile.pageDirective + ", subtitle " +
+                                 profile.subtitleDirective + " text";
+        EXPECT_NE(std::string::npos, page.text.find(directives)) << directives;
+    }
+}
+
+TEST(ManualPage, HasTheSectionsAndTheEnvironment) {
+    if (!HaveGroff()) GTEST_SKIP() << "groff is not installed";
+    CliDir dir;
+    RenderedPage page = Render(dir);
+    for (const char* section : {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "PARAMETER AND RESPONSE FILES",
+                                "LANGUAGES AND DIRECTIVES", "ENVIRONMENT", "FILES", "EXIT STATUS", "EXAMPLES",
+                                "DIFFERENCES FROM THE DOS PROGRAM"}) {
+        EXPECT_NE(std::string::npos, page.raw.find(std::string("\n") + section + "\n")) << section;
+    }
+    // Every variable the program reads has its own entry in ENVIRONMENT:
+    // in the layout, a line of its own indented by seven blanks.
+    size_t from = page.raw.find("\nENVIRONMENT\n");
+    size_t to = page.raw.find("\nFILES\n");
+    ASSERT_NE(std::string::npos, from);
+    ASSERT_NE(std::string::npos, to);
+    const std::string environment = page.raw.substr(from, to - from);
+    for (const char* variable : {"PAGINO_PRN", "PAGINO_DRIVE_X", "SOURCE_DATE_EPOCH", "TZ", "PATH"}) {
+        EXPECT_NE(std::string::npos, environment.find(std::string("\n       ") + variable)) << variable;
+    }
+}
+
+}  // namespace
