@@ -1,0 +1,255 @@
+// The six keyword tables and the lookup: the data checked word for word
+// against the published lists, their order, and the binary search.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "config/run_settings.h"
+#include "files/file_list.h"
+#include "lang/keywords.h"
+#include "lang/language.h"
+
+namespace {
+
+// The keywords of each language, in table order, as the language manual
+// lists them (misspellings such as "delimter" and "seperate" included).
+const char* const kAssemblerWords =
+    ".186 .286c .286p .287 .8086 .8087 aaa aad aam aas adc add ah al and arpl assume ax bh bl "
+    "bound bp bx byte call cbw ch cl clc cld cli clts cmc cmp cmps comment cs cwd cx cxref daa "
+    "das db dd dec dh di div dl dq ds dt dup dw dx else end endif endm endp ends enter equ err "
+    "err1 err2 errb errdef errdif erre erridn errnb errndef errnz es esc even exitm extern f2xm "
+    "fabs fadd faddp far fbld fbstp fchs fclex fcom fcomp fcompp fdecstp fdisi fdiv fdivp fdivr "
+    "fdivrp feni ffree fiadd ficom ficomp fidiv fidivr fild fimul fincstp finit fist fistp fisub "
+    "fisubr fld fld1 fldcw fldenv fldl2e fldl2t fldlg2 fldln2 fldpi fldz fmul fmulp fnclex "
+    "fndisi fneni fninit fnop fnsave fnstcw fnstenv fnstsw fpatan fprem fptan frndint frstor "
+    "fsave fscale fsetpm fsqrt fst fstcw fstenv fstp fstsw fsub fsubp fsubr ftst fwait fxam fxch "
+    "fxtract fyl2pi fyl2x group hlt idiv if if1 if2 ifb ifdef ifdif ife ifidn ifnb ifndef imul "
+    "in inc include ins insb insw int into iret irp irpc ja jae jb jbe jc jcxz je jg jge jl jle "
+    "jmp jna jnae jnb jnbe jnc jne jnge jnl jnle jno jnp jns jnz jo jp jpe jpo js jz label lahf "
+    "lall lar lds lea leave les lfcond lgdt lidt list lldt lmsw local lock lods loop loope "
+    "loopne loopnz loopz lsl ltr macro mov movs mul name near neg nop not offset or org out outs "
+    "outsb outsw page pop popa popf private proc public purge push pusha pushf radix rcl rcr "
+    "record rep repe repne repnz rept repz ret rol ror sahf sal sall sar sbb scas segment sfcond "
+    "sgdt shl shr si sidt sldt smsw ss stack stc std sti stos str struct sub subttl test tfcond "
+    "title verr wait word xall xchg xcref xlat xlist xor ";
+
+const char* const kBasicWords =
+    "and as bload bsave call calls chain common dim edit else end exit field for get go gosub "
+    "goto if let list llist load next not on open or out output redim rem renum resume return "
+    "run save shared shell step stop system then to troff tron using wend while xor ";
+
+const char* const kCWords =
+    "auto break case char continue default do double else entry extern float for goto if include "
+    "int long register return short sizeof static struct switch typedef union unsigned void while ";
+
+const char* const kCobolWords =
+    "accept access actual add address advancing after all alphabetic alphanumeric "
+    "alphanumeric-edited alter alternate and apply are area areas ascending assign at author "
+    "basis before beginning blank block bottom by c01 c02 c03 c04 c05 c06 c07 c08 c09 c10 c11 "
+    "c12 call cancel cbl cd cf ch changed character characters close cobol code column com-reg "
+    "comma communication comp comp-1 comp-2 comp-3 comp-4 computational computational-1 "
+    "computational-2 computational-3 computational-4 compute configuration console contains "
+    "control controls copy core-index corr corresponding count currency current-date cyl-index "
+    "cyl-overflow data de debug debug-contents debug-item debug-line debug-name debug-sub-1 "
+    "debug-sub-2 debug-sub-3 debugging decimal-point declaratives delete delimited delimter "
+    "depending depth descending destination detail disable disp display display- display-st "
+    "divide division down duplicates dynamic egi eject else emi enable end end-of-page ending "
+    "enter entry environment eop equal equals error esi every examine exceeds exception exhibit "
+    "exit extend extended-search fd file file-control file-limit file-limits filler final first "
+    "footing for from generate giving go goback greater group heading high-value high-values "
+    "hold i-o i-o-control id identification if in index index- indexed indicate initial "
+    "initialize initiate input input-output insert inspect installation into invalid is just "
+    "justified key label label-return last leading leave left length less library limit limits "
+    "linage linage-counter line line-counter lines linkage lock low-value low-values "
+    "master-index memory merge message mode modules more-labels move multiple multiply named "
+    "negative next no nominal not note nstd-reels number numeric numeric-edited object-computer "
+    "object-program occurs of off omitted on open optional or organization otherwise output "
+    "overflow page page-counter password perform pf ph pic picture plus pointer position "
+    "positioning positive print-switch procedure procedures proceed process processing program "
+    "program-id queue quote quotes random rd ready receive record record-overflow recording "
+    "records redefines reel references relative release reload remainder remarks removal renames "
+    "reorg-criteria replacing report reporting reports reread rerun reserve reset return "
+    "return-code reversed rewind rewrite rf rh right rounded run s01 s02 s03 s04 s05 sa same sd "
+    "search section security seek segment segment-limit select send sentence seperate sequential "
+    "service set sign size skip1 skip2 skip3 sort sort-core-size sort-file-size sort-merge "
+    "sort-message sort-mode-size sort-option sort-return source source-computer space spaces "
+    "special-name standard start status stop string sub-queue-1 sub-queue-2 sub-queue-3 subtract "
+    "sum supervisor suppress suspend symbolic sync synchronized sysin sysipt syslst sysout "
+    "syspch syspunch table tally tallying tape terminal terminate text than then through thru "
+    "time times to top totaled totaling trace track track-area track-limit tracks trailing "
+    "transform type unequal unit unstring until up upon upper-bound upper-bounds upsi-0 upsi-1 "
+    "upsi-2 upsi-3 upsi-4 upsi-5 upsi-6 upsi-7 usage use using value values varying when "
+    "when-compiled with words working-storage write write-only write-verify ";
+
+const char* const kDbaseWords =
+    "all append blank case clear close color databases do else endcase enddo endif find from "
+    "function get gets goto if index not or otherwise parameters private procedure read release "
+    "replace restore return save say screen seek select set store to use while with ";
+
+const char* const kPascalWords =
+    "absolute and array begin boolean byte case char const div do downto else end external file "
+    "for forward function goto if in inline integer label mod nil not of or overlay packed "
+    "procedure program real record repeat set shl shr string then to type until var while with "
+    "xor ";
+
+std::vector<std::string> Words(const char* text) {
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+std::vector<std::string> Entries(const KeywordTable& table) {
+    return std::vector<std::string>(table.words, table.words + table.count);
+}
+
+// a before b comparing unsigned bytes from the left; a text before every
+// longer text that begins with it.
+bool ComesBefore(const std::string& a, const std::string& b) {
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        unsigned char x = static_cast<unsigned char>(a[i]);
+        unsigned char y = static_cast<unsigned char>(b[i]);
+        if (x != y) return x < y;
+    }
+    return a.size() < b.size();
+}
+
+struct TableCase {
+    const char* name;
+    const KeywordTable* table;
+    int count;
+    const char* expected;
+    const char* path;        // a file of the language, to put it in force
+};
+
+const TableCase tables[] = {
+    {"Assembler", &assemblerKeywords, 314, kAssemblerWords, "X.ASM"},
+    {"BASIC", &basicKeywords, 51, kBasicWords, "X.BAS"},
+    {"C", &cKeywords, 30, kCWords, "X.C"},
+    {"COBOL", &cobolKeywords, 414, kCobolWords, "X.COB"},
+    {"dBase", &dbaseKeywords, 43, kDbaseWords, "X.PRG"},
+    {"Pascal", &pascalKeywords, 49, kPascalWords, "X.PAS"},
+};
+
+void PutInForce(const char* path) {
+    ResetSettings();
+    ResetLanguage();
+    FileEntry entry{};
+    entry.path = path;
+    SelectLanguage(entry);
+    PrepareFileScan(true);
+}
+
+}  // namespace
+
+// Each table holds exactly the listed words, in the listed order.
+TEST(KeywordTables, HoldTheListedWordsInOrder) {
+    for (const TableCase& t : tables) {
+        std::vector<std::string> expected = Words(t.expected);
+        ASSERT_EQ(static_cast<size_t>(t.count), expected.size()) << t.name;   // the list itself
+        EXPECT_EQ(t.count, t.table->count) << t.name;
+        EXPECT_EQ(expected, Entries(*t.table)) << t.name;
+    }
+    EXPECT_EQ(0, noKeywords.count);
+}
+
+// The binary search needs strictly ascending unsigned-byte order; entries
+// are 2 to 19 characters of a to z, digits, the hyphen, or a leading dot.
+TEST(KeywordTables, AreStrictlyAscendingLowerCaseTexts) {
+    for (const TableCase& t : tables) {
+        for (int i = 0; i < t.table->count; ++i) {
+            std::string w = t.table->words[i];
+            EXPECT_GE(w.size(), 2u) << t.name << ' ' << w;
+            EXPECT_LE(w.size(), 19u) << t.name << ' ' << w;
+            for (size_t j = 0; j < w.size(); ++j) {
+                char c = w[j];
+                bool ok = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || (c == '.' && j == 0);
+                EXPECT_TRUE(ok) << t.name << ' ' << w;
+            }
+            if (i > 0) {
+                EXPECT_TRUE(ComesBefore(t.table->words[i - 1], w)) << t.name << ' ' << w;
+            }
+        }
+    }
+    // The order rule itself: a prefix first, bytes compared without sign.
+    EXPECT_TRUE(ComesBefore("display", "display-"));
+    EXPECT_TRUE(ComesBefore("display-", "display-st"));
+    EXPECT_TRUE(ComesBefore("display-st", "divide"));
+    EXPECT_TRUE(ComesBefore("z", "\xe9"));
+}
+
+// Only Assembler has entries with a leading dot, these six.
+TEST(KeywordTables, AssemblerAloneHasDotEntries) {
+    const std::vector<std::string> dotted = {".186", ".286c", ".286p", ".287", ".8086", ".8087"};
+    for (const TableCase& t : tables) {
+        std::vector<std::string> found;
+        for (const std::string& w : Entries(*t.table)) {
+            if (w[0] == '.') found.push_back(w);
+        }
+        EXPECT_EQ(t.table == &assemblerKeywords ? dotted : std::vector<std::string>{}, found) << t.name;
+    }
+}
+
+// Every entry is found, both in its table and, with its language in force,
+// through the lookup of the current table (and its quick refusal).
+TEST(FindKeyword, FindsEveryEntry) {
+    for (const TableCase& t : tables) {
+        PutInForce(t.path);
+        for (const std::string& w : Words(t.expected)) {
+            EXPECT_TRUE(FindKeywordIn(*t.table, w.c_str())) << t.name << ' ' << w;
+            EXPECT_TRUE(FindKeyword(w.c_str())) << t.name << ' ' << w;
+        }
+    }
+    ResetLanguage();
+}
+
+// Words that are no entry: near misses, other case, the empty word, a word
+// beyond the last entry, one longer than any entry.
+TEST(FindKeyword, RefusesNearMisses) {
+    struct Case { const KeywordTable* table; const char* word; };
+    const Case cases[] = {
+        {&cobolKeywords, "display-s"},   // between display- and display-st
+        {&cobolKeywords, "display-sta"},
+        {&cobolKeywords, "displa"},
+        {&cobolKeywords, "DISPLAY"},
+        {&cKeywords, "While"},           // the caller lower-cases first
+        {&cKeywords, "whilex"},
+        {&cKeywords, "aut"},             // before the first entry
+        {&cKeywords, "a"},
+        {&cKeywords, ""},
+        {&cKeywords, "zzz"},             // after the last entry
+        {&cKeywords, "include\xe9"},
+        {&assemblerKeywords, "286p"},    // the dot is part of the entry
+        {&assemblerKeywords, "."},
+        {&assemblerKeywords, "zzz"},
+        {&assemblerKeywords, ""},
+        {&pascalKeywords, "begin "},
+        {&basicKeywords, "left$"},
+        {&dbaseKeywords, "endwhile"},
+        {&cobolKeywords, "working-storage-section-and-more-x"},   // longer than any entry
+        {&noKeywords, "if"},
+        {&noKeywords, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(FindKeywordIn(*c.table, c.word)) << '"' << c.word << '"';
+    }
+}
+
+// The ends and the middle of the C table, and no word at all while the
+// language None is in force.
+TEST(FindKeyword, FollowsTheTableInForce) {
+    PutInForce("X.C");
+    EXPECT_TRUE(FindKeyword("auto"));
+    EXPECT_TRUE(FindKeyword("while"));
+    EXPECT_FALSE(FindKeyword("While"));
+    EXPECT_FALSE(FindKeyword("begin"));     // Pascal's, not C's
+    PutInForce("X.PAS");
+    EXPECT_TRUE(FindKeyword("begin"));
+    EXPECT_FALSE(FindKeyword("auto"));
+    PutInForce("NOTES.TXT");                // first file of the run: None
+    EXPECT_FALSE(FindKeyword("if"));
+    EXPECT_FALSE(FindKeyword("while"));
+    ResetLanguage();
+}

@@ -1,0 +1,143 @@
+// The listing's token scanner over each language's awkward lines, and the
+// language of each extension.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "config/run_settings.h"
+#include "files/file_list.h"
+#include "lang/language.h"
+#include "lang/token_scanner.h"
+
+namespace {
+
+// Puts the language of the file's extension in force, as at the start of a
+// run whose first file this is.
+void ListAs(const char* path) {
+    ResetSettings();
+    ResetLanguage();
+    FileEntry entry{};
+    entry.path = path;
+    SelectLanguage(entry);
+    PrepareFileScan(true);
+}
+
+std::vector<std::string> Tokens(const std::string& line) {
+    std::vector<std::string> tokens;
+    size_t at = 0;
+    while (at < line.size()) {
+        int n = ScanToken(line.c_str() + at);
+        if (n < 1 || at + static_cast<size_t>(n) > line.size()) {
+            ADD_FAILURE() << "token of length " << n << " at " << at << " in \"" << line << '"';
+            break;
+        }
+        tokens.push_back(line.substr(at, static_cast<size_t>(n)));
+        at += static_cast<size_t>(n);
+    }
+    return tokens;
+}
+
+struct ScanCase {
+    const char* path;                    // its extension gives the language
+    const char* line;
+    std::vector<std::string> tokens;
+};
+
+void Check(const std::vector<ScanCase>& cases) {
+    for (const ScanCase& c : cases) {
+        ListAs(c.path);
+        std::vector<std::string> tokens = Tokens(c.line);
+        EXPECT_EQ(c.tokens, tokens) << c.path << ": \"" << c.line << '"';
+        std::string joined;
+        for (const std::string& t : tokens) joined += t;
+        EXPECT_EQ(std::string(c.line), joined) << c.path;
+    }
+    ResetLanguage();
+}
+
+}  // namespace
+
+// Words run over letters, digits and the word extras of the language
+// (BASIC's "$", COBOL's hyphen after the first character); a quote runs to
+// the same quote or the end of the line, with no escape; every other
+// character, comment openers included, is a token of its own.
+TEST(ScanToken, CutsWordsQuotesAndSingleCharacters) {
+    Check({
+        {"X.C", "if(x==0x1F)return 'a';",
+         {"if", "(", "x", "=", "=", "0x1F", ")", "return", " ", "'a'", ";"}},
+        {"X.C", "/* return here */", {"/", "*", " ", "return", " ", "here", " ", "*", "/"}},
+        {"X.C", "R2D2 _x9 a_b", {"R2D2", " ", "_x9", " ", "a_b"}},
+        {"X.C", "A-B", {"A", "-", "B"}},                          // hyphens are COBOL's alone
+        {"X.C", "\"a\\\"b\"", {"\"a\\\"", "b", "\""}},           // a backslash escapes nothing
+        {"X.C", "'\"' \"'\"", {"'\"'", " ", "\"'\""}},            // the other quote is text
+        {"X.C", "'if'", {"'if'"}},
+        {"X.C", "\"\"x", {"\"\"", "x"}},
+        {"X.ASM", "MOV AX,0FFh ; load", {"MOV", " ", "AX", ",", "0FFh", " ", ";", " ", "load"}},
+        {"X.ASM", ".286p", {".", "286", "p"}},
+        {"X.ASM", "'ab' \"c", {"'ab'", " ", "\"c"}},
+        {"X.BAS", "PRINT LEFT$(A$,2) ' it's",
+         {"PRINT", " ", "LEFT$", "(", "A$", ",", "2", ")", " ", "'", " ", "it", "'", "s"}},
+        {"X.BAS", "\"it's\"", {"\"it's\""}},
+        {"X.BAS", "$A", {"$A"}},                                  // "$" is a word character
+        {"X.COB", "MOVE WS-TOTAL TO OUT-REC.",
+         {"MOVE", " ", "WS-TOTAL", " ", "TO", " ", "OUT-REC", "."}},
+        {"X.COB", "A--B A- -A", {"A--B", " ", "A-", " ", "-", "A"}},
+        {"X.COB", "R2-D2 'x-y'", {"R2-D2", " ", "'x-y'"}},
+        {"X.PAS", "s := 'abc", {"s", " ", ":", "=", " ", "'abc"}},  // unclosed: to the end
+        {"X.PAS", "{x} (*y*)", {"{", "x", "}", " ", "(", "*", "y", "*", ")"}},
+        {"X.PRG", "&& *x", {"&", "&", " ", "*", "x"}},
+        {"X.PRG", "R2D2", {"R2D2"}},
+    });
+}
+
+// Numbers: Assembler and BASIC always read hexadecimal digits and h
+// anywhere after the first digit; C only after 0x or 0X; Pascal only after
+// "$"; COBOL and dBase read decimal digits alone.
+TEST(ScanToken, ReadsEachLanguagesNumbers) {
+    Check({
+        {"X.C", "0x1F 0X1f 255L 1.5", {"0x1F", " ", "0X1f", " ", "255", "L", " ", "1", ".", "5"}},
+        {"X.C", "0x 0xx 0x1FH", {"0x", " ", "0x", "x", " ", "0x1F", "H"}},
+        {"X.C", "00x1 12AB 0FFh", {"00", "x1", " ", "12", "AB", " ", "0", "FFh"}},
+        {"X.PAS", "$1F 1F", {"$1F", " ", "1", "F"}},
+        {"X.PAS", "$FFh $ x$1", {"$FF", "h", " ", "$", " ", "x$1"}},   // "$" goes on a word
+        {"X.ASM", "0FFh 1234H 12AB 0x1F", {"0FFh", " ", "1234H", " ", "12AB", " ", "0", "x1F"}},
+        {"X.ASM", "1h2h 12ABG 9x", {"1h2h", " ", "12AB", "G", " ", "9", "x"}},
+        {"X.BAS", "0FFh 1234H 12AB 0x1F", {"0FFh", " ", "1234H", " ", "12AB", " ", "0", "x1F"}},
+        {"X.BAS", "10 GOTO 20", {"10", " ", "GOTO", " ", "20"}},
+        {"X.COB", "12AB 0x1F 0FFh", {"12", "AB", " ", "0", "x1F", " ", "0", "FFh"}},
+        {"X.PRG", "12AB 0x1F", {"12", "AB", " ", "0", "x1F"}},
+    });
+}
+
+// While no language is in force every character is a token; a byte from
+// 128 up is a token of its own in every language, inside a quote excepted.
+TEST(ScanToken, SingleCharactersWithoutALanguageAndAbove127) {
+    Check({
+        {"NOTES.TXT", "ab 1'x'", {"a", "b", " ", "1", "'", "x", "'"}},
+        {"NOTES.TXT", "\xe9\t", {"\xe9", "\t"}},
+        {"X.C", "a\xe9" "b \xe9\xe9", {"a", "\xe9", "b", " ", "\xe9", "\xe9"}},
+        {"X.C", "1\xb2 0x1\xc1", {"1", "\xb2", " ", "0x1", "\xc1"}},   // no digit either
+        {"X.C", "'\xe9\xff'", {"'\xe9\xff'"}},
+        {"X.ASM", "0F\xe0h", {"0F", "\xe0", "h"}},
+        {"X.BAS", "A$\xa4", {"A$", "\xa4"}},
+        {"X.COB", "A-\xad-B", {"A-", "\xad", "-", "B"}},
+        {"X.PAS", "$\xc6", {"$", "\xc6"}},
+        {"X.PRG", "\x80\x80", {"\x80", "\x80"}},
+    });
+}
+
+// Every extension of the table names its language; anything else, in any
+// other case or without its dot, names none.
+TEST(LanguageOfExtension, NamesTheLanguageOfEachExtension) {
+    struct Case { const char* extension; LanguageType language; };
+    const Case cases[] = {
+        {".ASM", Assembler}, {".MAC", Assembler}, {".BAS", Basic}, {".C", C}, {".H", C},
+        {".COB", Cobol}, {".PRG", DBase}, {".PAS", Pascal}, {".BOX", Pascal}, {".INC", Pascal},
+        {".CPP", None}, {"", None}, {".c", None}, {".asm", None}, {".TXT", None}, {"C", None},
+        {"ASM", None}, {".AS", None}, {".ASMX", None}, {".", None}, {".HPP", None}, {".PRN", None},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.language, LanguageOfExtension(c.extension)) << '"' << c.extension << '"';
+    }
+}
