@@ -31,11 +31,9 @@ test-sanitize:
 	cmake --build $(SANBUILD) -j $(JOBS)
 	cd $(SANBUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
-# Every test under memcheck, the programs the end-to-end tests start included
-# (but not the shell and tools of the pipe printer tests).
+# Every test under memcheck, the programs the end-to-end tests start included.
 test-valgrind: build
-	cd $(BUILD) && valgrind --quiet --trace-children=yes --trace-children-skip='/bin/*,/usr/bin/*' \
-	  --leak-check=full --errors-for-leak-kinds=definite --error-exitcode=99 ./pagino_tests
+	bash tests/valgrind.sh $(BUILD)
 
 bench: build
 	bash bench/run.sh $(BUILD)/pagino

@@ -100,6 +100,11 @@ bool CliDir::Exists(const std::string& name) const {
 
 RunResult CliDir::Run(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
                       const std::string& cwd) {
+    return RunProgram(PAGINO_BINARY, args, env, cwd);
+}
+
+RunResult CliDir::RunProgram(const std::string& exe, const std::vector<std::string>& args,
+                             const std::map<std::string, std::string>& env, const std::string& cwd) {
     std::map<std::string, std::string> vars;
     const char* path = getenv("PATH");
     vars["PATH"] = path != nullptr ? path : "/usr/bin:/bin";
@@ -115,7 +120,7 @@ RunResult CliDir::Run(const std::vector<std::string>& args, const std::map<std::
     for (std::string& s : envStrings) envp.push_back(&s[0]);
     envp.push_back(nullptr);
     std::vector<std::string> argStrings;
-    argStrings.push_back(PAGINO_BINARY);
+    argStrings.push_back(exe);
     argStrings.insert(argStrings.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& s : argStrings) argv.push_back(&s[0]);

@@ -32,6 +32,11 @@ public:
     RunResult Run(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {},
                   const std::string& cwd = "");
 
+    // The same with another executable, e.g. a copy of the program placed
+    // where a test needs it.
+    RunResult RunProgram(const std::string& exe, const std::vector<std::string>& args,
+                         const std::map<std::string, std::string>& env = {}, const std::string& cwd = "");
+
     std::string Prn() const { return Read("PRN.OUT"); }
 
     long long epoch = 1700000000;   // 2023-11-14 22:13:20 UTC: "Listed - 11/14/123 at 22:13:20"

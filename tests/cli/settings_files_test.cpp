@@ -48,45 +48,7 @@ std::string Progress(const std::string& displayName) {
 // directory of the test's own.
 RunResult RunExe(CliDir& dir, const std::string& exe, const std::vector<std::string>& args,
                  const std::map<std::string, std::string>& env, const std::string& cwd) {
-    std::map<std::string, std::string> vars;
-    vars["TZ"] = "UTC";
-    vars["SOURCE_DATE_EPOCH"] = std::to_string(dir.epoch);
-    vars["PAGINO_PRN"] = dir.path() + "/PRN.OUT";
-    for (const auto& kv : env) vars[kv.first] = kv.second;
-    std::vector<std::string> envStrings;
-    for (const auto& kv : vars) {
-        if (!kv.second.empty()) envStrings.push_back(kv.first + "=" + kv.second);
-    }
-    std::vector<char*> envp;
-    for (std::string& s : envStrings) envp.push_back(&s[0]);
-    envp.push_back(nullptr);
-    std::vector<std::string> argStrings{exe};
-    argStrings.insert(argStrings.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& s : argStrings) argv.push_back(&s[0]);
-    argv.push_back(nullptr);
-
-    std::string outPath = dir.path() + "/.stdout-copy";
-    pid_t pid = fork();
-    if (pid == 0) {
-        std::string where = cwd.empty() ? dir.path() : dir.path() + "/" + cwd;
-        if (chdir(where.c_str()) != 0) _exit(126);
-        int fd = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-        if (fd < 0) _exit(126);
-        dup2(fd, 1);
-        close(fd);
-        int devnull = open("/dev/null", O_RDONLY);
-        if (devnull >= 0) dup2(devnull, 0);
-        execve(argv[0], argv.data(), envp.data());
-        _exit(127);
-    }
-    RunResult result{"", -1};
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
-    result.out = dir.Read(".stdout-copy");
-    unlink(outPath.c_str());
-    return result;
+    return dir.RunProgram(exe, args, env, cwd);
 }
 
 // Copies the real program to `name` inside the directory; returns its path.
