@@ -131,8 +131,11 @@ void HostResetRun() {
 
 bool OpenOutputFile(HostOutput& out, const std::string& hostPath) {
     out.pid = 0;
-    out.fd = open(hostPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // Non-blocking, so that a FIFO nobody reads, put in the listing file's
+    // place, fails the open instead of holding it; writes block as usual.
+    out.fd = open(hostPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
     if (out.fd < 0) return false;
+    fcntl(out.fd, F_SETFL, fcntl(out.fd, F_GETFL) & ~O_NONBLOCK);
     Adopt(out);
     return true;
 }
