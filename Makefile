@@ -11,7 +11,7 @@ FUZZ_TARGETS = run param_file switches exclusion
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: all build demo test test-sanitize test-valgrind bench fuzz fuzz-smoke install package clean
+.PHONY: all build demo test test-sanitize test-valgrind bench fuzz fuzz-smoke install package pdf clean
 
 all: build
 
@@ -47,6 +47,12 @@ fuzz:
 fuzz-smoke: fuzz
 	bash fuzz/smoke.sh $(FUZZBUILD) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
+# The bundled C example as a PDF, through pagino-pdf (built when cairo is found).
+pdf: build
+	@test -x $(BUILD)/pagino-pdf || { echo "pagino-pdf was not built: cairo missing (bash .ci/pdf-deps.sh)"; exit 1; }
+	cd examples && TZ=$${TZ:-UTC} ../$(BUILD)/pagino -O -KCE hello.c && ../$(BUILD)/pagino-pdf HELLO.PRN
+	@ls examples/HELLO.pdf
+
 install: build
 	DESTDIR='$(DESTDIR)' cmake --install $(BUILD) --prefix '$(PREFIX)'
 
@@ -54,4 +60,4 @@ package: build
 	cd $(BUILD) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD) $(SANBUILD) $(FUZZBUILD) examples/*.PRN
+	rm -rf $(BUILD) $(SANBUILD) $(FUZZBUILD) examples/*.PRN examples/*.pdf

@@ -27,11 +27,17 @@ command) or into one listing file per source.")
 
 # The program needs only the C and C++ runtimes: let dpkg-shlibdeps name
 # them with their versions where it exists, else name them plainly.
+# pagino-pdf sets its type in DejaVu Sans Mono.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")
 find_program(PAGINO_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(PAGINO_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1")
+  if(TARGET pagino-pdf)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1, libcairo2")
+  else()
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1")
+  endif()
 endif()
 
 include(CPack)

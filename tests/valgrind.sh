@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the test binary under valgrind's memcheck in parallel shards; the
 # programs that the end-to-end tests start are checked too (not the shell or
-# the tools of the pipe printer tests).  Fails on any memory error or leak.
+# the tools of the pipe printer tests, nor pagino-pdf, whose font and drawing
+# libraries keep memory of their own to the end).  Fails on any memory error or leak.
 set -euo pipefail
 build=$1
 shards=${2:-$(nproc)}
@@ -10,7 +11,7 @@ trap 'rm -rf "$logs"' EXIT
 pids=()
 for ((i = 0; i < shards; i++)); do
   GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$i \
-    valgrind --quiet --trace-children=yes --trace-children-skip='/bin/*,/usr/bin/*' \
+    valgrind --quiet --trace-children=yes --trace-children-skip='/bin/*,/usr/bin/*,*/pagino-pdf' \
       --leak-check=full --errors-for-leak-kinds=definite --error-exitcode=99 \
       "$build/pagino_tests" > "$logs/$i.log" 2>&1 &
   pids+=($!)

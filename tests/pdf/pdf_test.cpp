@@ -1,0 +1,462 @@
+// pagino-pdf end to end: listings made by the real pagino, printed into PDF
+// and read back with poppler's tools (pdfinfo, pdftotext, pdffonts,
+// pdftoppm).  Skipped when pagino-pdf was not built (no cairo) or a tool is
+// missing.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include "cli/cli_harness.h"
+
+namespace {
+
+#ifdef PAGINO_PDF_BINARY
+const char* const kPdfBinary = PAGINO_PDF_BINARY;
+#else
+const char* const kPdfBinary = nullptr;
+#endif
+
+struct ShellRun {
+    int exitCode;            // -1 when killed by a signal
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+std::string Quote(const std::string& word) {
+    std::string quoted = "'";
+    for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// Runs a command line through /bin/sh in the directory, with standard
+// output and standard error caught.
+ShellRun Shell(const CliDir& dir, const std::string& command) {
+    std::string out = dir.path() + "/.sh-out", err = dir.path() + "/.sh-err";
+    std::string line = "cd " + Quote(dir.path()) + " && ( " + command + " ) >" + Quote(out) + " 2>" + Quote(err);
+    int status = system(line.c_str());
+    ShellRun r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+    remove(out.c_str());
+    remove(err.c_str());
+    return r;
+}
+
+// "pagino-pdf ARGS", the arguments quoted one by one, then `tail` as written
+// (redirections).
+ShellRun Pdf(const CliDir& dir, const std::vector<std::string>& args, const std::string& tail = "") {
+    std::string command = std::string("SOURCE_DATE_EPOCH=1700000000 ") + Quote(kPdfBinary);
+    for (const std::string& a : args) command += " " + Quote(a);
+    return Shell(dir, command + " " + tail);
+}
+
+bool HaveTools() {
+    return system("{ command -v pdfinfo && command -v pdftotext && command -v pdffonts && command -v pdftoppm && command -v pdftohtml; } "
+                  ">/dev/null 2>&1") == 0;
+}
+
+#define NEED_PDF_TOOLS()                                                                          \
+    do {                                                                                          \
+        if (kPdfBinary == nullptr) GTEST_SKIP() << "pagino-pdf skipped: cairo not found";         \
+        if (!HaveTools()) GTEST_SKIP() << "poppler's tools (pdfinfo, pdftotext, ...) are missing"; \
+    } while (0)
+
+// The "Pages:" count of pdfinfo; -1 when it cannot tell.
+int PageCount(const CliDir& dir, const std::string& pdf) {
+    ShellRun r = Shell(dir, "pdfinfo " + Quote(pdf));
+    size_t at = r.out.find("Pages:");
+    return r.exitCode == 0 && at != std::string::npos ? atoi(r.out.c_str() + at + 6) : -1;
+}
+
+std::string PageSize(const CliDir& dir, const std::string& pdf) {
+    ShellRun r = Shell(dir, "pdfinfo " + Quote(pdf));
+    size_t at = r.out.find("Page size:");
+    if (at == std::string::npos) return "";
+    size_t from = r.out.find_first_not_of(' ', at + 10);
+    return r.out.substr(from, r.out.find(" pts", from) - from);
+}
+
+std::string Text(const CliDir& dir, const std::string& pdf, const std::string& options = "") {
+    return Shell(dir, "pdftotext " + options + " " + Quote(pdf) + " -").out;
+}
+
+std::vector<std::string> Split(const std::string& text, char at) {
+    std::vector<std::string> parts;
+    size_t from = 0;
+    for (size_t end; (end = text.find(at, from)) != std::string::npos; from = end + 1) {
+        parts.push_back(text.substr(from, end - from));
+    }
+    parts.push_back(text.substr(from));
+    return parts;
+}
+
+std::string TrimRight(std::string line) {
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
+    return line;
+}
+
+// The pages of a listing as the printer shows them: split at the form
+// feeds (the empty piece before the first one dropped), the emphasis
+// sequences ESC E / ESC F and the carriage returns taken out; of each page
+// its non-empty lines, trailing blanks trimmed.
+std::vector<std::vector<std::string>> ListingPages(std::string prn) {
+    std::string plain;
+    for (size_t i = 0; i < prn.size(); ++i) {
+        if (prn[i] == '\x1b' && i + 1 < prn.size() && (prn[i + 1] == 'E' || prn[i + 1] == 'F')) ++i;
+        else if (prn[i] != '\r') plain += prn[i];
+    }
+    std::vector<std::vector<std::string>> pages;
+    std::vector<std::string> pieces = Split(plain, '\f');
+    for (size_t p = 1; p < pieces.size(); ++p) {
+        pages.emplace_back();
+        for (const std::string& line : Split(pieces[p], '\n')) {
+            if (!TrimRight(line).empty()) pages.back().push_back(TrimRight(line));
+        }
+    }
+    return pages;
+}
+
+// pdftotext's pages in the same form.  -fixed with the width of one column
+// keeps every run of blanks as wide as it was; the page margin, the same on
+// every line, comes off as the indentation common to all lines.
+std::vector<std::vector<std::string>> PdfPages(const CliDir& dir, const std::string& pdf) {
+    // One column: the width of the first word, "Listed", over its 6 characters.
+    std::string box = Text(dir, pdf, "-bbox -f 1 -l 1");
+    size_t at = box.find("<word xMin=\"");
+    double xMin = atof(box.c_str() + at + 12);
+    double xMax = atof(box.c_str() + box.find("xMax=\"", at) + 6);
+    char fixed[64];
+    snprintf(fixed, sizeof fixed, "-layout -fixed %.6f", (xMax - xMin) / 6);
+    std::vector<std::string> pieces = Split(Text(dir, pdf, fixed), '\f');
+    pieces.pop_back();   // behind the last page's form feed
+    size_t indent = std::string::npos;
+    for (const std::string& piece : pieces) {
+        for (const std::string& line : Split(piece, '\n')) {
+            if (!TrimRight(line).empty()) indent = std::min(indent, line.find_first_not_of(' '));
+        }
+    }
+    std::vector<std::vector<std::string>> pages;
+    for (const std::string& piece : pieces) {
+        pages.emplace_back();
+        for (const std::string& line : Split(piece, '\n')) {
+            if (!TrimRight(line).empty()) pages.back().push_back(TrimRight(line).substr(indent));
+        }
+    }
+    return pages;
+}
+
+// Dark pixels of page 1 rendered in grey at 50 dpi.
+long Ink(const CliDir& dir, const std::string& pdf) {
+    std::string pgm = Shell(dir, "pdftoppm -gray -r 50 -f 1 -l 1 " + Quote(pdf)).out;
+    // P5, width, height, maximum, one white-space character, then the pixels.
+    size_t pos = 0;
+    for (int field = 0; field < 4; ++field) {
+        pos = pgm.find_first_not_of(" \t\r\n", pos);
+        pos = pgm.find_first_of(" \t\r\n", pos);
+    }
+    long dark = 0;
+    for (size_t i = pos + 1; i < pgm.size(); ++i) dark += static_cast<unsigned char>(pgm[i]) < 128;
+    return dark;
+}
+
+// The words set in a bold face, page by page (pdftohtml marks them <b>),
+// each page's words separated by blanks.
+std::vector<std::string> BoldWordsByPage(const CliDir& dir, const std::string& pdf) {
+    std::string xml = Shell(dir, "pdftohtml -xml -stdout -i -q " + Quote(pdf)).out;
+    std::vector<std::string> pages;
+    std::vector<std::string> pieces = Split(xml, '\n');
+    for (const std::string& line : pieces) {
+        if (line.find("<page number=") == 0) pages.emplace_back();
+        size_t from = line.find("<b>");
+        if (from == std::string::npos || pages.empty()) continue;
+        std::string words = line.substr(from + 3, line.find("</b>") - from - 3);
+        pages.back() += (pages.back().empty() ? "" : " ") + words;
+    }
+    return pages;
+}
+
+bool HasTemporaryFiles(const CliDir& dir, const std::string& subdir = ".") {
+    return !Shell(dir, "ls -a " + Quote(subdir) + " | grep pagino-pdf").out.empty();
+}
+
+// 20 lines of C with keywords on most of them.
+const char* const kCounter =
+    "/* Counts the lines, words and characters of its input. */\n"
+    "#include <stdio.h>\n"
+    "\n"
+    "int main(void)\n"
+    "{\n"
+    "    int c, inWord = 0;\n"
+    "    long lines = 0, words = 0, chars = 0;\n"
+    "\n"
+    "    while ((c = getchar()) != EOF) {\n"
+    "        ++chars;\n"
+    "        if (c == '\\n')\n"
+    "            ++lines;\n"
+    "        if (c == ' ' || c == '\\n' || c == '\\t')\n"
+    "            inWord = 0;\n"
+    "        else if (!inWord) {\n"
+    "            inWord = 1;\n"
+    "            ++words;\n"
+    "        }\n"
+    "    }\n"
+    "    printf(\"%ld %ld %ld\\n\", lines, words, chars); return 0; }\n";
+
+}  // namespace
+
+// A listing of several pages comes back page for page and line for line,
+// keywords in bold, under the default output name beside the listing.
+TEST(PdfListing, GivesBackTheListingPageForPage) {
+    NEED_PDF_TOOLS();
+    CliDir dir;
+    dir.Write("src/count.c", kCounter);
+    ASSERT_EQ(0, dir.Run({"-O", "-KE", "-L5", "src/count.c"}).exitCode);
+    std::string prn = dir.Read("src/COUNT.PRN");
+    // -L5: a page holds 5 + 1 lines, so the 20 lines fill pages of 6, 6, 6 and 2.
+    std::vector<std::vector<std::string>> expected = ListingPages(prn);
+    ASSERT_EQ(4u, expected.size());
+
+    ShellRun r = Pdf(dir, {"src/COUNT.PRN"});
+    ASSERT_EQ(0, r.exitCode) << r.err;
+    EXPECT_EQ("", r.err);
+    ASSERT_TRUE(dir.Exists("src/COUNT.pdf"));
+    EXPECT_EQ(4, PageCount(dir, "src/COUNT.pdf"));
+    EXPECT_EQ(expected, PdfPages(dir, "src/COUNT.pdf"));
+    EXPECT_NE(std::string::npos, Shell(dir, "pdffonts src/COUNT.pdf").out.find("DejaVuSansMono-Bold"));
+    EXPECT_FALSE(HasTemporaryFiles(dir, "src"));
+}
+
+// The keywords between ESC E and ESC F are set in the bold face: the page
+// of the -KE listing carries more ink than the same text listed plain.
+TEST(PdfListing, EmphasisedKeywordsAreBold) {
+    NEED_PDF_TOOLS();
+    CliDir dir;
+    dir.Write("count.c", kCounter);
+    ASSERT_EQ(0, dir.Run({"-O", "-KE", "count.c"}).exitCode);
+    ASSERT_EQ(0, Pdf(dir, {"-o", "bold.pdf", "COUNT.PRN"}).exitCode);
+    ASSERT_EQ(0, dir.Run({"-O", "count.c"}).exitCode);
+    ASSERT_EQ(0, Pdf(dir, {"-o", "plain.pdf", "COUNT.PRN"}).exitCode);
+
+    EXPECT_EQ(PdfPages(dir, "plain.pdf"), PdfPages(dir, "bold.pdf"));
+    // The C keywords of the source, line by line: include; int, void; int;
+    // long; while; if; if; else, if; return.  ("chars" is none.)
+    std::vector<std::string> bold = {"include int void int long while if if else if return"};
+    EXPECT_EQ(bold, BoldWordsByPage(dir, "bold.pdf"));
+    EXPECT_EQ(std::vector<std::string>{""}, BoldWordsByPage(dir, "plain.pdf"));
+    EXPECT_EQ(std::string::npos, Shell(dir, "pdffonts plain.pdf").out.find("Bold"));
+    EXPECT_GT(Ink(dir, "bold.pdf"), Ink(dir, "plain.pdf") + 50);
+}
+
+// Other emphasis sequences, set in pagino.prm, are understood once -e names
+// them; without it their ESC is dropped and the letter behind it printed.
+TEST(PdfListing, EmphasisSequencesFollowTheOption) {
+    NEED_PDF_TOOLS();
+    CliDir dir;
+    dir.Write("pagino.prm", "EMPHASIZE ON 1Bh 47h\nEMPHASIZE OFF 27 72\n");   // ESC G, ESC H
+    dir.Write("a.c", "int x;\n");
+    ASSERT_EQ(0, dir.Run({"-O", "-KE", "a.c"}).exitCode);
+
+    ASSERT_EQ(0, Pdf(dir, {"-e", "1Bh 47h,1Bh 48h", "-o", "on.pdf", "A.PRN"}).exitCode);
+    EXPECT_NE(std::string::npos, Text(dir, "on.pdf").find("1: int x;"));
+    EXPECT_NE(std::string::npos, Shell(dir, "pdffonts on.pdf").out.find("Bold"));
+
+    ASSERT_EQ(0, Pdf(dir, {"-o", "off.pdf", "A.PRN"}).exitCode);
+    EXPECT_NE(std::string::npos, Text(dir, "off.pdf").find("1: GintH x;"));
+    EXPECT_EQ(std::string::npos, Shell(dir, "pdffonts off.pdf").out.find("Bold"));
+}
+
+// Bytes 128-255 are code page 437, box drawing included; -8 reads them as
+// Latin-1.
+TEST(PdfListing, UpperHalfIsCodePage437OrLatin1) {
+    NEED_PDF_TOOLS();
+    CliDir dir;
+    // The C scanner passes 128-255 through as characters of their own.
+    dir.Write("box.c", "/* \xC9\xCD\xCD\xBB */\n/* \xBA\x82\xE1\xBA */\n/* \xC8\xCD\xCD\xBC */\n");
+    ASSERT_EQ(0, dir.Run({"-O", "box.c"}).exitCode);
+
+    ASSERT_EQ(0, Pdf(dir, {"-o", "dos.pdf", "BOX.PRN"}).exitCode);
+    std::string dos = Text(dir, "dos.pdf", "-layout");
+    EXPECT_NE(std::string::npos, dos.find("1: /* \u2554\u2550\u2550\u2557 */")) << dos;   // ╔══╗
+    EXPECT_NE(std::string::npos, dos.find("2: /* \u2551\u00E9\u00DF\u2551 */")) << dos;   // ║éß║
+    EXPECT_NE(std::string::npos, dos.find("3: /* \u255A\u2550\u2550\u255D */")) << dos;   // ╚══╝
+
+    ASSERT_EQ(0, Pdf(dir, {"-8", "-o", "latin.pdf", "BOX.PRN"}).exitCode);
+    std::string latin = Text(dir, "latin.pdf", "-layout");
+    EXPECT_NE(std::string::npos, latin.find("1: /* \u00C9\u00CD\u00CD\u00BB */")) << latin;   // ÉÍÍ»
+    EXPECT_NE(std::string::npos, latin.find("2: /* \u00BA\u00E1\u00BA */")) << latin;   // 0x82 is C1: nothing
+}
+
+// Every form feed starts a page: the one that opens the listing makes no
+// empty page before it, two in a row make an empty page between them, one
+// at the end an empty last page.
+TEST(PdfListing, EveryFormFeedStartsAPage) {
+    NEED_PDF_TOOLS();
+    struct PageCase {
+        const char* bytes;
+        int pages;
+    };
+    const PageCase cases[] = {
+        {"\f", 1},
+        {"\f\r\nA\r\n\fB", 2},
+        {"\f\r\nA\f\fB", 3},         // the empty page between two form feeds
+        {"\f\r\nA\fB\f", 3},         // a trailing form feed (-F) gives an empty last page
+        {"\fA\nB\n", 1},             // bare line feeds end lines as well
+    };
+    CliDir dir;
+    for (const PageCase& c : cases) {
+        dir.Write("x.prn", c.bytes);
+        ShellRun r = Pdf(dir, {"x.prn"});
+        EXPECT_EQ(0, r.exitCode) << r.err;
+        EXPECT_EQ(c.pages, PageCount(dir, "x.pdf")) << c.bytes;
+    }
+}
+
+// Input that is no listing, and output that cannot be written: a message
+// on standard error, exit code 1, and no PDF, not even a temporary one.
+TEST(PdfListing, BadInputFailsWithoutOutput) {
+    NEED_PDF_TOOLS();
+    struct BadCase {
+        const char* file;
+        std::string bytes;           // written unless empty
+        std::vector<std::string> args;
+        const char* message;
+        const char* output;          // that must not appear
+    };
+    const BadCase cases[] = {
+        {"empty.prn", "", {"empty.prn"}, "pagino-pdf: empty.prn is empty", "empty.pdf"},
+        {"nul.prn", std::string("\f\r\nab\0c", 7), {"nul.prn"}, "pagino-pdf: nul.prn is a binary file", "nul.pdf"},
+        // 2 odd controls in 40 bytes: more than one in 32.
+        {"ctl.prn", "\f\x01\x02" + std::string(37, 'x'), {"ctl.prn"}, "ctl.prn is a binary file", "ctl.pdf"},
+        {"main.c", "int main;\r\n", {"main.c"}, "main.c is not a listing", "main.pdf"},
+        {"", "", {"missing.prn"}, "cannot read missing.prn: No such file or directory", "missing.pdf"},
+        {"ok.prn", "\f\r\nA", {"-o", "no/such/dir/ok.pdf", "ok.prn"}, "cannot write no/such/dir/ok.pdf", ""},
+        {"ok.prn", "\f\r\nA", {"-o", "sub", "ok.prn"}, "cannot write sub: Is a directory", ""},
+        {"ok.prn", "\f\r\nA", {"-p", "a5", "ok.prn"}, "-p: unknown paper \"a5\"", "ok.pdf"},
+        {"ok.prn", "\f\r\nA", {"-l", "upright", "ok.prn"}, "unknown orientation", "ok.pdf"},
+        {"ok.prn", "\f\r\nA", {"-e", "1Bh 45h", "ok.prn"}, "-e wants ON,OFF", "ok.pdf"},
+        {"ok.prn", "\f\r\nA", {"-e", "1Bh 4G,1Bh 46h", "ok.prn"}, "\"4G\" in the ON sequence is no value", "ok.pdf"},
+        {"ok.prn", "\f\r\nA", {"-e", "27,256", "ok.prn"}, "\"256\" in the OFF sequence", "ok.pdf"},
+        {"ok.prn", "\f\r\nA", {"-e", "1 2 3 4 5 6 7 8 9,", "ok.prn"}, "more than 8 values", "ok.pdf"},
+        {"ok.prn", "\f\r\nA", {"-x", "ok.prn"}, "unknown option -x", "ok.pdf"},
+        {"ok.prn", "\f\r\nA", {"ok.prn", "ok.prn"}, "one listing at a time", "ok.pdf"},
+        {"ok.prn", "\f\r\nA", {"-o", "./ok.prn", "ok.prn"}, "the output ./ok.prn is the listing itself", ""},
+    };
+    for (const BadCase& c : cases) {
+        CliDir dir;
+        Shell(dir, "mkdir sub");
+        if (*c.file != '\0') dir.Write(c.file, c.bytes);
+        ShellRun r = Pdf(dir, c.args);
+        EXPECT_EQ(1, r.exitCode) << c.message;
+        EXPECT_NE(std::string::npos, r.err.find(c.message)) << r.err;
+        if (*c.output != '\0') {
+            EXPECT_FALSE(dir.Exists(c.output)) << c.message;
+        }
+        EXPECT_FALSE(HasTemporaryFiles(dir)) << c.message;
+        EXPECT_EQ("", Shell(dir, "ls sub").out) << c.message;
+    }
+}
+
+// The three ways to name the output give the same document.
+TEST(PdfListing, OutputByOptionFilterOrDefaultName) {
+    NEED_PDF_TOOLS();
+    CliDir dir;
+    dir.Write("count.c", kCounter);
+    ASSERT_EQ(0, dir.Run({"-O", "-KE", "-L10", "count.c"}).exitCode);   // pages of 11, 9 lines
+
+    ShellRun named = Pdf(dir, {"-o", "named.pdf", "COUNT.PRN"});
+    ShellRun filter = Pdf(dir, {}, "< COUNT.PRN > filtered.pdf");
+    ShellRun dash = Pdf(dir, {"-o", "-", "-"}, "< COUNT.PRN > dash.pdf");
+    ShellRun usual = Pdf(dir, {"COUNT.PRN"});
+    for (const ShellRun* r : {&named, &filter, &dash, &usual}) {
+        EXPECT_EQ(0, r->exitCode) << r->err;
+        EXPECT_EQ("", r->err);
+    }
+    EXPECT_EQ("%PDF-", dir.Read("filtered.pdf").substr(0, 5));
+    for (const char* pdf : {"named.pdf", "filtered.pdf", "dash.pdf", "COUNT.pdf"}) {
+        EXPECT_EQ(2, PageCount(dir, pdf)) << pdf;
+        EXPECT_EQ(Text(dir, "named.pdf", "-layout"), Text(dir, pdf, "-layout")) << pdf;
+    }
+    // The same listing at the same SOURCE_DATE_EPOCH gives the same bytes.
+    EXPECT_EQ(dir.Read("named.pdf"), dir.Read("COUNT.pdf"));
+    EXPECT_FALSE(HasTemporaryFiles(dir));
+
+    // A file name that is no UTF-8 still titles the document, read as Latin-1.
+    dir.Write("b\xe9.prn", "\f\r\nA");
+    ASSERT_EQ(0, Pdf(dir, {"b\xe9.prn"}).exitCode);
+    EXPECT_NE(std::string::npos, Shell(dir, "pdfinfo 'b\xe9.pdf'").out.find("Title:           b\u00e9.prn"));
+
+    ShellRun help = Pdf(dir, {"-h"});
+    EXPECT_EQ(0, help.exitCode);
+    EXPECT_EQ(0u, help.out.find("Usage: pagino-pdf"));
+}
+
+// Paper and orientation: a short page of 132 columns takes landscape (the
+// larger type); -l and -p choose otherwise.
+TEST(PdfListing, PaperAndOrientation) {
+    NEED_PDF_TOOLS();
+    struct PaperCase {
+        std::vector<std::string> args;
+        const char* size;            // pdfinfo's "Page size", in points
+    };
+    const PaperCase cases[] = {
+        {{}, "841.89 x 595.276"},                       // A4 landscape
+        {{"-l", "portrait"}, "595.276 x 841.89"},
+        {{"-p", "letter"}, "792 x 612"},
+        {{"-p", "Letter", "-l", "Portrait"}, "612 x 792"},
+    };
+    CliDir dir;
+    dir.Write("count.c", kCounter);
+    ASSERT_EQ(0, dir.Run({"-O", "count.c"}).exitCode);
+    for (const PaperCase& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"-o", "out.pdf", "COUNT.PRN"});
+        ASSERT_EQ(0, Pdf(dir, args).exitCode);
+        EXPECT_EQ(c.size, PageSize(dir, "out.pdf")) << (c.args.empty() ? "" : c.args.back());
+    }
+    // A page of 120 lines asks for portrait: the long side holds the lines.
+    std::string tall = "\f";
+    for (int i = 0; i < 120; ++i) tall += "\r\nline " + std::to_string(i);
+    dir.Write("tall.prn", tall);
+    ASSERT_EQ(0, Pdf(dir, {"tall.prn"}).exitCode);
+    EXPECT_EQ("595.276 x 841.89", PageSize(dir, "tall.pdf"));
+}
+
+// A long listing is set in page ranges side by side and joined: the joined
+// document has every page, the same text as one set in one piece, and
+// nothing poppler complains about.  Bold carries over page ends, and so
+// over the ends of the ranges.
+TEST(PdfListing, PartsJoinIntoOneDocument) {
+    NEED_PDF_TOOLS();
+    CliDir dir;
+    std::string prn, bold;
+    for (int page = 1; page <= 150; ++page) {
+        prn += "\f\r\nPage " + std::to_string(page) + "\r\n";
+        prn += page == 30 ? "\x1b" "Ebold from here" : page == 120 ? "to here\x1b" "F plain" : "text";
+        bold += page >= 30 && page <= 120 ? "1" : "0";   // pages using the bold face
+    }
+    dir.Write("long.prn", prn);
+    ShellRun four = Shell(dir, "PAGINO_PDF_THREADS=4 " + Quote(kPdfBinary) + " -o four.pdf long.prn");
+    ShellRun one = Shell(dir, "PAGINO_PDF_THREADS=1 " + Quote(kPdfBinary) + " -o one.pdf long.prn");
+    ASSERT_EQ(0, four.exitCode) << four.err;
+    ASSERT_EQ(0, one.exitCode) << one.err;
+
+    ShellRun info = Shell(dir, "pdfinfo four.pdf && pdftotext four.pdf /dev/null && pdffonts four.pdf");
+    EXPECT_EQ(0, info.exitCode);
+    EXPECT_EQ("", info.err);
+    EXPECT_EQ(150, PageCount(dir, "four.pdf"));
+    EXPECT_EQ(Text(dir, "one.pdf", "-layout"), Text(dir, "four.pdf", "-layout"));
+    std::string flags;
+    for (const std::string& page : BoldWordsByPage(dir, "four.pdf")) flags += page.empty() ? "0" : "1";
+    EXPECT_EQ(bold, flags);
+}
