@@ -114,7 +114,9 @@ NameKey PadName(const char* token) {
 }
 
 const char* KeepFileName(const char* displayName) {
-    if (fileNames.empty() || fileNames.back() != displayName) fileNames.emplace_back(displayName);
+    if (fileNames.empty() || strcmp(fileNames.back().c_str(), displayName) != 0) {
+        fileNames.emplace_back(displayName);
+    }
     return fileNames.back().c_str();
 }
 
@@ -137,6 +139,8 @@ XrefFileRef* NewXrefFileRef(const char* displayName, XrefEntry* entry) {
     ref->fileName = KeepFileName(displayName);
     ref->firstLine = NewXrefLineRef();
     entry->lastLine = ref->firstLine;
+    entry->lastFileName = ref->fileName;
+    entry->lastLineNumber = listing.lineNumber;
     return ref;
 }
 
@@ -147,12 +151,18 @@ XrefEntry* NewXrefEntry(const NameKey& key, const char* displayName) {
     NewXrefFileRef(displayName, entry);
     entry->next = nullptr;
     entry->prev = nullptr;
+    return entry;
+}
+
+// Enters a new entry in both indexes; hint is its place in the ordered one.
+void IndexEntry(const NameKey& key, const uint64_t hashKey[2], XrefEntry* entry,
+                std::map<NameKey, XrefEntry*>::iterator hint) {
     try {
-        nameIndex.emplace(key, entry);
+        nameIndex.emplace_hint(hint, key, entry);
     } catch (const std::bad_alloc&) {
         FatalError("XRF entry table", false);
     }
-    return entry;
+    HashEntry(hashKey, entry);
 }
 
 // Links a new entry in front of `before`, or behind the last entry when
@@ -174,28 +184,30 @@ void LinkEntry(XrefEntry* entry, XrefEntry* before, XrefEntry* last) {
 }
 
 void AddOccurrence(XrefEntry* entry, const char* displayName) {
-    if (CompareXrefName(entry->lastFile->fileName, displayName) != 0) {
+    // Names of the file being listed are one kept copy, so a pointer compare
+    // settles the common case.
+    if (entry->lastFileName != displayName && CompareXrefName(entry->lastFileName, displayName) != 0) {
         NewXrefFileRef(displayName, entry);
-    } else if (entry->lastLine->line != listing.lineNumber) {
+    } else if (entry->lastLineNumber != listing.lineNumber) {
         XrefLineRef* ref = NewXrefLineRef();
         entry->lastLine->next = ref;
         entry->lastLine = ref;
+        entry->lastLineNumber = listing.lineNumber;
     }
 }
 
 }  // namespace
 
-void RecordOccurrence(const char* token, const char* displayName) {
+void RecordOccurrence(const char* token, const char* fileName) {
+    const char* displayName = KeepFileName(fileName);
     NameKey key = PadName(token);
-    if (xrefTable.head == nullptr) {
-        xrefTable.head = NewXrefEntry(key, displayName);
-        uint64_t hashKey[2];
-        HashKey(key, hashKey);
-        HashEntry(hashKey, xrefTable.head);
-        return;
-    }
     uint64_t hashKey[2];
     HashKey(key, hashKey);
+    if (xrefTable.head == nullptr) {
+        xrefTable.head = NewXrefEntry(key, displayName);
+        IndexEntry(key, hashKey, xrefTable.head, nameIndex.end());
+        return;
+    }
     XrefEntry* known = nameHash.slots.empty() ? nullptr : FindSlot(hashKey)->entry;
     if (known != nullptr) {
         AddOccurrence(known, displayName);
@@ -207,7 +219,7 @@ void RecordOccurrence(const char* token, const char* displayName) {
     XrefEntry* last = before == nullptr ? nameIndex.rbegin()->second : nullptr;
     XrefEntry* entry = NewXrefEntry(key, displayName);
     LinkEntry(entry, before, last);
-    HashEntry(hashKey, entry);
+    IndexEntry(key, hashKey, entry, place);
     xrefTable.cursor = entry;
 }
 

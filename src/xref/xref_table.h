@@ -24,6 +24,8 @@ struct XrefEntry {
     XrefEntry* prev;           // none for the first
     XrefFileRef* lastFile;     // end of the chain from firstFile
     XrefLineRef* lastLine;     // last line of lastFile
+    const char* lastFileName;  // lastFile->fileName, and
+    int32_t lastLineNumber;    //   lastLine->line, kept here to spare two loads
 };
 
 struct XrefTable {
