@@ -22,7 +22,6 @@ extern const CharTable charTable;
 inline bool IsWhite(unsigned char c) { return (charTable.flags[c] & kCharWhite) != 0; }
 inline bool IsDigit(unsigned char c) { return (charTable.flags[c] & kCharDigit) != 0; }
 inline bool IsHexDigit(unsigned char c) { return (charTable.flags[c] & kCharHexDigit) != 0; }
-inline bool IsBlankOrBackspace(unsigned char c) { return c == ' ' || c == '\b'; }
 
 inline char ToUpperAscii(char c) {
     unsigned char u = static_cast<unsigned char>(c);

@@ -13,12 +13,15 @@ FileSpecList fileSpecs;
 
 namespace {
 
-[[noreturn]] void RefuseValue(const char* format, const char* argument, char c) {
-    if (argument != nullptr) {
-        ConsolePrintf(format, argument);
-    } else {
-        ConsolePrintf(format, c);
-    }
+// A refused switch: its message, naming the whole argument or the one
+// character, then the cancel text and the usage text.
+[[noreturn]] void RefuseArgument(const char* format, const char* argument) {
+    ConsolePrintf(format, argument);
+    FatalError("Unable to continue", true);
+}
+
+[[noreturn]] void RefuseCharacter(const char* format, char c) {
+    ConsolePrintf(format, c);
     FatalError("Unable to continue", true);
 }
 
@@ -37,7 +40,7 @@ void TakeKeywordOptions(const char* argument) {
         } else if (option == 'E') {
             settings.emphasizeKeywords = static_cast<int16_t>(value);
         } else if (option != '-') {
-            RefuseValue("\n%c is not a keyword option.", nullptr, *p);
+            RefuseCharacter("\n%c is not a keyword option.", *p);
         }
     }
 }
@@ -61,7 +64,7 @@ void TakeLanguage(const char* argument) {
             return;
         }
     }
-    RefuseValue("\n%s is not a supported file type.", argument, 0);
+    RefuseArgument("\n%s is not a supported file type.", argument);
 }
 
 void TakeXrefOptions(const char* argument) {
@@ -73,7 +76,7 @@ void TakeXrefOptions(const char* argument) {
             case 'O': settings.xrefOnly = 1; break;
             case 'S': settings.xrefNoStrings = 1; break;
             case 'V': settings.xrefNoVariables = 1; break;
-            default: RefuseValue("\n%c is not a valid cross reference option", nullptr, *p);
+            default: RefuseCharacter("\n%c is not a valid cross reference option", *p);
         }
     }
 }
@@ -97,7 +100,7 @@ void ParseSwitch(const char* argument) {
         case 'v': settings.verbose = 1; break;
         case 'w': settings.pageWidth = ParseDecimal(tail); break;
         case 'x': TakeXrefOptions(argument); break;
-        default: RefuseValue("\n%s is not a valid switch", argument, 0);
+        default: RefuseArgument("\n%s is not a valid switch", argument);
     }
 }
 

@@ -143,8 +143,6 @@ std::vector<FoundFile> FindFiles(const std::string& hostDirectory, const std::st
     return found;
 }
 
-const char* HostGetEnv(const char* name) { return getenv(name); }
-
 std::string HostProgramPath(const char* argv0) {
     char buffer[PATH_MAX];
     ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);

@@ -46,8 +46,6 @@ bool MatchDosPattern(const char* pattern, const char* name);
 // True when the host path names a file that a directory search would list.
 bool IsOrdinaryFile(const std::string& hostPath);
 
-const char* HostGetEnv(const char* name);
-
 // The program's own executable (/proc/self/exe where it exists), else argv0.
 std::string HostProgramPath(const char* argv0);
 
