@@ -20,7 +20,7 @@ build:
 	cmake --build $(BUILD) -j $(JOBS)
 
 demo: build
-	cd examples && TZ=$${TZ:-UTC} ../$(BUILD)/pagino -O -KC '*.*'
+	cd examples && TZ=$${TZ:-UTC} ../$(BUILD)/pagino -O -KC '*.c' '*.asm' '*.bas' '*.cob' '*.prg' '*.pas'
 	@ls examples/*.PRN
 
 test: build
