@@ -8,6 +8,7 @@ build=$1
 shards=${2:-$(nproc)}
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
+export PAGINO_TEST_TIME_FACTOR=40   # memcheck runs the programs 20 to 50 times slower
 pids=()
 for ((i = 0; i < shards; i++)); do
   GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$i \

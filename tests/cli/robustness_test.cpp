@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -57,6 +58,14 @@ std::string Header132(const std::string& path, int page) {
 
 double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A time bound for a Release build, stretched by PAGINO_TEST_TIME_FACTOR for
+// the sanitizer and valgrind runs, which are many times slower.
+double Bound(double seconds) {
+    const char* factor = getenv("PAGINO_TEST_TIME_FACTOR");
+    double f = factor != nullptr ? atof(factor) : 1.0;
+    return seconds * (f > 1.0 ? f : 1.0);
 }
 
 void SetMtime(const std::string& path, long long mtime) {
@@ -151,7 +160,7 @@ TEST(RobustnessLimits, HundredMegabyteLineWithoutLineFeed) {
     const double seconds = SecondsSince(start);
     EXPECT_EQ(0, r.exitCode);
     EXPECT_EQ(kBanner, r.out);
-    EXPECT_LT(seconds, 20.0);
+    EXPECT_LT(seconds, Bound(20.0));
     EXPECT_FALSE(dir.Exists("PRN.OUT"));
 
     const std::string listingPath = dir.path() + "/A.PRN";
@@ -219,7 +228,7 @@ TEST(RobustnessLimits, LineOfTabsAtTabLengthTwenty) {
         args.push_back("a.txt");
         auto start = std::chrono::steady_clock::now();
         RunResult r = dir.Run(args);
-        EXPECT_LT(SecondsSince(start), 10.0);
+        EXPECT_LT(SecondsSince(start), Bound(10.0));
         EXPECT_EQ(0, r.exitCode) << c.switches.size();
         EXPECT_EQ(kBanner, r.out) << c.switches.size();
         EXPECT_EQ(Crlf(header + c.listed), dir.Prn()) << c.switches.size();
@@ -408,7 +417,7 @@ TEST(RobustnessRandom, RandomBytesInEveryLanguage) {
         EXPECT_EQ(name == "TXT.TXT", shape.report) << name;
         EXPECT_EQ(std::string::npos, listing.find(kBehindCtrlZ)) << name;
     }
-    EXPECT_LT(SecondsSince(start), 20.0);
+    EXPECT_LT(SecondsSince(start), Bound(20.0));
 }
 
 // ---- Page sizes at the ends of 16 bits ----
@@ -538,7 +547,7 @@ TEST(RobustnessLimits, PageSizesAtTheEndsOfSixteenBits) {
     EXPECT_EQ(0, r.exitCode);
     EXPECT_EQ(std::string(kBanner) + "Cross Reference Listing", r.out);
     EXPECT_EQ(Crlf(expected), dir.Prn());
-    EXPECT_LT(SecondsSince(start), 20.0);
+    EXPECT_LT(SecondsSince(start), Bound(20.0));
 }
 
 // ---- Sources and listing files that go or cannot be made ----
@@ -585,7 +594,7 @@ namespace {
 // seconds; the FIFOs named are then opened at both ends to let it go on.
 RunResult RunWithWatchdog(CliDir& dir, const std::vector<std::string>& args, const std::vector<std::string>& fifos) {
     auto run = std::async(std::launch::async, [&] { return dir.Run(args); });
-    if (run.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+    if (run.wait_for(std::chrono::duration<double>(Bound(10.0))) == std::future_status::timeout) {
         ADD_FAILURE() << "the run waits on a FIFO";
         std::vector<int> held;
         for (const std::string& fifo : fifos) held.push_back(open((dir.path() + "/" + fifo).c_str(), O_RDWR));
@@ -745,5 +754,5 @@ TEST(RobustnessRandom, ParameterFileOfRandomBytes) {
         RunResult r = dir.Run({});
         EXPECT_EQ("", UndocumentedEnding(r)) << "seed " << seed;
     }
-    EXPECT_LT(SecondsSince(start), 20.0);
+    EXPECT_LT(SecondsSince(start), Bound(20.0));
 }
