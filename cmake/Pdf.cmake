@@ -19,6 +19,7 @@ add_executable(pagino-pdf
 target_include_directories(pagino-pdf PRIVATE src)
 target_link_libraries(pagino-pdf PRIVATE PkgConfig::CAIRO Threads::Threads)
 install(TARGETS pagino-pdf RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES docs/pagino-pdf.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # The end-to-end tests run the built program.
 if(TARGET pagino_tests)
