@@ -129,6 +129,16 @@ bool IsKeyword(const char* p, int length, const char** token, char* upper) {
 
 void ListTokens(const char* p) {
     const bool lookUp = settings.capitalizeKeywords != 0 || settings.emphasizeKeywords != 0;
+    if (!lookUp) {
+        // The column only grows, so when the whole rest fits every token of it
+        // fits: it goes out as it stands, with no need to cut it into tokens.
+        const size_t rest = strlen(p);
+        if (current.column + static_cast<int64_t>(rest) <= current.usableWidth) {
+            WriteRaw(p, rest);
+            current.column += static_cast<int32_t>(rest);
+            return;
+        }
+    }
     char upper[kMaxKeywordLength + 1];
     // Tokens that fit and go out as they stand are written in one run.
     const char* pending = p;
