@@ -10,6 +10,7 @@
 #include "files/file_list.h"
 #include "lang/keywords.h"
 #include "lang/language.h"
+#include "lang/language_in_force.h"
 
 namespace {
 
@@ -133,15 +134,6 @@ const TableCase tables[] = {
     {"Pascal", &pascalKeywords, 49, kPascalWords, "X.PAS"},
 };
 
-void PutInForce(const char* path) {
-    ResetSettings();
-    ResetLanguage();
-    FileEntry entry{};
-    entry.path = path;
-    SelectLanguage(entry);
-    PrepareFileScan(true);
-}
-
 }  // namespace
 
 // Each table holds exactly the listed words, in the listed order.
@@ -196,7 +188,7 @@ TEST(KeywordTables, AssemblerAloneHasDotEntries) {
 // through the lookup of the current table (and its quick refusal).
 TEST(FindKeyword, FindsEveryEntry) {
     for (const TableCase& t : tables) {
-        PutInForce(t.path);
+        UseLanguageOf(t.path);
         for (const std::string& w : Words(t.expected)) {
             EXPECT_TRUE(FindKeywordIn(*t.table, w.c_str())) << t.name << ' ' << w;
             EXPECT_TRUE(FindKeyword(w.c_str())) << t.name << ' ' << w;
@@ -240,15 +232,15 @@ TEST(FindKeyword, RefusesNearMisses) {
 // The ends and the middle of the C table, and no word at all while the
 // language None is in force.
 TEST(FindKeyword, FollowsTheTableInForce) {
-    PutInForce("X.C");
+    UseLanguageOf("X.C");
     EXPECT_TRUE(FindKeyword("auto"));
     EXPECT_TRUE(FindKeyword("while"));
     EXPECT_FALSE(FindKeyword("While"));
     EXPECT_FALSE(FindKeyword("begin"));     // Pascal's, not C's
-    PutInForce("X.PAS");
+    UseLanguageOf("X.PAS");
     EXPECT_TRUE(FindKeyword("begin"));
     EXPECT_FALSE(FindKeyword("auto"));
-    PutInForce("NOTES.TXT");                // first file of the run: None
+    UseLanguageOf("NOTES.TXT");                // first file of the run: None
     EXPECT_FALSE(FindKeyword("if"));
     EXPECT_FALSE(FindKeyword("while"));
     ResetLanguage();

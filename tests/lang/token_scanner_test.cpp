@@ -8,20 +8,10 @@
 #include "config/run_settings.h"
 #include "files/file_list.h"
 #include "lang/language.h"
+#include "lang/language_in_force.h"
 #include "lang/token_scanner.h"
 
 namespace {
-
-// Puts the language of the file's extension in force, as at the start of a
-// run whose first file this is.
-void ListAs(const char* path) {
-    ResetSettings();
-    ResetLanguage();
-    FileEntry entry{};
-    entry.path = path;
-    SelectLanguage(entry);
-    PrepareFileScan(true);
-}
 
 std::vector<std::string> Tokens(const std::string& line) {
     std::vector<std::string> tokens;
@@ -46,7 +36,7 @@ struct ScanCase {
 
 void Check(const std::vector<ScanCase>& cases) {
     for (const ScanCase& c : cases) {
-        ListAs(c.path);
+        UseLanguageOf(c.path);
         std::vector<std::string> tokens = Tokens(c.line);
         EXPECT_EQ(c.tokens, tokens) << c.path << ": \"" << c.line << '"';
         std::string joined;

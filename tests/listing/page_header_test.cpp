@@ -8,21 +8,11 @@
 #include "config/run_settings.h"
 #include "files/file_list.h"
 #include "lang/language.h"
+#include "lang/language_in_force.h"
 #include "listing/listing_state.h"
 #include "listing/page_header.h"
 
 namespace {
-
-// Puts the run back to its start and lists a file of that path, so that the
-// language of its extension is in force.
-void UseLanguageOf(const char* path) {
-    ResetSettings();
-    ResetLanguage();
-    FileEntry entry{};
-    entry.path = path;
-    SelectLanguage(entry);
-    PrepareFileScan(true);
-}
 
 class DirectiveTests : public ::testing::Test {
 protected:
