@@ -1,6 +1,7 @@
 // Parameter and response files.
 #include "config/param_file.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -101,7 +102,7 @@ void ReadParameterFile(const char* name, const char* description) {
         StripLineEnd(line);
         const char* text = SkipBlanks(line);
         CopyLower(lower, text);
-        if (std::string(lower).compare(0, 9, "emphasize") == 0) {
+        if (strncmp(lower, "emphasize", 9) == 0) {
             TakeEmphasisLine(line, lower, name);
         } else {
             TakeWords(text);
