@@ -53,3 +53,15 @@ extern const char* const kUsage;
 
 // Turns "\n" into "\r\n", to write expected listing bytes plainly.
 std::string Crlf(const std::string& text);
+
+// The frame every fatal message is printed in: "\n -- message -- PAGINO canceled".
+std::string Cancel(const std::string& message);
+
+// A page header at the default width 132 with the harness's run stamp (30
+// characters) and, by default, the default file stamp.  For a path under 70
+// characters the title column T = (132 - length) / 2 lies beyond the stamp:
+// T - 30 blanks, the path, T - 8 blanks, "Page n".  A subtitle of S
+// characters has C = (132 - S) / 2: C - 30 blanks behind the edit stamp when
+// 30 < C, else a line of its own behind C blanks.
+std::string TitleHeader(const std::string& path, int page = 1, const std::string& subtitle = "",
+                        const std::string& edited = "Edited - 01/03/89 at 14:05:08");

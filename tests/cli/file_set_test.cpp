@@ -15,22 +15,10 @@
 
 namespace {
 
-std::string Cancel(const std::string& message) { return "\n -- " + message + " -- PAGINO canceled"; }
-
-// A header with the default width 132, the default run stamp (30 characters)
-// and the default file stamp.  The path is centred at T = (132 - length) / 2;
-// with a path under 70 characters the stamp ends before T, so T - 30 blanks
-// go before the path and T - 8 after it.
-std::string Header(const std::string& path) {
-    const int t = (132 - static_cast<int>(path.size())) / 2;
-    return "\f\nListed - 11/14/123 at 22:13:20" + std::string(t - 30, ' ') + path + std::string(t - 8, ' ') +
-           "Page 1\nEdited - 01/03/89 at 14:05:08\n";
-}
-
 // The PRN bytes of one-line files listed in turn: (path shown, the line).
 std::string Listings(const std::vector<std::pair<std::string, std::string>>& files) {
     std::string text;
-    for (const auto& f : files) text += Header(f.first) + "\n    1: " + f.second;
+    for (const auto& f : files) text += TitleHeader(f.first) + "\n    1: " + f.second;
     return Crlf(text);
 }
 
@@ -268,7 +256,7 @@ TEST(CliFileSet, HundredSpecificationsAtMost) {
     RunResult r = dir.Run(args);
     EXPECT_EQ(0, r.exitCode);
     std::string expected;
-    for (int i = 0; i < 100; ++i) expected += Header("A.C") + "\n    1: x";
+    for (int i = 0; i < 100; ++i) expected += TitleHeader("A.C") + "\n    1: x";
     EXPECT_EQ(Crlf(expected), dir.Prn());
 
     args.push_back("a.c");
@@ -287,8 +275,8 @@ TEST(CliFileSet, HundredFilesAtMost) {
     RunResult r = dir.Run({"a*.*", "b*.*"}, {}, "w");
     EXPECT_EQ(0, r.exitCode);
     std::string expected;
-    for (int i = 0; i < 60; ++i) expected += Header(Numbered("A", i, "C")) + "\n    1: x";
-    for (int i = 0; i < 40; ++i) expected += Header(Numbered("B", i, "C")) + "\n    1: x";
+    for (int i = 0; i < 60; ++i) expected += TitleHeader(Numbered("A", i, "C")) + "\n    1: x";
+    for (int i = 0; i < 40; ++i) expected += TitleHeader(Numbered("B", i, "C")) + "\n    1: x";
     EXPECT_EQ(Crlf(expected), dir.Prn());
 
     dir.Write("w/" + Numbered("b", 40, "c"), "x\n");

@@ -18,23 +18,6 @@ std::string Blanks(int n) { return std::string(n > 0 ? n : 0, ' '); }
 // A keyword between the default sequences ESC "E" (27 69) and ESC "F" (27 70).
 std::string Em(const std::string& word) { return "\x1b" "E" + word + "\x1b" "F"; }
 
-// The page header at width 132 with the default stamps.  The paths here are
-// short, so the title column T = (132 - length) / 2 exceeds the run stamp's
-// 30 characters: T - 30 blanks, the path, T - 8 blanks, "Page n".  A subtitle
-// of S characters has C = (132 - S) / 2: C - 30 blanks behind the edit stamp
-// when 30 < C (so it begins in column C - 1, the edit stamp being one
-// shorter), else a line of its own behind C blanks.
-std::string Header(const std::string& path, int page, const std::string& subtitle = "") {
-    int t = (132 - static_cast<int>(path.size())) / 2;
-    std::string h = "\f\n" + kRun + Blanks(t - 30) + path + Blanks(t - 8) + "Page " + std::to_string(page) +
-                    "\n" + kEdited;
-    if (!subtitle.empty()) {
-        int c = (132 - static_cast<int>(subtitle.size())) / 2;
-        h += (30 < c ? Blanks(c - 30) : "\n" + Blanks(c)) + subtitle + "\n";
-    }
-    return h + "\n";
-}
-
 // The header on a page too narrow for the title layout (T <= 30): W - 38
 // blanks (none here) and "Page n" behind the run stamp, then T blanks and the
 // path on a line of their own.
@@ -61,7 +44,7 @@ TEST(ListedKeywords, CapitalisedAndEmphasisedInC) {
               "}\n");
     RunResult r = dir.Run({"-KCE", "A.C"});
     ASSERT_EQ(0, r.exitCode) << r.out;
-    EXPECT_EQ(Crlf(Header("A.C", 1) +
+    EXPECT_EQ(Crlf(TitleHeader("A.C", 1) +
                    "\n    1: " + Em("INT") + " main(" + Em("VOID") + ")"
                    "\n    2: {"
                    "\n    3:     " + Em("WHILE") + " (x) " + Em("RETURN") + " 'if';   /* " + Em("GOTO") + " */"
@@ -101,7 +84,7 @@ TEST(ListedKeywords, OptionsTurnCapitalsAndEmphasisOnAndOff) {
         std::string shown;
         for (const std::string& s : c.switches) shown += s + " ";
         ASSERT_EQ(0, r.exitCode) << shown << r.out;
-        EXPECT_EQ(Crlf(Header("A.C", 1) + "\n    1: " + c.text), dir.Prn()) << shown;
+        EXPECT_EQ(Crlf(TitleHeader("A.C", 1) + "\n    1: " + c.text), dir.Prn()) << shown;
     }
 }
 
@@ -148,7 +131,7 @@ TEST(ListedKeywords, KeywordBeforeALongLiteral) {
     dir.Write("A.BAS", "shell\"COPY A:*.* B: /V > LOG.TXT\"\nprint\"if then else goto gosub\"\n");
     RunResult r = dir.Run({"-KCE", "A.BAS"});
     ASSERT_EQ(0, r.exitCode) << r.out;
-    EXPECT_EQ(Crlf(Header("A.BAS", 1) +
+    EXPECT_EQ(Crlf(TitleHeader("A.BAS", 1) +
                    "\n    1: " + Em("SHELL") + "\"COPY A:*.* B: /V > LOG.TXT\""
                    "\n    2: print\"if then else goto gosub\""),
               dir.Prn());
@@ -162,7 +145,7 @@ TEST(ListedKeywords, NineteenCharacterCobolKeyword) {
     dir.Write("A.COB", "alphanumeric-edited alphanumeric-editedx display-st display-s pic\n");
     RunResult r = dir.Run({"-KC", "A.COB"});
     ASSERT_EQ(0, r.exitCode) << r.out;
-    EXPECT_EQ(Crlf(Header("A.COB", 1) + "\n    1: ALPHANUMERIC-EDITED alphanumeric-editedx DISPLAY-ST display-s PIC"),
+    EXPECT_EQ(Crlf(TitleHeader("A.COB", 1) + "\n    1: ALPHANUMERIC-EDITED alphanumeric-editedx DISPLAY-ST display-s PIC"),
               dir.Prn());
 }
 
@@ -200,7 +183,7 @@ TEST(ListedLanguage, ChosenByExtension) {
         dir.Write(c.name, line);
         RunResult r = dir.Run({"-KC", c.name});
         ASSERT_EQ(0, r.exitCode) << c.name << r.out;
-        EXPECT_EQ(Crlf(Header(c.path, 1) + "\n    1: " + c.text), dir.Prn()) << c.name;
+        EXPECT_EQ(Crlf(TitleHeader(c.path, 1) + "\n    1: " + c.text), dir.Prn()) << c.name;
     }
 }
 
@@ -211,9 +194,9 @@ TEST(ListedLanguage, ForcedBySwitch) {
     dir.Write("A.C", "x\n/*PAGE*/\n{PAGE}\nmov gosub typedef perform enddo begin\n");
     RunResult r = dir.Run({"-TP", "-KC", "A.C"});
     ASSERT_EQ(0, r.exitCode) << r.out;
-    EXPECT_EQ(Crlf(Header("A.C", 1) +
+    EXPECT_EQ(Crlf(TitleHeader("A.C", 1) +
                    "\n    1: x"
-                   "\n    2: /*PAGE*/" + Header("A.C", 2) +
+                   "\n    2: /*PAGE*/" + TitleHeader("A.C", 2) +
                    "\n    3: {PAGE}"
                    "\n    4: mov gosub typedef perform enddo BEGIN"),
               dir.Prn());
@@ -230,9 +213,9 @@ TEST(ListedLanguage, UnknownExtensionKeepsTheLanguageBefore) {
     ASSERT_EQ(0, r.exitCode) << r.out;
     std::string notesPage2 = "\f\n" + kRun + Blanks(61 - 30) + "NOTES.TXT" + Blanks(61 - 8) + "Page 2\n" + kEdited +
                              Blanks(33) + "Notes\n\n";   // T = (132 - 9) / 2 = 61
-    EXPECT_EQ(notesPage2, Header("NOTES.TXT", 2, "Notes"));
-    EXPECT_EQ(Crlf(Header("A.PAS", 1) + "\n    1: BEGIN" +
-                   Header("NOTES.TXT", 1) +
+    EXPECT_EQ(notesPage2, TitleHeader("NOTES.TXT", 2, "Notes"));
+    EXPECT_EQ(Crlf(TitleHeader("A.PAS", 1) + "\n    1: BEGIN" +
+                   TitleHeader("NOTES.TXT", 1) +
                    "\n    1: x"
                    "\n    2: {<S> Notes }" + notesPage2 +
                    "\n    3: {PAGE}"
@@ -264,7 +247,7 @@ TEST(ListedLanguage, FirstFileOfNoLanguage) {
     plain.Write("NOTES.TXT", "PAGE\n/*PAGE*/\n{PAGE}\n'PAGE\nSUBTTL x\n/*<S> x */\nwhile int begin mov\n");
     r = plain.Run({"-KCE", "NOTES.TXT"});
     ASSERT_EQ(0, r.exitCode) << r.out;
-    EXPECT_EQ(Crlf(Header("NOTES.TXT", 1) +
+    EXPECT_EQ(Crlf(TitleHeader("NOTES.TXT", 1) +
                    "\n    1: PAGE"
                    "\n    2: /*PAGE*/"
                    "\n    3: {PAGE}"
@@ -286,9 +269,9 @@ TEST(ListedLanguage, CobolTabLength) {
     dir.Write("C.C", "a\tb\n\tmove x\n");
     RunResult r = dir.Run({"-KC", "A.COB", "B.TXT", "C.C"});
     ASSERT_EQ(0, r.exitCode) << r.out;
-    EXPECT_EQ(Crlf(Header("A.COB", 1) + "\n    1: a   b\n    2:     MOVE x" +
-                   Header("B.TXT", 1) + "\n    1: a   b\n    2:     MOVE x" +
-                   Header("C.C", 1) + "\n    1: a       b\n    2:         move x"),
+    EXPECT_EQ(Crlf(TitleHeader("A.COB", 1) + "\n    1: a   b\n    2:     MOVE x" +
+                   TitleHeader("B.TXT", 1) + "\n    1: a   b\n    2:     MOVE x" +
+                   TitleHeader("C.C", 1) + "\n    1: a       b\n    2:         move x"),
               dir.Prn());
 }
 
@@ -299,13 +282,13 @@ TEST(ListedLanguage, ForcedCobolTabLengthOverridesB0) {
     dir.Write("X.C", "a\tb move\n");
     RunResult r = dir.Run({"-TO", "-B0", "-KC", "X.C"});
     ASSERT_EQ(0, r.exitCode) << r.out;
-    EXPECT_EQ(Crlf(Header("X.C", 1) + "\n    1: a   b MOVE"), dir.Prn());
+    EXPECT_EQ(Crlf(TitleHeader("X.C", 1) + "\n    1: a   b MOVE"), dir.Prn());
 
     CliDir plain;
     plain.Write("X.C", "a\tb move\n");
     r = plain.Run({"-B0", "-KC", "X.C"});
     ASSERT_EQ(0, r.exitCode) << r.out;
-    EXPECT_EQ(Crlf(Header("X.C", 1) + "\n    1: a\tb move"), plain.Prn());
+    EXPECT_EQ(Crlf(TitleHeader("X.C", 1) + "\n    1: a\tb move"), plain.Prn());
 }
 
 // ---------------------------------------------------------------------------
@@ -334,9 +317,9 @@ TEST(ListedDirectives, PageAndSubtitleInEveryLanguage) {
         dir.Write(c.path, std::string("x\n") + c.subtitleLine + "\n" + c.pageLine + "\ny\n");
         RunResult r = dir.Run({c.path});
         ASSERT_EQ(0, r.exitCode) << c.path << r.out;
-        EXPECT_EQ(Crlf(Header(c.path, 1) +
+        EXPECT_EQ(Crlf(TitleHeader(c.path, 1) +
                        "\n    1: x"
-                       "\n    2: " + c.subtitleLine + Header(c.path, 2, "Main") +
+                       "\n    2: " + c.subtitleLine + TitleHeader(c.path, 2, "Main") +
                        "\n    3: " + c.pageLine +
                        "\n    4: y"),
                   dir.Prn())
@@ -443,14 +426,14 @@ TEST(ListedDirectives, PageAccountingWithDirectives) {
     dir.Write("A.ASM", "PAGE\nSUBTTL First\nc\nSUBTTL Second\nPAGE\nf\ng\nPAGE\n");
     RunResult r = dir.Run({"-L2", "A.ASM"});
     ASSERT_EQ(0, r.exitCode) << r.out;
-    EXPECT_EQ(Crlf(Header("A.ASM", 1) +
+    EXPECT_EQ(Crlf(TitleHeader("A.ASM", 1) +
                    "\n    1: PAGE"
                    "\n    2: SUBTTL First"
-                   "\n    3: c" + Header("A.ASM", 2, "Second") +   // page full: 3 > 2
-                   "\n    4: SUBTTL Second" + Header("A.ASM", 3, "Second") +   // directive
+                   "\n    3: c" + TitleHeader("A.ASM", 2, "Second") +   // page full: 3 > 2
+                   "\n    4: SUBTTL Second" + TitleHeader("A.ASM", 3, "Second") +   // directive
                    "\n    5: PAGE"
                    "\n    6: f"
-                   "\n    7: g" + Header("A.ASM", 4, "Second") +   // full and directive
+                   "\n    7: g" + TitleHeader("A.ASM", 4, "Second") +   // full and directive
                    "\n    8: PAGE"),
               dir.Prn());
 }
@@ -463,11 +446,11 @@ TEST(ListedDirectives, SubtitleEndsWithItsFile) {
     dir.Write("B.C", "\t/*<S> Two */\n\t/*PAGE*/\n");
     RunResult r = dir.Run({"A.C", "B.C"});
     ASSERT_EQ(0, r.exitCode) << r.out;
-    EXPECT_EQ(Crlf(Header("A.C", 1) +
+    EXPECT_EQ(Crlf(TitleHeader("A.C", 1) +
                    "\n    1: x"
-                   "\n    2: /*<S> One */" + Header("A.C", 2, "One") +
+                   "\n    2: /*<S> One */" + TitleHeader("A.C", 2, "One") +
                    "\n    3: /*PAGE*/" +
-                   Header("B.C", 1) +
+                   TitleHeader("B.C", 1) +
                    "\n    1:         /*<S> Two */"
                    "\n    2:         /*PAGE*/"),
               dir.Prn());

@@ -22,19 +22,9 @@ namespace {
 const char kEdited[] = "Edited - 01/03/89 at 14:05:08";   // the default mtime 599839508
 const char kCancel[] = "\n -- Unable to continue -- PAGINO canceled";
 
-// The first page header of a file at the default width of 132 with the
-// 30-character run stamp.  The title column is (132 - length of the path) / 2;
-// it lies beyond the stamp for every path used here, so the title layout
-// holds: column - 30 blanks, the path, column - 8 blanks, "Page 1".
-std::string Header(const std::string& path, const std::string& edited) {
-    int column = (132 - static_cast<int>(path.size())) / 2;
-    return "\f\nListed - 11/14/123 at 22:13:20" + std::string(column - 30, ' ') + path +
-           std::string(column - 8, ' ') + "Page 1\n" + edited + "\n";
-}
-
 // The listing of a one-line file, as it reaches PRN.
 std::string Listing(const std::string& path, const std::string& line, const std::string& edited = kEdited) {
-    return Crlf(Header(path, edited) + "\n    1: " + line);
+    return Crlf(TitleHeader(path, 1, "", edited) + "\n    1: " + line);
 }
 
 // The progress that -V shows for a one-line file that is the only one.
@@ -175,7 +165,7 @@ TEST(ParamFileWords, LineOfSwitchesAndSpecification) {
     EXPECT_EQ(std::string(kBanner) + "\nPage length changed to 60 lines" +
                   "\nPrinting A.C           (1 of 1 files) Line -     1\b\b\b\b\b    2\b\b\b\b\b",
               r.out);
-    EXPECT_EQ(Crlf(Header("A.C", kEdited) + "\n  one\n  two"), dir.Prn());
+    EXPECT_EQ(Crlf(TitleHeader("A.C", 1, "", kEdited) + "\n  one\n  two"), dir.Prn());
 }
 
 // -D is taken from the command line alone: in either file it is a word that
@@ -264,7 +254,7 @@ TEST(EmphasisRun, SequencesSurroundKeyword) {
         RunResult r = dir.Run({"-KE", "a.c"});
         EXPECT_EQ(0, r.exitCode) << c.prm;
         EXPECT_EQ(std::string(kBanner), r.out) << c.prm;
-        EXPECT_EQ(Crlf(Header("A.C", kEdited) + "\n    1: ") + c.on + "int" + c.off + " x;", dir.Prn()) << c.prm;
+        EXPECT_EQ(Crlf(TitleHeader("A.C", 1, "", kEdited) + "\n    1: ") + c.on + "int" + c.off + " x;", dir.Prn()) << c.prm;
     }
 }
 
@@ -276,7 +266,7 @@ TEST(EmphasisRun, ResponseFileLineReplacesParameterFileLine) {
     dir.Write("r.lst", "EMPHASIZE ON 5\n");
     RunResult r = dir.Run({"-KE", "@r.lst", "a.c"});
     EXPECT_EQ(0, r.exitCode);
-    EXPECT_EQ(Crlf(Header("A.C", kEdited) + "\n    1: ") + "\x05int\x03 x;", dir.Prn());
+    EXPECT_EQ(Crlf(TitleHeader("A.C", 1, "", kEdited) + "\n    1: ") + "\x05int\x03 x;", dir.Prn());
 }
 
 // A bad emphasis line ends the run before anything is listed, without the

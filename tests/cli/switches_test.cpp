@@ -10,19 +10,6 @@
 
 namespace {
 
-// The frame every fatal message is printed in.
-std::string Cancel(const std::string& message) { return "\n -- " + message + " -- PAGINO canceled"; }
-
-// A header with the default width 132, the default run stamp (30 characters)
-// and the default file stamp.  The path is centred at T = (132 - length) / 2;
-// with a short path the stamp ends before T, so T - 30 blanks go before the
-// path and T - 8 after it.
-std::string Header(const std::string& path, int page) {
-    const int t = (132 - static_cast<int>(path.size())) / 2;
-    return "\f\nListed - 11/14/123 at 22:13:20" + std::string(t - 30, ' ') + path + std::string(t - 8, ' ') +
-           "Page " + std::to_string(page) + "\nEdited - 01/03/89 at 14:05:08\n";
-}
-
 std::string Join(const std::vector<std::string>& args) {
     std::string text;
     for (const std::string& a : args) text += a + " ";
@@ -136,7 +123,7 @@ TEST(CliSwitches, TabLengthAndLanguageShowInTheListing) {
         RunResult r = dir.Run(args);
         EXPECT_EQ(0, r.exitCode) << Join(args);
         EXPECT_EQ(std::string(kBanner), r.out) << Join(args);
-        EXPECT_EQ(Crlf(Header("X.TXT", 1) + "\n    1: " + c.text), dir.Prn()) << Join(args);
+        EXPECT_EQ(Crlf(TitleHeader("X.TXT", 1) + "\n    1: " + c.text), dir.Prn()) << Join(args);
     }
 }
 
@@ -170,7 +157,7 @@ TEST(CliSwitches, KeywordOptionsOnAndOff) {
         args.push_back("a.c");
         RunResult r = dir.Run(args);
         EXPECT_EQ(0, r.exitCode) << Join(args);
-        EXPECT_EQ(Crlf(Header("A.C", 1) + "\n    1: " + c.text), dir.Prn()) << Join(args);
+        EXPECT_EQ(Crlf(TitleHeader("A.C", 1) + "\n    1: " + c.text), dir.Prn()) << Join(args);
     }
 }
 
@@ -178,15 +165,15 @@ TEST(CliSwitches, KeywordOptionsOnAndOff) {
 // before the next header.  Of -L1 and -L60 the leftmost wins, so three lines
 // make two pages; the other way round they make one.
 TEST(CliSwitches, LeftmostPageLengthWins) {
-    const std::string page1 = Header("A.C", 1) + "\n    1: a\n    2: b";
+    const std::string page1 = TitleHeader("A.C", 1) + "\n    1: a\n    2: b";
     struct Case {
         std::vector<std::string> args;
         std::string prn;
     };
     const Case cases[] = {
-        {{"-L1", "-L60"}, page1 + Header("A.C", 2) + "\n    3: c"},
+        {{"-L1", "-L60"}, page1 + TitleHeader("A.C", 2) + "\n    3: c"},
         {{"-L60", "-L1"}, page1 + "\n    3: c"},
-        {{"-l1"}, page1 + Header("A.C", 2) + "\n    3: c"},
+        {{"-l1"}, page1 + TitleHeader("A.C", 2) + "\n    3: c"},
     };
     for (const Case& c : cases) {
         CliDir dir;
@@ -297,7 +284,7 @@ TEST(CliSwitches, ResponseFileNamedOnTheCommandLine) {
         EXPECT_EQ(c.exitCode, r.exitCode) << Join(c.args);
         EXPECT_EQ(std::string(kBanner) + c.console, r.out) << Join(c.args);
         if (c.exitCode == 0) {
-            EXPECT_EQ(Crlf(Header("A.C", 1) + "\n    1: " + c.text), dir.Prn()) << Join(c.args);
+            EXPECT_EQ(Crlf(TitleHeader("A.C", 1) + "\n    1: " + c.text), dir.Prn()) << Join(c.args);
         }
     }
 }
