@@ -58,8 +58,7 @@ void TakeEmphasisLine(const char* line, const char* lower, const char* fileName)
     } else if (p[0] == 'o' && p[1] == 'f' && p[2] == 'f') {
         ParseSetString(p + 3, settings.emphasisOff, "EMPHASIZE OFF");
     } else {
-        ConsolePrintf("\n%s in %s is not a valid parameter", line, fileName);
-        FatalError("Unable to continue", false);
+        FailNaming(false, "\n%s in %s is not a valid parameter", line, fileName);
     }
 }
 
@@ -120,12 +119,10 @@ void ParseSetString(const char* text, ControlSequence& sequence, const char* lab
         const char* start = p;
         while (IsItemChar(*p)) ++p;
         if (*p != '\0' && *p != ',' && !IsSetSeparator(*p)) {
-            ConsolePrintf("\nInvalid character in %s set string", label);
-            FatalError("Unable to continue", false);
+            FailNaming(false, "\nInvalid character in %s set string", label);
         }
         if (count == kMaxSequence) {
-            ConsolePrintf("\nToo many values in %s set string", label);
-            FatalError("Unable to continue", false);
+            FailNaming(false, "\nToo many values in %s set string", label);
         }
         std::string item(start, static_cast<size_t>(p - start));
         bool hex = !item.empty() && (item.back() == 'h' || item.back() == 'H');

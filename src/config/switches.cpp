@@ -13,18 +13,6 @@ FileSpecList fileSpecs;
 
 namespace {
 
-// A refused switch: its message, naming the whole argument or the one
-// character, then the cancel text and the usage text.
-[[noreturn]] void RefuseArgument(const char* format, const char* argument) {
-    ConsolePrintf(format, argument);
-    FatalError("Unable to continue", true);
-}
-
-[[noreturn]] void RefuseCharacter(const char* format, char c) {
-    ConsolePrintf(format, c);
-    FatalError("Unable to continue", true);
-}
-
 void TakeTabLength(const char* tail) {
     int16_t n = ParseDecimal(tail);
     if (n < 0 || n > 20) FatalError("Invalid tab length setting.  Must be between 1 and 20", false);
@@ -40,7 +28,7 @@ void TakeKeywordOptions(const char* argument) {
         } else if (option == 'E') {
             settings.emphasizeKeywords = static_cast<int16_t>(value);
         } else if (option != '-') {
-            RefuseCharacter("\n%c is not a keyword option.", *p);
+            FailNaming(true, "\n%c is not a keyword option.", *p);
         }
     }
 }
@@ -64,7 +52,7 @@ void TakeLanguage(const char* argument) {
             return;
         }
     }
-    RefuseArgument("\n%s is not a supported file type.", argument);
+    FailNaming(true, "\n%s is not a supported file type.", argument);
 }
 
 void TakeXrefOptions(const char* argument) {
@@ -76,7 +64,7 @@ void TakeXrefOptions(const char* argument) {
             case 'O': settings.xrefOnly = 1; break;
             case 'S': settings.xrefNoStrings = 1; break;
             case 'V': settings.xrefNoVariables = 1; break;
-            default: RefuseCharacter("\n%c is not a valid cross reference option", *p);
+            default: FailNaming(true, "\n%c is not a valid cross reference option", *p);
         }
     }
 }
@@ -100,7 +88,7 @@ void ParseSwitch(const char* argument) {
         case 'v': settings.verbose = 1; break;
         case 'w': settings.pageWidth = ParseDecimal(tail); break;
         case 'x': TakeXrefOptions(argument); break;
-        default: RefuseArgument("\n%s is not a valid switch", argument);
+        default: FailNaming(true, "\n%s is not a valid switch", argument);
     }
 }
 

@@ -28,8 +28,7 @@ void ExpandSpec(std::string spec) {
         found = FindFiles(hostDirectory, typed.name + typed.extension);
     }
     if (found.empty()) {
-        ConsolePrintf("\nUnable to find any files matching %s", spec.c_str());
-        FatalError("Unable to continue", false);
+        FailNaming(false, "\nUnable to find any files matching %s", spec.c_str());
     }
     for (const FoundFile& file : found) {
         PathParts name = SplitPath(file.name);

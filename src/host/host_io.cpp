@@ -91,21 +91,25 @@ void ConsoleWrite(const char* data, size_t length) {
 void ConsoleText(const char* text) { ConsoleWrite(text, strlen(text)); }
 
 void ConsolePrintf(const char* format, ...) {
-    char small[512];
     va_list args;
     va_start(args, format);
+    ConsoleVprintf(format, args);
+    va_end(args);
+}
+
+void ConsoleVprintf(const char* format, va_list args) {
+    char small[512];
+    va_list again;
+    va_copy(again, args);
     int n = vsnprintf(small, sizeof small, format, args);
-    va_end(args);
-    if (n < 0) return;
-    if (static_cast<size_t>(n) < sizeof small) {
+    if (n >= 0 && static_cast<size_t>(n) < sizeof small) {
         ConsoleWrite(small, static_cast<size_t>(n));
-        return;
+    } else if (n >= 0) {
+        std::string big(static_cast<size_t>(n) + 1, '\0');
+        vsnprintf(&big[0], big.size(), format, again);
+        ConsoleWrite(big.data(), static_cast<size_t>(n));
     }
-    std::string big(static_cast<size_t>(n) + 1, '\0');
-    va_start(args, format);
-    vsnprintf(&big[0], big.size(), format, args);
-    va_end(args);
-    ConsoleWrite(big.data(), static_cast<size_t>(n));
+    va_end(again);
 }
 
 void HostStart() { signal(SIGPIPE, SIG_IGN); }

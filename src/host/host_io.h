@@ -4,6 +4,7 @@
 // handed back as a flag for the caller to report.
 #pragma once
 
+#include <cstdarg>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -13,6 +14,7 @@
 void ConsoleWrite(const char* data, size_t length);
 void ConsoleText(const char* text);
 void ConsolePrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void ConsoleVprintf(const char* format, va_list args);
 void ConsoleFlush();
 
 // Sets up the process: a broken pipe is a failed write, not a signal.

@@ -1,6 +1,8 @@
 // The failure route and the usage text.
 #include "run/fatal.h"
 
+#include <cstdarg>
+
 #include "host/host_io.h"
 
 namespace {
@@ -43,17 +45,16 @@ void FatalError(const char* message, bool showUsage) {
     HostExit(1);
 }
 
-void OpenFailure(const char* name) {
-    ConsolePrintf("\nI was unable to open %s.", name);
-    FatalError("Unable to continue", false);
+void FailNaming(bool showUsage, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    ConsoleVprintf(format, args);
+    va_end(args);
+    FatalError("Unable to continue", showUsage);
 }
 
-void WriteFailure(const char* name) {
-    ConsolePrintf("\nI was unable to write %s.", name);
-    FatalError("Unable to continue", false);
-}
+void OpenFailure(const char* name) { FailNaming(false, "\nI was unable to open %s.", name); }
 
-void ReadFailure(const char* name) {
-    ConsolePrintf("\nI was unable to read %s.", name);
-    FatalError("Unable to continue", false);
-}
+void WriteFailure(const char* name) { FailNaming(false, "\nI was unable to write %s.", name); }
+
+void ReadFailure(const char* name) { FailNaming(false, "\nI was unable to read %s.", name); }
