@@ -21,10 +21,12 @@ namespace {
 const char kBanner[] = "\n\nPAGINO -- Version 3.02 -- January 1989\n";
 const char kCopyright[] = "Copyright (C) the PAGINO developers.  Free to use, copy and change.\n";
 
+// "Listed - mm/dd/yyyy at hh:mm:ss": 31 characters for every year of four
+// digits, so the header's layout no longer moves with the century.
 std::string BuildRunStamp(const HostDateTime& start) {
     char stamp[96];
-    snprintf(stamp, sizeof stamp, "Listed - %02d/%02d/%02d at %02d:%02d:%02d", start.month, start.day,
-             start.year - 1900, start.hour, start.minute, start.second);
+    snprintf(stamp, sizeof stamp, "Listed - %02d/%02d/%04d at %02d:%02d:%02d", start.month, start.day,
+             start.year, start.hour, start.minute, start.second);
     return stamp;
 }
 
