@@ -2,6 +2,7 @@
 #include "run/run_driver.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "config/exclusion.h"
 #include "config/param_file.h"
@@ -14,12 +15,12 @@
 #include "listing/file_listing.h"
 #include "listing/listing_state.h"
 #include "run/fatal.h"
+#include "run/help.h"
 #include "xref/xref_table.h"
 
 namespace {
 
 const char kBanner[] = "\n\nPAGINO -- Version 3.02 -- January 1989\n";
-const char kCopyright[] = "Copyright (C) the PAGINO developers.  Free to use, copy and change.\n";
 
 // "Listed - mm/dd/yyyy at hh:mm:ss": 31 characters for every year of four
 // digits, so the header's layout no longer moves with the century.
@@ -49,6 +50,22 @@ void SecondPass(int argc, char** argv) {
     }
 }
 
+// "--help" or "--version" anywhere on the command line, exactly so: the
+// first of them is answered on the console, without the banner, and the run
+// ends there, with exit code 1 when the answer could not be written.
+void AnswerHelpOrVersion(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const bool help = strcmp(argv[i], "--help") == 0;
+        if (!help && strcmp(argv[i], "--version") != 0) continue;
+        if (help) {
+            PrintHelp();
+        } else {
+            PrintVersion();
+        }
+        HostExit(ConsoleFlush() ? 0 : 1);
+    }
+}
+
 void ListAllFiles() {
     const int count = static_cast<int>(fileList.entries.size());
     for (int i = 0; i < count; ++i) {
@@ -73,8 +90,9 @@ void ResetRun() {
 void RunPagino(int argc, char** argv) {
     HostStart();
     ResetRun();
+    AnswerHelpOrVersion(argc, argv);
     ConsoleText(kBanner);
-    ConsoleText(kCopyright);
+    ConsoleText(kCopyrightLine);
     HostDateTime start = HostRunStart();
     listing.runStamp = BuildRunStamp(start);
     programPath = HostProgramPath(argc > 0 ? argv[0] : nullptr);
