@@ -71,9 +71,10 @@ void Adopt(HostOutput& out) {
 
 // ---- Console ----
 
-void ConsoleFlush() {
-    WriteAll(1, console.buffer, console.used);
+bool ConsoleFlush() {
+    bool written = WriteAll(1, console.buffer, console.used);
     console.used = 0;
+    return written;
 }
 
 void ConsoleWrite(const char* data, size_t length) {

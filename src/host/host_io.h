@@ -15,7 +15,9 @@ void ConsoleWrite(const char* data, size_t length);
 void ConsoleText(const char* text);
 void ConsolePrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void ConsoleVprintf(const char* format, va_list args);
-void ConsoleFlush();
+// Writes out what the console holds; false when some of it could not be
+// written (standard output closed, full or gone).
+bool ConsoleFlush();
 
 // Sets up the process: a broken pipe is a failed write, not a signal.
 void HostStart();

@@ -11,14 +11,14 @@
 
 namespace {
 
-const std::string kStamp = "Listed - 11/14/123 at 22:13:20";   // the default epoch
-const std::string kEdited = "Edited - 01/03/89 at 14:05:08";   // the default mtime
+const std::string kStamp = "Listed - 11/14/2023 at 22:13:20";   // the default epoch: 31 characters
+const std::string kEdited = "Edited - 01/03/1989 at 14:05:08";   // the default mtime
 const std::string kCancel = "\n -- Unable to continue -- PAGINO canceled";
 
-// A 5-character path at width 132: title column 63, 33 blanks before the
-// path and 55 behind it.
+// A 5-character path at width 132: title column 63, 63 - 31 = 32 blanks
+// before the path and 55 behind it.
 std::string Header5(const std::string& path, int page) {
-    return "\f\n" + kStamp + std::string(33, ' ') + path + std::string(55, ' ') + "Page " + std::to_string(page) +
+    return "\f\n" + kStamp + std::string(32, ' ') + path + std::string(55, ' ') + "Page " + std::to_string(page) +
            "\n" + kEdited + "\n";
 }
 
@@ -92,8 +92,8 @@ TEST(ListingFaults, ListingFileFailures) {
         RunResult r = dir.Run({"-O", "src/*.txt"});
         EXPECT_EQ(1, r.exitCode);
         EXPECT_EQ(std::string(kBanner) + "\nI was unable to write SRC/B.PRN." + kCancel, r.out);
-        // SRC/A.TXT (9): title column (132 - 9) / 2 = 61: 31 blanks, 53 blanks.
-        EXPECT_EQ(Crlf("\f\n" + kStamp + std::string(31, ' ') + "SRC/A.TXT" + std::string(53, ' ') + "Page 1\n" +
+        // SRC/A.TXT (9): title column (132 - 9) / 2 = 61: 30 blanks, 53 blanks.
+        EXPECT_EQ(Crlf("\f\n" + kStamp + std::string(30, ' ') + "SRC/A.TXT" + std::string(53, ' ') + "Page 1\n" +
                        kEdited + "\n" + Line(1, "a")),
                   dir.Read("src/A.PRN"));
     }
