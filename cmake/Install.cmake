@@ -8,7 +8,9 @@
 #               share/lintian/overrides/pagino-pdf
 # so that
 #   cmake --install build --prefix /usr/local     (DESTDIR honoured)
-# installs both, and --component pagino the lister alone.  The manual pages
+# installs both, and --component pagino the lister alone.  The lintian
+# overrides are for the packages only: a plain install leaves them out, a
+# component asked for by name (as CPack asks) takes them.  The manual pages
 # and the changelog are compressed at build time with gzip -9n (no name, no
 # time stamp in the header: the same bytes on every build).
 include(GNUInstallDirs)
@@ -40,7 +42,8 @@ install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/docs/pagino.prm ${PAGINO_PACKAGING_DIR
   ${PAGINO_GZ_DIR}/changelog.Debian.gz
   DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/pagino COMPONENT pagino)
 install(FILES ${PAGINO_PACKAGING_DIR}/pagino.lintian-overrides
-  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME pagino COMPONENT pagino)
+  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME pagino
+  COMPONENT pagino EXCLUDE_FROM_ALL)
 
 if(TARGET pagino-pdf)
   pagino_gzip(${CMAKE_CURRENT_SOURCE_DIR}/docs/pagino-pdf.1 ${PAGINO_GZ_DIR}/pagino-pdf.1.gz)
@@ -49,7 +52,8 @@ if(TARGET pagino-pdf)
   install(FILES ${PAGINO_PACKAGING_DIR}/copyright ${PAGINO_GZ_DIR}/changelog.Debian.gz
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/pagino-pdf COMPONENT pdf)
   install(FILES ${PAGINO_PACKAGING_DIR}/pagino-pdf.lintian-overrides
-    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME pagino-pdf COMPONENT pdf)
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME pagino-pdf
+    COMPONENT pdf EXCLUDE_FROM_ALL)
 endif()
 
 add_custom_target(pagino_gzipped ALL DEPENDS ${PAGINO_GZIPPED})
