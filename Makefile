@@ -62,11 +62,13 @@ install: build
 	DESTDIR='$(DESTDIR)' cmake --install $(BUILD) --prefix '$(PREFIX)'
 
 # pagino_<version>-<release>_<arch>.deb and pagino-pdf_... in $(BUILD),
-# every member stamped with the time of the last commit (SOURCE_DATE_EPOCH,
-# unless set already), so that two builds of one commit give the same bytes.
+# every member stamped with SOURCE_DATE_EPOCH: unless set already, the time of
+# the last commit, or outside a git clone the date of the changelog's first
+# entry; so that two builds of one commit give the same bytes.
+CHANGELOG_DATE = sed -n 's/^ -- .*>  //p' '$(CURDIR)/packaging/changelog' | head -n 1
 package: build
-	cd $(BUILD) && SOURCE_DATE_EPOCH=$${SOURCE_DATE_EPOCH:-$$(git -C '$(CURDIR)' log -1 --format=%ct 2>/dev/null || date -r '$(CURDIR)/packaging/changelog' +%s)} \
-	  cpack -G DEB
+	cd $(BUILD) && SOURCE_DATE_EPOCH=$${SOURCE_DATE_EPOCH:-$$(git -C '$(CURDIR)' log -1 --format=%ct 2>/dev/null || \
+	  date -d "$$($(CHANGELOG_DATE))" +%s)} cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(SANBUILD) $(FUZZBUILD) examples/*.PRN examples/*.pdf
