@@ -69,6 +69,11 @@ for d in "$deb" "$pdfdeb"; do
   [ "$(field "$d" Section)" = devel ] || fail "$(basename "$d"): Section is '$(field "$d" Section)', not devel"
   [ -z "$(field "$d" Recommends)" ] || fail "$(basename "$d") recommends '$(field "$d" Recommends)'"
 done
+version=$(sed -n '1s/^pagino (\([^)]*\)) .*/\1/p' "$src/packaging/changelog")
+for d in "$deb" "$pdfdeb"; do
+  [ "$(field "$d" Version)" = "$version" ] ||
+    fail "$(basename "$d"): Version '$(field "$d" Version)', the changelog's first entry '$version'"
+done
 [ "$(field "$deb" Package)" = pagino ] || fail "Package is '$(field "$deb" Package)', not pagino"
 [ "$(field "$pdfdeb" Package)" = pagino-pdf ] || fail "Package is '$(field "$pdfdeb" Package)', not pagino-pdf"
 depends=$(field "$deb" Depends)
