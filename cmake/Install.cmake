@@ -14,7 +14,10 @@
 # and the changelog are compressed at build time with gzip -9n (no name, no
 # time stamp in the header: the same bytes on every build).
 include(GNUInstallDirs)
-find_program(PAGINO_GZIP gzip REQUIRED)
+find_program(PAGINO_GZIP gzip)
+if(NOT PAGINO_GZIP)
+  message(FATAL_ERROR "gzip not found: it compresses the manual pages (Debian: apt-get install gzip).")
+endif()
 
 # pagino_gzip(SOURCE OUTPUT): OUTPUT (under the build tree, ending in .gz)
 # is SOURCE compressed, remade when SOURCE changes.
