@@ -3,6 +3,7 @@
 
 #include <new>
 
+#include "common/chars.h"
 #include "config/run_settings.h"
 #include "config/switches.h"
 #include "host/host_fs.h"
@@ -28,9 +29,11 @@ void ExpandSpec(std::string spec) {
         found = FindFiles(hostDirectory, typed.name + typed.extension);
     }
     if (found.empty()) {
-        FailNaming(false, "\nUnable to find any files matching %s", spec.c_str());
+        FailNaming(false, "\nUnable to find any files matching %s", ShownName(spec).c_str());
     }
     for (const FoundFile& file : found) {
+        // PRN's own file is left out as listing files are: a run never reads what it writes.
+        if (IsPrinterFile(file.id)) continue;
         PathParts name = SplitPath(file.name);
         if (AcceptFile(name.extension, file.editDate, file.editTime) != 1) continue;
         FileEntry entry;

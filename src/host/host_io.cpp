@@ -1,6 +1,7 @@
 // POSIX implementation of the console, the listing outputs and the sources.
 #include "host/host_io.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdarg>
@@ -11,20 +12,30 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
 namespace {
 
 struct Console {
+    int fd;                  // standard output
+    bool failed;             // a write failed: the rest is dropped, the run ends with 1
     size_t used;             // bytes waiting in buffer
     char buffer[8192];
 };
-Console console;
+Console console = {1, false, 0, {}};
 
 HostOutput* openOutput;      // the one listing output open now, for HostFinish
-bool printerFileOpened;      // a regular PRN file was emptied already
 HostSource* openSources[4];  // the sources open now, for HostResetRun
+
+// The regular files this run emptied (listing files and PRN); a later
+// opening of one of them appends behind what the run wrote.
+std::vector<HostFileId> emptiedFiles;
+
+HostFileId IdOf(const struct stat& info) {
+    return {static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino)};
+}
 
 bool WriteAll(int fd, const char* data, size_t length) {
     while (length > 0) {
@@ -39,17 +50,47 @@ bool WriteAll(int fd, const char* data, size_t length) {
     return true;
 }
 
+void SetBlocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK); }
+
+// A regular file is emptied at its first opening in the run; every opening
+// then appends, so what the run wrote into it before stays.
+bool EmptyOnce(int fd, const struct stat& info) {
+    const HostFileId id = IdOf(info);
+    if (std::find(emptiedFiles.begin(), emptiedFiles.end(), id) == emptiedFiles.end()) {
+        if (ftruncate(fd, 0) != 0) return false;
+        emptiedFiles.push_back(id);
+    }
+    return fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_APPEND) == 0;
+}
+
+bool IsBlankCommand(const char* command) {
+    while (*command == ' ' || *command == '\t') ++command;
+    return *command == '\0';
+}
+
+// The command starts as from a terminal: every signal at its default, none
+// blocked (we ignore SIGPIPE; a pipeline in the command must not), and no
+// descriptor but the listing on 0 and our own 1 and 2.
 bool StartPrinterCommand(HostOutput& out, const char* command) {
     int ends[2];
-    if (pipe(ends) != 0) return false;
-    fcntl(ends[1], F_SETFD, FD_CLOEXEC);
+    if (IsBlankCommand(command) || pipe2(ends, O_CLOEXEC) != 0) return false;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, ends[0], 0);
-    posix_spawn_file_actions_addclose(&actions, ends[0]);
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t all;
+    sigset_t none;
+    sigfillset(&all);
+    sigemptyset(&none);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
     char* argv[] = {const_cast<char*>("sh"), const_cast<char*>("-c"), const_cast<char*>(command), nullptr};
     pid_t pid;
-    int rc = posix_spawn(&pid, "/bin/sh", &actions, nullptr, argv, environ);
+    int rc = posix_spawn(&pid, "/bin/sh", &actions, &attributes, argv, environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     close(ends[0]);
     if (rc != 0) {
@@ -60,6 +101,24 @@ bool StartPrinterCommand(HostOutput& out, const char* command) {
     out.pid = pid;
     return true;
 }
+
+// A file or device that PAGINO_PRN names: a regular file as above,
+// anything else opened for writing as it is.
+bool OpenPrinterPath(HostOutput& out, const char* path) {
+    out.fd = open(path, O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (out.fd < 0) return false;
+    struct stat info;
+    if (fstat(out.fd, &info) != 0 || (S_ISREG(info.st_mode) && !EmptyOnce(out.fd, info))) {
+        close(out.fd);
+        out.fd = -1;
+        return false;
+    }
+    return true;
+}
+
+// The bytes that end a run of text in a piece: line feed, carriage return,
+// NUL and Ctrl-Z.
+inline bool IsSpecialByte(char c) { return c == '\n' || c == '\r' || c == '\0' || c == 26; }
 
 void Adopt(HostOutput& out) {
     out.failed = false;
@@ -72,7 +131,9 @@ void Adopt(HostOutput& out) {
 // ---- Console ----
 
 void ConsoleFlush() {
-    WriteAll(1, console.buffer, console.used);
+    if (!console.failed && console.used > 0 && !WriteAll(console.fd, console.buffer, console.used)) {
+        console.failed = true;
+    }
     console.used = 0;
 }
 
@@ -80,7 +141,7 @@ void ConsoleWrite(const char* data, size_t length) {
     if (console.used + length > sizeof console.buffer) {
         ConsoleFlush();
         if (length > sizeof console.buffer) {
-            WriteAll(1, data, length);
+            if (!console.failed && !WriteAll(console.fd, data, length)) console.failed = true;
             return;
         }
     }
@@ -112,15 +173,32 @@ void ConsoleVprintf(const char* format, va_list args) {
     va_end(again);
 }
 
-void HostStart() { signal(SIGPIPE, SIG_IGN); }
+void HostStart() {
+    signal(SIGPIPE, SIG_IGN);
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (fcntl(fd, F_GETFD) >= 0 || errno != EBADF) continue;
+        int held = open("/dev/null", fd == 0 ? O_WRONLY : O_RDONLY);
+        if (held >= 0 && held != fd) {
+            dup2(held, fd);
+            close(held);
+        }
+    }
+}
 
-void HostFinish() {
+int HostFinish(int code) {
     ConsoleFlush();
     if (openOutput != nullptr) CloseOutput(*openOutput);
+    if (!console.failed) return code;
+    if (console.fd != 2) {
+        static const char note[] = "pagino: the console could not be written\n";
+        WriteAll(2, note, sizeof note - 1);
+    }
+    return 1;
 }
 
 void HostResetRun() {
     console.used = 0;
+    console.failed = false;
     if (openOutput != nullptr) {
         openOutput->failed = true;   // nothing more of the old run goes out
         CloseOutput(*openOutput);
@@ -128,18 +206,28 @@ void HostResetRun() {
     for (HostSource* source : openSources) {
         if (source != nullptr) CloseSource(*source);
     }
-    printerFileOpened = false;
+    emptiedFiles.clear();
 }
 
 // ---- Listing outputs ----
 
 bool OpenOutputFile(HostOutput& out, const std::string& hostPath) {
     out.pid = 0;
-    // Non-blocking, so that a FIFO nobody reads, put in the listing file's
-    // place, fails the open instead of holding it; writes block as usual.
-    out.fd = open(hostPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
+    // O_NOFOLLOW: a symbolic link in the listing file's place fails the open.
+    // Non-blocking, so that a FIFO nobody reads fails the open instead of
+    // holding it; writes block as usual.  No O_TRUNC: the file is emptied
+    // only once it is known to be a file of its own.
+    out.fd = open(hostPath.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0666);
     if (out.fd < 0) return false;
-    fcntl(out.fd, F_SETFL, fcntl(out.fd, F_GETFL) & ~O_NONBLOCK);
+    struct stat info;
+    bool usable = fstat(out.fd, &info) == 0;
+    if (usable && S_ISREG(info.st_mode)) usable = info.st_nlink == 1 && EmptyOnce(out.fd, info);
+    if (!usable) {
+        close(out.fd);
+        out.fd = -1;
+        return false;
+    }
+    SetBlocking(out.fd);
     Adopt(out);
     return true;
 }
@@ -152,20 +240,18 @@ bool OpenPrinter(HostOutput& out) {
     if (value[0] == '|') {
         ConsoleFlush();
         if (!StartPrinterCommand(out, value + 1)) return false;
-        Adopt(out);
-        return true;
+    } else if (!OpenPrinterPath(out, value)) {
+        return false;
     }
-    struct stat info;
-    bool exists = stat(value, &info) == 0;
-    int flags = O_WRONLY | O_CLOEXEC;
-    if (!exists || S_ISREG(info.st_mode)) {
-        flags |= O_CREAT | (printerFileOpened ? O_APPEND : O_TRUNC);
-    }
-    out.fd = open(value, flags, 0666);
-    if (out.fd < 0) return false;
-    if (flags & O_CREAT) printerFileOpened = true;
     Adopt(out);
     return true;
+}
+
+bool IsPrinterFile(const HostFileId& id) {
+    const char* value = getenv("PAGINO_PRN");
+    if (value == nullptr || value[0] == '\0' || value[0] == '|') return false;
+    struct stat info;
+    return stat(value, &info) == 0 && S_ISREG(info.st_mode) && IdOf(info) == id;
 }
 
 void FlushOutput(HostOutput& out) {
@@ -223,13 +309,16 @@ bool OpenSource(HostSource& source, const std::string& hostPath) {
             CloseSource(source);
             return false;
         }
-        if (S_ISREG(info.st_mode)) fcntl(source.fd, F_SETFL, fcntl(source.fd, F_GETFL) & ~O_NONBLOCK);
+        // A FIFO with a writer is read as a file is; one without any reads
+        // as empty at once.
+        if (S_ISREG(info.st_mode) || S_ISFIFO(info.st_mode)) SetBlocking(source.fd);
     }
     return true;
 }
 
 int ReadPiece(HostSource& source, char* line, int capacity) {
     int n = 0;
+    bool readAny = false;   // a NUL counts for the piece's being there, not its length
     const int room = capacity - 1;
     while (n < room && !source.atEnd) {
         if (source.position == source.length) {
@@ -249,7 +338,7 @@ int ReadPiece(HostSource& source, char* line, int capacity) {
         size_t want = static_cast<size_t>(room - n);
         if (available > want) available = want;
         size_t run = 0;
-        while (run < available && from[run] != '\n' && from[run] != '\r' && from[run] != 26) ++run;
+        while (run < available && !IsSpecialByte(from[run])) ++run;
         memcpy(line + n, from, run);
         n += static_cast<int>(run);
         source.position += run;
@@ -257,6 +346,10 @@ int ReadPiece(HostSource& source, char* line, int capacity) {
         char c = from[run];
         ++source.position;
         if (c == '\r') continue;
+        if (c == '\0') {
+            readAny = true;
+            continue;
+        }
         if (c == 26) {
             source.atEnd = true;
             break;
@@ -265,7 +358,7 @@ int ReadPiece(HostSource& source, char* line, int capacity) {
         break;
     }
     line[n] = '\0';
-    return n;
+    return n > 0 || readAny ? n : -1;
 }
 
 void CloseSource(HostSource& source) {

@@ -197,7 +197,7 @@ void ListLine(const FileEntry& entry) {
 }
 
 void ListLines(const FileEntry& entry) {
-    while (ReadPiece(source, current.text, kPieceCapacity) > 0) {
+    while (ReadPiece(source, current.text, kPieceCapacity) >= 0) {
         if (settings.verbose != 0) ConsolePrintf("%5d\b\b\b\b\b", listing.lineNumber);
         if (settings.xrefEnabled != 0) CollectXrefLine(current.text, entry);
         if (settings.xrefOnly == 0) ListLine(entry);
@@ -215,7 +215,7 @@ void ListFile(const FileEntry& entry, bool isFirst, bool isLast, int index) {
     OpenListingOutput(entry, isLast);
     SelectLanguage(entry);
     if (settings.verbose != 0) {
-        ConsolePrintf("\nPrinting %-14.14s(%d of %d files) Line - ", entry.displayName.c_str(), index + 1,
+        ConsolePrintf("\nPrinting %-14.14s(%d of %d files) Line - ", ShownName(entry.displayName).c_str(), index + 1,
                       static_cast<int>(fileList.entries.size()));
     }
     StartFile(entry);
