@@ -8,6 +8,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <pthread.h>
 #include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
@@ -106,7 +108,9 @@ TEST(ForeignTree, ListingFileThatIsALinkIsRefused) {
             EXPECT_EQ(before.bytes, after.bytes) << c.what;
             EXPECT_EQ(before.mtimeNanos, after.mtimeNanos) << c.what;
         }
-        if (c.kind == kSymlink) EXPECT_EQ(target, LinkTarget(prn)) << c.what;
+        if (c.kind == kSymlink) {
+            EXPECT_EQ(target, LinkTarget(prn)) << c.what;
+        }
         EXPECT_EQ("b\n", dir.Read("w/b.c")) << c.what;
         EXPECT_FALSE(dir.Exists("PRN.OUT")) << c.what;
     }
@@ -237,7 +241,9 @@ TEST(ForeignTree, UnreadableParameterFilesEndTheRun) {
     for (const Case& c : cases) {
         CliDir dir;
         dir.Write("a.txt", "a\n");
-        if (c.link[0] != '\0') ASSERT_EQ(0, symlink("/proc/self/mem", (dir.path() + "/" + c.link).c_str()));
+        if (c.link[0] != '\0') {
+            ASSERT_EQ(0, symlink("/proc/self/mem", (dir.path() + "/" + c.link).c_str()));
+        }
         RunResult r = dir.Run(c.args);
         EXPECT_EQ(1, r.exitCode) << c.message;
         EXPECT_EQ(std::string(kBanner) + c.message + kCancel, r.out) << c.message;
@@ -246,7 +252,8 @@ TEST(ForeignTree, UnreadableParameterFilesEndTheRun) {
 }
 
 // A FIFO with a writer is read as a file is: here the writer is waiting in
-// its open before the run starts, and writes "-N a.txt".
+// its open before the run starts, and writes "-N a.txt" a little after the
+// run has opened it.
 TEST(ForeignTree, FifoWithAWriterIsRead) {
     for (const char* fifo : {"pagino.prm", "resp.lst"}) {
         CliDir dir;
@@ -254,8 +261,15 @@ TEST(ForeignTree, FifoWithAWriterIsRead) {
         const std::string path = dir.path() + "/" + fifo;
         ASSERT_EQ(0, mkfifo(path.c_str(), 0666));
         std::thread writer([&] {
+            // A reader that went away must fail the write, not end the tests.
+            sigset_t pipeSignal;
+            sigemptyset(&pipeSignal);
+            sigaddset(&pipeSignal, SIGPIPE);
+            pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
             int fd = open(path.c_str(), O_WRONLY);
             if (fd < 0) return;
+            // The run is reading by now: it must wait for the words.
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
             const char words[] = "-N a.txt\n";
             if (write(fd, words, sizeof words - 1) < 0) {
             }
