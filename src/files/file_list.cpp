@@ -13,12 +13,30 @@
 
 FileList fileList;
 
+const char kStandardInputPath[] = "STDIN";
+
 namespace {
 
 const char* const neverListed[] = {".OBJ", ".EXE", ".COM", ".BIN", ".PRN", ".BAK"};
 
+// Standard input, listed once under the path STDIN: never left out by -D
+// (it is the input asked for), without an extension, so its language is
+// that of -T or of a file without one.
+void AddStandardInput() {
+    FileEntry entry;
+    entry.path = kStandardInputPath;
+    entry.displayName = kStandardInputPath;
+    StandardInputStamp(&entry.editDate, &entry.editTime);
+    entry.standardInput = true;
+    InsertFile(entry);
+}
+
 // Expands one specification; the run ends when it matches no file at all.
 void ExpandSpec(std::string spec) {
+    if (spec == "-") {
+        AddStandardInput();
+        return;
+    }
     std::string typedSpec = spec;
     CopyUpper(&spec[0], spec.c_str());
     PathParts parts = SplitPath(spec);

@@ -27,6 +27,7 @@ struct Console {
 Console console = {1, false, 0, {}};
 
 HostOutput* openOutput;      // the one listing output open now, for HostFinish
+bool printerOnStdout;        // PRN is standard output: the console goes to standard error
 HostSource* openSources[4];  // the sources open now, for HostResetRun
 
 // The regular files this run emptied (listing files and PRN); a later
@@ -102,6 +103,34 @@ bool StartPrinterCommand(HostOutput& out, const char* command) {
     return true;
 }
 
+const char kDefaultPrinter[] = "/dev/lp0";
+
+// The default printer is used only when it is there, a character device;
+// it is never created (a file made under /dev would swallow every listing).
+bool OpenDefaultPrinter(HostOutput& out) {
+    struct stat info;
+    if (stat(kDefaultPrinter, &info) != 0 || !S_ISCHR(info.st_mode)) return false;
+    out.fd = open(kDefaultPrinter, O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (out.fd < 0) return false;
+    if (fstat(out.fd, &info) != 0 || !S_ISCHR(info.st_mode)) {
+        close(out.fd);
+        out.fd = -1;
+        return false;
+    }
+    return true;
+}
+
+// "-", or a path that reaches the file standard output already is: the
+// listings go out on standard output as it was handed to us (its offset,
+// its O_APPEND), never emptied.
+bool NamesStandardOutput(const char* value) {
+    if (strcmp(value, "-") == 0) return true;
+    if (value[0] == '\0' || value[0] == '|') return false;
+    struct stat named;
+    struct stat output;
+    return stat(value, &named) == 0 && fstat(1, &output) == 0 && IdOf(named) == IdOf(output);
+}
+
 // A file or device that PAGINO_PRN names: a regular file as above,
 // anything else opened for writing as it is.
 bool OpenPrinterPath(HostOutput& out, const char* path) {
@@ -175,6 +204,9 @@ void ConsoleVprintf(const char* format, va_list args) {
 
 void HostStart() {
     signal(SIGPIPE, SIG_IGN);
+    const char* value = getenv("PAGINO_PRN");
+    printerOnStdout = value != nullptr && NamesStandardOutput(value);
+    console.fd = printerOnStdout ? 2 : 1;
     for (int fd = 0; fd <= 2; ++fd) {
         if (fcntl(fd, F_GETFD) >= 0 || errno != EBADF) continue;
         int held = open("/dev/null", fd == 0 ? O_WRONLY : O_RDONLY);
@@ -234,24 +266,35 @@ bool OpenOutputFile(HostOutput& out, const std::string& hostPath) {
 
 bool OpenPrinter(HostOutput& out) {
     const char* value = getenv("PAGINO_PRN");
-    if (value == nullptr || value[0] == '\0') value = "/dev/lp0";
     out.pid = 0;
     out.fd = -1;
-    if (value[0] == '|') {
+    bool opened;
+    if (PrinterIsDefault()) {
+        opened = OpenDefaultPrinter(out);
+    } else if (value[0] == '|') {
         ConsoleFlush();
-        if (!StartPrinterCommand(out, value + 1)) return false;
-    } else if (!OpenPrinterPath(out, value)) {
-        return false;
+        opened = StartPrinterCommand(out, value + 1);
+    } else if (printerOnStdout || strcmp(value, "-") == 0) {
+        out.fd = fcntl(1, F_DUPFD_CLOEXEC, 3);
+        opened = out.fd >= 0;
+    } else {
+        opened = OpenPrinterPath(out, value);
     }
-    Adopt(out);
-    return true;
+    if (opened) Adopt(out);
+    return opened;
+}
+
+bool PrinterIsDefault() {
+    const char* value = getenv("PAGINO_PRN");
+    return value == nullptr || value[0] == '\0';
 }
 
 bool IsPrinterFile(const HostFileId& id) {
     const char* value = getenv("PAGINO_PRN");
     if (value == nullptr || value[0] == '\0' || value[0] == '|') return false;
     struct stat info;
-    return stat(value, &info) == 0 && S_ISREG(info.st_mode) && IdOf(info) == id;
+    const bool found = printerOnStdout || strcmp(value, "-") == 0 ? fstat(1, &info) == 0 : stat(value, &info) == 0;
+    return found && S_ISREG(info.st_mode) && IdOf(info) == id;
 }
 
 void FlushOutput(HostOutput& out) {
@@ -314,6 +357,28 @@ bool OpenSource(HostSource& source, const std::string& hostPath) {
         if (S_ISREG(info.st_mode) || S_ISFIFO(info.st_mode)) SetBlocking(source.fd);
     }
     return true;
+}
+
+bool OpenStandardInput(HostSource& source) {
+    source.fd = fcntl(0, F_DUPFD_CLOEXEC, 3);
+    source.atEnd = false;
+    source.failed = false;
+    source.position = 0;
+    source.length = 0;
+    if (source.fd < 0) return false;
+    for (HostSource*& slot : openSources) {
+        if (slot == nullptr || slot == &source) {
+            slot = &source;
+            break;
+        }
+    }
+    return true;
+}
+
+void StandardInputStamp(DosDate* date, DosTime* time) {
+    struct stat info;
+    long long seconds = fstat(0, &info) == 0 ? static_cast<long long>(info.st_mtime) : 0;
+    HostToDosStamp(seconds, date, time);
 }
 
 int ReadPiece(HostSource& source, char* line, int capacity) {

@@ -11,7 +11,8 @@
 
 #include "host/host_fs.h"
 
-// ---- Console: standard output, plain line feeds, buffered. ----
+// ---- Console: standard output, plain line feeds, buffered; standard
+// error instead while PRN is standard output, so the listings flow alone. ----
 // A failed write does not stop the run: the rest of the console is dropped
 // and the run ends with exit code 1 (HostFinish).
 
@@ -21,7 +22,8 @@ void ConsolePrintf(const char* format, ...) __attribute__((format(printf, 1, 2))
 void ConsoleVprintf(const char* format, va_list args);
 void ConsoleFlush();
 
-// Sets up the process: a broken pipe is a failed write, not a signal; a
+// Sets up the process: where the console goes (see above); a broken pipe is
+// a failed write, not a signal; a
 // standard descriptor that is closed is held by /dev/null opened the other
 // way round, so it still fails every use as a closed one does but no file
 // of ours can take its number.
@@ -66,11 +68,15 @@ struct HostOutput {
 // the emptying act on the one opened file.
 bool OpenOutputFile(HostOutput& out, const std::string& hostPath);
 
-// Opens PRN as PAGINO_PRN names it: "|command" through /bin/sh, a regular
-// file (emptied at the run's first opening, appended to later), or a device;
-// unset or empty means /dev/lp0.  False when it cannot be opened, and for a
-// command of blanks alone.
+// Opens PRN as PAGINO_PRN names it: "|command" through /bin/sh, "-" or the
+// file standard output is (standard output itself), a regular file (emptied
+// at the run's first opening, appended to later), or a device; unset or
+// empty means /dev/lp0, used only when it exists as a character device.
+// False when it cannot be opened, and for a command of blanks alone.
 bool OpenPrinter(HostOutput& out);
+
+// True when PAGINO_PRN is unset or empty: PRN is the default printer.
+bool PrinterIsDefault();
 
 // True when PRN is the regular file id names (PRN's own file is never
 // listed); false while PRN is a command, a device or no file yet.
@@ -120,6 +126,14 @@ struct HostSource {
 };
 
 bool OpenSource(HostSource& source, const std::string& hostPath);
+
+// Opens standard input as a source (a descriptor of its own, closed by
+// CloseSource).  False when standard input is closed.
+bool OpenStandardInput(HostSource& source);
+
+// Standard input's date as the host reports it: a redirected file's own
+// modification time, a pipe's creation.
+void StandardInputStamp(DosDate* date, DosTime* time);
 
 // Reads the next piece of a line into line: carriage returns and NULs
 // dropped, a Ctrl-Z ends the file, at most capacity - 1 bytes kept, ending

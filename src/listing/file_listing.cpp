@@ -46,7 +46,13 @@ void OpenListingOutput(const FileEntry& entry, bool isLast) {
     listing.outputOpen = false;
     if (settings.outputToFile == 0) {
         listing.outputName = "DEVICE PRN:";
-        if (!OpenPrinter(listing.output)) OpenFailure("DEVICE PRN:");
+        if (!OpenPrinter(listing.output)) {
+            if (PrinterIsDefault()) {
+                FailNaming(false, "\nI was unable to open %s.\nSet PAGINO_PRN to a printer command, a device or a file, or use -O.",
+                           "DEVICE PRN:");
+            }
+            OpenFailure("DEVICE PRN:");
+        }
         listing.outputOpen = true;
         return;
     }
@@ -211,7 +217,8 @@ void ListLines(const FileEntry& entry) {
 }  // namespace
 
 void ListFile(const FileEntry& entry, bool isFirst, bool isLast, int index) {
-    if (!OpenSource(source, entry.hostPath)) OpenFailure(entry.path.c_str());
+    const bool opened = entry.standardInput ? OpenStandardInput(source) : OpenSource(source, entry.hostPath);
+    if (!opened) OpenFailure(entry.path.c_str());
     OpenListingOutput(entry, isLast);
     SelectLanguage(entry);
     if (settings.verbose != 0) {
