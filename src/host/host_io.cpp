@@ -149,6 +149,24 @@ bool OpenPrinterPath(HostOutput& out, const char* path) {
 // NUL and Ctrl-Z.
 inline bool IsSpecialByte(char c) { return c == '\n' || c == '\r' || c == '\0' || c == 26; }
 
+// Takes fd as the source's (-1: none), its reading state reset, and files
+// it among the open sources for HostResetRun.
+bool AdoptSource(HostSource& source, int fd) {
+    source.fd = fd;
+    source.atEnd = false;
+    source.failed = false;
+    source.position = 0;
+    source.length = 0;
+    if (fd < 0) return false;
+    for (HostSource*& slot : openSources) {
+        if (slot == nullptr || slot == &source) {
+            slot = &source;
+            break;
+        }
+    }
+    return true;
+}
+
 void Adopt(HostOutput& out) {
     out.failed = false;
     out.used = 0;
@@ -334,18 +352,7 @@ void OutputText(HostOutput& out, const char* data, size_t length) {
 
 bool OpenSource(HostSource& source, const std::string& hostPath) {
     // Non-blocking, so that a FIFO put in a file's place cannot hang the open.
-    source.fd = open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    source.atEnd = false;
-    source.failed = false;
-    source.position = 0;
-    source.length = 0;
-    if (source.fd < 0) return false;
-    for (HostSource*& slot : openSources) {
-        if (slot == nullptr || slot == &source) {
-            slot = &source;
-            break;
-        }
-    }
+    if (!AdoptSource(source, open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC))) return false;
     struct stat info;
     if (fstat(source.fd, &info) == 0) {
         if (S_ISDIR(info.st_mode)) {   // a directory is no text file, as on DOS
@@ -359,21 +366,7 @@ bool OpenSource(HostSource& source, const std::string& hostPath) {
     return true;
 }
 
-bool OpenStandardInput(HostSource& source) {
-    source.fd = fcntl(0, F_DUPFD_CLOEXEC, 3);
-    source.atEnd = false;
-    source.failed = false;
-    source.position = 0;
-    source.length = 0;
-    if (source.fd < 0) return false;
-    for (HostSource*& slot : openSources) {
-        if (slot == nullptr || slot == &source) {
-            slot = &source;
-            break;
-        }
-    }
-    return true;
-}
+bool OpenStandardInput(HostSource& source) { return AdoptSource(source, fcntl(0, F_DUPFD_CLOEXEC, 3)); }
 
 void StandardInputStamp(DosDate* date, DosTime* time) {
     struct stat info;
