@@ -21,8 +21,11 @@ const char* const neverListed[] = {".OBJ", ".EXE", ".COM", ".BIN", ".PRN", ".BAK
 
 // Standard input, listed once under the path STDIN: never left out by -D
 // (it is the input asked for), without an extension, so its language is
-// that of -T or of a file without one.
+// that of -T or of a file without one.  Left out only when it is PRN's own
+// file, as every such file is.
 void AddStandardInput() {
+    HostFileId id;
+    if (StandardInputId(&id) && IsPrinterFile(id)) return;
     FileEntry entry;
     entry.path = kStandardInputPath;
     entry.displayName = kStandardInputPath;

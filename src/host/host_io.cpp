@@ -167,6 +167,16 @@ bool AdoptSource(HostSource& source, int fd) {
     return true;
 }
 
+// True when the file is one that is being read now (standard input can be
+// the very file a listing would go to): it is never emptied under its reader.
+bool IsOpenSource(const HostFileId& id) {
+    for (const HostSource* source : openSources) {
+        struct stat info;
+        if (source != nullptr && source->fd >= 0 && fstat(source->fd, &info) == 0 && IdOf(info) == id) return true;
+    }
+    return false;
+}
+
 void Adopt(HostOutput& out) {
     out.failed = false;
     out.used = 0;
@@ -271,7 +281,9 @@ bool OpenOutputFile(HostOutput& out, const std::string& hostPath) {
     if (out.fd < 0) return false;
     struct stat info;
     bool usable = fstat(out.fd, &info) == 0;
-    if (usable && S_ISREG(info.st_mode)) usable = info.st_nlink == 1 && EmptyOnce(out.fd, info);
+    if (usable && S_ISREG(info.st_mode)) {
+        usable = info.st_nlink == 1 && !IsOpenSource(IdOf(info)) && EmptyOnce(out.fd, info);
+    }
     if (!usable) {
         close(out.fd);
         out.fd = -1;
@@ -367,6 +379,13 @@ bool OpenSource(HostSource& source, const std::string& hostPath) {
 }
 
 bool OpenStandardInput(HostSource& source) { return AdoptSource(source, fcntl(0, F_DUPFD_CLOEXEC, 3)); }
+
+bool StandardInputId(HostFileId* id) {
+    struct stat info;
+    if (fstat(0, &info) != 0) return false;
+    *id = IdOf(info);
+    return true;
+}
 
 void StandardInputStamp(DosDate* date, DosTime* time) {
     struct stat info;

@@ -63,9 +63,10 @@ struct HostOutput {
 // Opens a listing file: created when missing, emptied at its first opening
 // in the run and appended to at every later one (sources that share it keep
 // every listing).  False when it cannot be opened, and when the name is a
-// symbolic link or a regular file with other names: nothing is written
-// through a link or into a file known under another name.  The check and
-// the emptying act on the one opened file.
+// symbolic link, a regular file with other names, or the source being read:
+// nothing is written through a link, into a file known under another name
+// or over its own input.  The checks and the emptying act on the one
+// opened file.
 bool OpenOutputFile(HostOutput& out, const std::string& hostPath);
 
 // Opens PRN as PAGINO_PRN names it: "|command" through /bin/sh, "-" or the
@@ -130,6 +131,9 @@ bool OpenSource(HostSource& source, const std::string& hostPath);
 // Opens standard input as a source (a descriptor of its own, closed by
 // CloseSource).  False when standard input is closed.
 bool OpenStandardInput(HostSource& source);
+
+// Which file standard input is; false when it is closed.
+bool StandardInputId(HostFileId* id);
 
 // Standard input's date as the host reports it: a redirected file's own
 // modification time, a pipe's creation.

@@ -272,3 +272,29 @@ TEST(StandardInputSource, OnlyOnce) {
         EXPECT_FALSE(dir.Exists("PRN.OUT")) << c.prm;
     }
 }
+
+// Standard input that is the run's own output is never emptied under its
+// reader: PRN's file is left out as it is from any specification, and a
+// listing file that is standard input is refused.
+TEST(StandardInputSource, OwnOutputIsNotOverwritten) {
+    struct Case {
+        const char* what;
+        std::string line;
+        std::map<std::string, std::string> env;
+        std::string out;           // the console after the banner
+        std::string file;          // the file read and not to change
+    };
+    const Case cases[] = {
+        {"PRN's file", "\"$0\" - <run.prn", {{"PAGINO_PRN", "run.prn"}},
+         Cancel("I found file names but I have nothing to print!"), "run.prn"},
+        {"its listing file", "\"$0\" -O - <STDIN.PRN", {}, "\nI was unable to open STDIN.PRN." + kCancel, "STDIN.PRN"},
+    };
+    for (const Case& c : cases) {
+        CliDir dir;
+        dir.Write(c.file, "precious\n");
+        RunResult r = Shell(dir, c.line, c.env);
+        EXPECT_EQ(1, r.exitCode) << c.what;
+        EXPECT_EQ(kBanner + c.out, r.out) << c.what;
+        EXPECT_EQ("precious\n", dir.Read(c.file)) << c.what;
+    }
+}
