@@ -24,10 +24,10 @@ void ConsoleVprintf(const char* format, va_list args);
 void ConsoleFlush();
 
 // Sets up the process: where the console goes (see above); a broken pipe is
-// a failed write, not a signal; a
-// standard descriptor that is closed is held by /dev/null opened the other
-// way round, so it still fails every use as a closed one does but no file
-// of ours can take its number.
+// a failed write, not a signal; a standard descriptor that is closed is
+// held by /dev/null opened the other way round (standard output by a pipe
+// that nobody reads), so it still fails every use as a closed one does but
+// no file of ours can take its number.
 void HostStart();
 
 // Flushes the console, closes the open listing output (waiting for a pipe
