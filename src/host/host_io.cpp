@@ -194,6 +194,11 @@ void ConsoleFlush() {
     console.used = 0;
 }
 
+void ConsoleOnStandardOutput() {
+    ConsoleFlush();
+    console.fd = 1;
+}
+
 void ConsoleWrite(const char* data, size_t length) {
     if (console.used + length > sizeof console.buffer) {
         ConsoleFlush();
