@@ -13,7 +13,6 @@
 #include "files/file_list.h"
 #include "host/host_fs.h"
 #include "host/host_io.h"
-#include "lang/keywords.h"
 #include "lang/language.h"
 #include "lang/token_scanner.h"
 #include "listing/line_prep.h"
@@ -26,12 +25,12 @@
 namespace {
 
 const int kPieceCapacity = 512;       // a piece of a source line: 511 bytes and the end mark
-const int kMaxKeywordLength = 19;     // longer tokens are never looked up
+const int kMaxKeywordLength = 19;     // longer tokens are never keywords
 
 // The line being listed and what the listing keeps of it.
 struct LineState {
-    char text[kPieceCapacity * 20 + 16];   // the piece, then prepared in place; holds
-                                            //   511 tabs expanded at tab length 20
+    char text[kPieceCapacity * kMaxTabLength + 16];   // the piece, then prepared in place;
+                                                       //   holds 511 tabs expanded
     const char* continuationPrefix;        // "\n     - " or "\n- "
     size_t continuationLength;
     int32_t usableWidth;                   // columns for text; may be 0 or negative
@@ -111,23 +110,18 @@ void SplitToken(const char* token, int length) {
     }
 }
 
-// The keyword test: the token's lower-case form is looked up when it is
-// shorter than 20 characters; with capitals on, *token becomes upper.
-bool IsKeyword(const char* p, int length, const char** token, char* upper) {
-    if (length > kMaxKeywordLength || !MayBeKeyword(ToLowerAscii(p[0]), length)) return false;
-    char lower[kMaxKeywordLength + 1];
-    memcpy(upper, p, static_cast<size_t>(length));
-    upper[length] = '\0';
-    CopyLower(lower, upper);
-    if (!FindKeywordIn(*currentKeywords, lower)) return false;
+// The keyword test of the row; with capitals on, *token becomes the
+// keyword in capitals.
+bool TakeKeyword(const LanguageProfile& language, const char* p, int length, const char** token, char* upper) {
+    if (!IsKeyword(language, p, static_cast<size_t>(length))) return false;
     if (settings.capitalizeKeywords != 0) {
-        CopyUpper(upper, lower);
+        for (int i = 0; i < length; ++i) upper[i] = ToUpperAscii(p[i]);
         *token = upper;
     }
     return true;
 }
 
-void ListTokens(const char* p) {
+void ListTokens(const LanguageProfile& language, const char* p) {
     const bool lookUp = settings.capitalizeKeywords != 0 || settings.emphasizeKeywords != 0;
     if (!lookUp) {
         // The column only grows, so when the whole rest fits every token of it
@@ -139,13 +133,13 @@ void ListTokens(const char* p) {
             return;
         }
     }
-    char upper[kMaxKeywordLength + 1];
+    char upper[kMaxKeywordLength];
     // Tokens that fit and go out as they stand are written in one run.
     const char* pending = p;
     while (*p != '\0') {
-        int length = ScanToken(p);
+        int length = ScanToken(language, p);
         const char* token = p;
-        bool keyword = lookUp && IsKeyword(p, length, &token, upper);
+        bool keyword = lookUp && length <= kMaxKeywordLength && TakeKeyword(language, p, length, &token, upper);
         const bool emphasised = keyword && settings.emphasizeKeywords != 0;
         current.column += length;
         if (current.column <= current.usableWidth && token == p && !emphasised) {
@@ -171,17 +165,17 @@ void ListTokens(const char* p) {
     WriteRaw(pending, static_cast<size_t>(p - pending));
 }
 
-void ListLine(const FileEntry& entry) {
+void ListLine(const FileEntry& entry, const LanguageProfile& language) {
     char* line = current.text;
-    TakeSubtitleDirective(line);
+    TakeSubtitleDirective(language, line);
     // A new page starts when the page is more than full (being equal is not
     // enough), or at a page directive; never twice for one line.
-    if (listing.linesOnPage > settings.pageLength || IsPageDirective(line)) {
+    if (listing.linesOnPage > settings.pageLength || IsPageDirective(language, line)) {
         listing.linesOnPage = 0;
         PrintPageHeader(entry);
     }
     StripLineEnd(line);
-    ExpandTabs(line, settings.tabLength);
+    ExpandTabs(line, TabLengthOf(language, settings.tabLength));
     const char* text = SkipBlanks(line);
     current.indentation = static_cast<int32_t>(text - line);
     current.column = current.indentation;
@@ -193,14 +187,16 @@ void ListLine(const FileEntry& entry) {
         WriteRaw(": ", 2);
     }
     PadBlanks(current.indentation);
-    ListTokens(text);
+    ListTokens(language, text);
 }
 
-void ListLines(const FileEntry& entry) {
+void ListLines(const FileEntry& entry, const LanguageProfile& language) {
     while (ReadPiece(source, current.text, kPieceCapacity) > 0) {
         if (settings.verbose != 0) ConsolePrintf("%5d\b\b\b\b\b", listing.lineNumber);
-        if (settings.xrefEnabled != 0) CollectXrefLine(current.text, entry);
-        if (settings.xrefOnly == 0) ListLine(entry);
+        if (settings.xrefEnabled != 0) {
+            CollectXrefLine(current.text, language, listing.lineNumber, entry.displayName.c_str());
+        }
+        if (settings.xrefOnly == 0) ListLine(entry, language);
         ++listing.lineNumber;
         ++listing.linesOnPage;
         CheckOutput();
@@ -213,19 +209,18 @@ void ListLines(const FileEntry& entry) {
 void ListFile(const FileEntry& entry, bool isFirst, bool isLast, int index) {
     if (!OpenSource(source, entry.hostPath)) OpenFailure(entry.path.c_str());
     OpenListingOutput(entry, isLast);
-    SelectLanguage(entry);
+    const LanguageProfile& language =
+        SelectLanguage(SplitPath(entry.path).extension.c_str(), static_cast<LanguageType>(settings.forcedLanguage));
+    listing.subtitle[0] = '\0';
     if (settings.verbose != 0) {
         ConsolePrintf("\nPrinting %-14.14s(%d of %d files) Line - ", entry.displayName.c_str(), index + 1,
                       static_cast<int>(fileList.entries.size()));
     }
     StartFile(entry);
-    PrepareFileScan(isFirst);
-    const int16_t keptTabLength = settings.tabLength;
-    if (currentLanguage == Cobol) settings.tabLength = 4;
+    StartXrefFile(isFirst);
 
-    ListLines(entry);
+    ListLines(entry, language);
 
-    settings.tabLength = keptTabLength;
     if ((settings.xrefEnabled != 0 && settings.xrefCombine == 0) || (settings.xrefCombine != 0 && isLast)) {
         PrintXrefReport(entry);
     }

@@ -13,11 +13,11 @@
 
 namespace {
 
-std::vector<std::string> Tokens(const std::string& line) {
+std::vector<std::string> Tokens(const LanguageProfile& language, const std::string& line) {
     std::vector<std::string> tokens;
     size_t at = 0;
     while (at < line.size()) {
-        int n = ScanToken(line.c_str() + at);
+        int n = ScanToken(language, line.c_str() + at);
         if (n < 1 || at + static_cast<size_t>(n) > line.size()) {
             ADD_FAILURE() << "token of length " << n << " at " << at << " in \"" << line << '"';
             break;
@@ -36,8 +36,7 @@ struct ScanCase {
 
 void Check(const std::vector<ScanCase>& cases) {
     for (const ScanCase& c : cases) {
-        UseLanguageOf(c.path);
-        std::vector<std::string> tokens = Tokens(c.line);
+        std::vector<std::string> tokens = Tokens(LanguageOf(c.path), c.line);
         EXPECT_EQ(c.tokens, tokens) << c.path << ": \"" << c.line << '"';
         std::string joined;
         for (const std::string& t : tokens) joined += t;
