@@ -9,77 +9,45 @@ namespace {
 
 const int kMaxKeywordLength = 19;   // longer tokens are never looked up
 
-constexpr bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
-constexpr void SetClass(CharClassTable& t, char c, CharClass k) { t.classes[static_cast<unsigned char>(c)] = k; }
-
-// The class table follows from the row: letters and word extras are word
-// characters; the first character of a comment or literal opener (unless it
-// is a word character) announces one; digits and the first characters of the
-// hexadecimal prefixes start numbers.
-constexpr LanguageProfile Row(LanguageProfile p) {
-    CharClassTable& t = p.classTable;
-    if (p.type != None) {
-        for (int c = 0; c < 256; ++c) t.classes[c] = IsLetter(static_cast<char>(c)) ? ClassWord : ClassOther;
-        for (const char* e = p.wordExtras; *e != '\0'; ++e) SetClass(t, *e, ClassWord);
-        for (const CommentForm* f = p.comments; f < p.comments + kMaxCommentForms && f->open != nullptr; ++f) {
-            if (t.classes[static_cast<unsigned char>(f->open[0])] != ClassWord) SetClass(t, f->open[0], ClassComment);
-        }
-        for (const StringForm* f = p.strings; f < p.strings + kMaxStringForms && f->open != nullptr; ++f) {
-            if (t.classes[static_cast<unsigned char>(f->open[0])] == ClassWord) {
-                p.wordStartsString = true;
-            } else {
-                SetClass(t, f->open[0], ClassQuote);
-            }
-        }
-        for (char c = '0'; c <= '9'; ++c) SetClass(t, c, ClassDigit);
-        for (const char* const* x = p.numbers.hexPrefixes; x < p.numbers.hexPrefixes + 3 && *x != nullptr; ++x) {
-            SetClass(t, (*x)[0], ClassDigit);
-        }
-    }
-    t.classes[0] = ClassEnd;
-    return p;
-}
-
 const char* const assemblerStops[] = {"subttl", "page", "include", nullptr};
 const char* const basicStops[] = {"rem", nullptr};
 const char* const dbaseStops[] = {"enddo", "endif", "endcase", "exit", "cancel", "loop", "else", "otherwise", nullptr};
 
 constexpr LanguageProfile profiles[] = {
-    Row({None, "none", {nullptr}, "", "", "", "", "", {{nullptr}, false, "", ""}, {{nullptr, nullptr, false}},
+    CompleteRow({None, "none", {nullptr}, "", "", "", "", "", {{nullptr}, false, "", ""}, {{nullptr, nullptr, false}},
          {0, ""}, {{nullptr, nullptr, '\0', false, false}}, nullptr, -1, KeywordCase::AnyCase, NameCase::Lower,
          &noKeywords, {}, false}),
-    Row({Assembler, "Assembler", {".ASM", ".MAC", nullptr}, "PAGE", "SUBTTL", "", "_", "",
+    CompleteRow({Assembler, "Assembler", {".ASM", ".MAC", nullptr}, "PAGE", "SUBTTL", "", "_", "",
          {{nullptr}, true, "hH", ""},
          {{";", "", false}, {nullptr, nullptr, false}},
          {0, ""},
          {{"\"", "\"", '\0', false, false}, {"'", "'", '\0', false, false}, {nullptr, nullptr, '\0', false, false}},
          assemblerStops, -1, KeywordCase::AnyCase, NameCase::Lower, &assemblerKeywords, {}, false}),
-    Row({Basic, "BASIC", {".BAS", nullptr}, "'PAGE", "'<S>", "", "_$", "",
+    CompleteRow({Basic, "BASIC", {".BAS", nullptr}, "'PAGE", "'<S>", "", "_$", "",
          {{nullptr}, true, "hH", ""},
          {{"'", "", false}, {nullptr, nullptr, false}},
          {0, ""},
          {{"\"", "\"", '\0', false, false}, {nullptr, nullptr, '\0', false, false}},
          basicStops, -1, KeywordCase::AnyCase, NameCase::Lower, &basicKeywords, {}, false}),
-    Row({C, "C", {".C", ".H", nullptr}, "/*PAGE*/", "/*<S>", "*/", "_", "",
+    CompleteRow({C, "C", {".C", ".H", nullptr}, "/*PAGE*/", "/*<S>", "*/", "_", "",
          {{"0x", "0X", nullptr}, false, "", ""},
          {{"/*", "*/", false}, {"//", "", false}, {nullptr, nullptr, false}},
          {0, ""},
          {{"\"", "\"", '\0', false, false}, {"'", "'", '\0', false, false}, {nullptr, nullptr, '\0', false, false}},
          nullptr, -1, KeywordCase::AnyCase, NameCase::AsWritten, &cKeywords, {}, false}),
-    Row({Cobol, "COBOL", {".COB", nullptr}, "-PAGE", "-<S>", "", "_", "-",
+    CompleteRow({Cobol, "COBOL", {".COB", nullptr}, "-PAGE", "-<S>", "", "_", "-",
          {{nullptr}, false, "", ""},
          {{"*>", "", false}, {nullptr, nullptr, false}},
          {7, "*/"},
          {{"\"", "\"", '\0', false, false}, {"'", "'", '\0', false, false}, {nullptr, nullptr, '\0', false, false}},
          nullptr, 4, KeywordCase::AnyCase, NameCase::Lower, &cobolKeywords, {}, false}),
-    Row({DBase, "dBase", {".PRG", nullptr}, "*PAGE", "*<S>", "", "_", "",
+    CompleteRow({DBase, "dBase", {".PRG", nullptr}, "*PAGE", "*<S>", "", "_", "",
          {{nullptr}, false, "", ""},
          {{"&&", "", false}, {"*", "", false}, {nullptr, nullptr, false}},
          {0, ""},
          {{"\"", "\"", '\0', false, false}, {"'", "'", '\0', false, false}, {nullptr, nullptr, '\0', false, false}},
          dbaseStops, -1, KeywordCase::AnyCase, NameCase::Lower, &dbaseKeywords, {}, false}),
-    Row({Pascal, "Pascal", {".PAS", ".BOX", ".INC", nullptr}, "{PAGE}", "{<S>", "}", "_", "",
+    CompleteRow({Pascal, "Pascal", {".PAS", ".BOX", ".INC", nullptr}, "{PAGE}", "{<S>", "}", "_", "",
          {{"$", nullptr}, false, "", ""},
          {{"(*", "*)", false}, {"{", "}", false}, {nullptr, nullptr, false}},
          {0, ""},

@@ -106,6 +106,41 @@ struct LanguageProfile {
     bool wordStartsString;                      // some string opener begins with a word character
 };
 
+// The row completed: its class table and wordStartsString made from its
+// other fields.  Letters and the word extras are word characters; the first
+// character of a comment or literal opener (unless it is a word character)
+// announces one; digits and the first characters of the hexadecimal
+// prefixes start numbers; the NUL is the end.  The row of None stays all
+// ClassOther.  A comment opener begins with a character that is no word
+// character.
+constexpr LanguageProfile CompleteRow(LanguageProfile p) {
+    CharClassTable& t = p.classTable;
+    auto set = [&t](char c, CharClass k) { t.classes[static_cast<unsigned char>(c)] = k; };
+    auto classOf = [&t](char c) { return t.classes[static_cast<unsigned char>(c)]; };
+    if (p.type != None) {
+        for (int c = 0; c < 256; ++c) {
+            t.classes[c] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ? ClassWord : ClassOther;
+        }
+        for (const char* e = p.wordExtras; *e != '\0'; ++e) set(*e, ClassWord);
+        for (const CommentForm* f = p.comments; f < p.comments + kMaxCommentForms && f->open != nullptr; ++f) {
+            if (classOf(f->open[0]) != ClassWord) set(f->open[0], ClassComment);
+        }
+        for (const StringForm* f = p.strings; f < p.strings + kMaxStringForms && f->open != nullptr; ++f) {
+            if (classOf(f->open[0]) == ClassWord) {
+                p.wordStartsString = true;
+            } else {
+                set(f->open[0], ClassQuote);
+            }
+        }
+        for (char c = '0'; c <= '9'; ++c) set(c, ClassDigit);
+        for (const char* const* x = p.numbers.hexPrefixes; x < p.numbers.hexPrefixes + 3 && *x != nullptr; ++x) {
+            set((*x)[0], ClassDigit);
+        }
+    }
+    t.classes[0] = ClassEnd;
+    return p;
+}
+
 // The profile of a language; None has all ClassOther, no directives, no
 // keywords, no comments and no literals.
 const LanguageProfile& ProfileOf(LanguageType language);

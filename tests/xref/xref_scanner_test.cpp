@@ -11,6 +11,7 @@
 #include "files/file_list.h"
 #include "lang/language.h"
 #include "lang/language_in_force.h"
+#include "lang/made_up_row.h"
 #include "xref/xref_scanner.h"
 #include "xref/xref_table.h"
 
@@ -305,4 +306,33 @@ TEST_F(XrefScannerTest, OpenCommentEndsWithTheFile) {
     StartXrefFile(false);
     Scan(second, {"d\n"});
     EXPECT_EQ("d", Names());
+}
+
+// The scanner works by the row it is handed alone: comments that nest, over
+// several lines; literals with escapes, raw and over several lines; numbers
+// with separators; keywords as written.
+TEST_F(XrefScannerTest, FollowsTheRowItIsGiven) {
+    ResetSettings();
+    settings.xrefEnabled = 1;
+    ResetLanguage();
+    StartXrefFile(true);
+    const char* lines[] = {
+        "a /* b /* c */ d */ e # f\n",   // nested, closed on the line: a, e
+        "g /* h /* i\n",                 // two levels left open
+        "j */ k\n",                      // one closed, one still open
+        "*/ m \"x\\\"y\" n\n",             // the last closed: m, the literal, n
+        "s = \"\"\"p\n",                  // a literal over lines: recorded, left open
+        "q \\\"\"\" \"\"\" t\n",             // an escaped quote, then the close
+        "While while 0xFF_FF 1'0\n",      // keywords as written; separators
+        "u = r#\"v\"w\"# + 'it''s'\n",     // raw and doubled-close literals
+    };
+    char buffer[64];
+    int32_t number = 1;
+    for (const char* line : lines) {
+        snprintf(buffer, sizeof buffer, "%s", line);
+        CollectXrefLine(buffer, madeUp, number++, "X.MU");
+    }
+    // In byte order: the quotes (34, 39) first, then digits, capitals and
+    // small letters.
+    EXPECT_EQ("\"\"\"p\n\"\"\"|\"x\\\"y\"|'it''s'|0xFF_FF|1'0|While|a|e|g|m|n|r#\"v\"w\"#|s|t|u", Names());
 }

@@ -1,0 +1,20 @@
+// A row of no language we list, made up to hold every form a row can
+// express: comments that nest, literals with a backslash escape, with the
+// close doubled, raw and over several lines; hexadecimal numbers with digit
+// separators; keywords compared as written and names kept as written.  Its
+// type is C, whose keyword table it uses.
+#pragma once
+
+#include "lang/language.h"
+
+inline const LanguageProfile madeUp = CompleteRow({
+    C, "made up", {".MU", nullptr}, "", "", "", "_$", "",
+    {{"0x", nullptr}, false, "", "_'"},
+    {{"/*", "*/", true}, {"#", "", false}, {nullptr, nullptr, false}},
+    {0, ""},
+    {{"r#\"", "\"#", '\0', false, true},
+     {"\"\"\"", "\"\"\"", '\\', false, true},
+     {"\"", "\"", '\\', false, false},
+     {"'", "'", '\0', true, false},
+     {nullptr, nullptr, '\0', false, false}},
+    nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, &cKeywords, {}, false});
