@@ -34,7 +34,7 @@ void WriteFileName(const char* fileName) {
 }
 
 // The lines of one file of a name: lines[0..count) share the file.
-void PrintFileLines(const XrefLine* lines, size_t count, bool firstOfEntry) {
+void PrintFileLines(const XrefLine* lines, size_t count, const char* fileName, bool firstOfEntry) {
     const bool combine = settings.xrefCombine != 0;
     ++report.linesOnPage;
     if (combine) {
@@ -45,7 +45,7 @@ void PrintFileLines(const XrefLine* lines, size_t count, bool firstOfEntry) {
             PadBlanks(16);
             WriteRaw(" - ", 3);
         }
-        WriteFileName(lines[0].fileName);
+        WriteFileName(fileName);
         report.column = 30;
     } else {
         report.column = 16;
@@ -74,8 +74,8 @@ void PrintName(const XrefName& name, const FileEntry& entry) {
     // A file's lines run on until the next line of another file.
     for (size_t from = 0; from < name.count;) {
         size_t to = from + 1;
-        while (to < name.count && name.lines[to].fileName == name.lines[from].fileName) ++to;
-        PrintFileLines(name.lines + from, to - from, from == 0);
+        while (to < name.count && name.lines[to].file == name.lines[from].file) ++to;
+        PrintFileLines(name.lines + from, to - from, name.fileNames[name.lines[from].file], from == 0);
         from = to;
     }
     CheckOutput();

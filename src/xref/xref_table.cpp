@@ -54,6 +54,8 @@ struct Occurrence {
     int32_t line;
 };
 
+// A slot's place is the top bits of its tag, so the slots can be dealt out
+// again when they grow without looking at a name.
 struct Slot {
     uint32_t tag;           // the high half of the name's hash
     uint32_t entry;         // index of entries plus 1; 0 for an empty slot
@@ -68,8 +70,9 @@ const size_t kNameBlock = 1 << 20;
 struct Table {
     ChunkedArray<Entry> entries;
     ChunkedArray<Occurrence> log;
-    std::vector<Slot> slots;               // a power of two, at most 70 % used; empty
+    std::vector<Slot> slots;               // 2 to the slotBits, at most 70 % used; empty
                                            //   after a visit until the next record
+    int slotBits;                          // 10 to 32
     NameStore names;
     std::vector<std::string> fileNames;    // each displayName once
     uint32_t lastFile;                     // the file of the latest record
@@ -114,25 +117,36 @@ uint32_t FileIndex(const char* displayName) {
     return i;
 }
 
-void PlaceInSlots(uint64_t hash, uint32_t entry) {
-    size_t mask = table.slots.size() - 1;
-    size_t i = hash & mask;
-    while (table.slots[i].entry != 0) i = (i + 1) & mask;
-    table.slots[i] = Slot{static_cast<uint32_t>(hash >> 32), entry + 1};
+inline size_t HomeOf(uint32_t tag) { return tag >> (32 - table.slotBits); }
+
+void PlaceInSlots(std::vector<Slot>& slots, Slot slot) {
+    size_t mask = slots.size() - 1;
+    size_t i = HomeOf(slot.tag);
+    while (slots[i].entry != 0) i = (i + 1) & mask;
+    slots[i] = slot;
 }
 
-// Makes room for one more entry: the slots double (or are built again
-// after a visit let them go) once they would be more than 70 % used.
+// Makes room for one more entry: the slots double once they would be more
+// than 70 % used, or are built again after a visit let them go.
 void ReserveSlot() {
     size_t needed = table.entries.size + 1;
     if (!table.slots.empty() && needed * 10 <= table.slots.size() * 7) return;
-    size_t size = 1024;
-    while (needed * 10 > size * 7) size *= 2;
-    table.slots.assign(size, Slot{0, 0});
-    for (size_t e = 0; e < table.entries.size; ++e) {
-        const Entry& entry = table.entries[e];
-        PlaceInSlots(HashName(entry.name, entry.length), static_cast<uint32_t>(e));
+    int bits = 10;
+    while (needed * 10 > (size_t{1} << bits) * 7) ++bits;
+    std::vector<Slot> slots(size_t{1} << bits, Slot{0, 0});
+    table.slotBits = bits;
+    if (table.slots.empty()) {
+        for (size_t e = 0; e < table.entries.size; ++e) {
+            const Entry& entry = table.entries[e];
+            uint32_t tag = static_cast<uint32_t>(HashName(entry.name, entry.length) >> 32);
+            PlaceInSlots(slots, Slot{tag, static_cast<uint32_t>(e + 1)});
+        }
+    } else {
+        for (const Slot& slot : table.slots) {
+            if (slot.entry != 0) PlaceInSlots(slots, slot);
+        }
     }
+    table.slots.swap(slots);
 }
 
 uint32_t FindOrAddEntry(const char* name, size_t length) {
@@ -140,7 +154,7 @@ uint32_t FindOrAddEntry(const char* name, size_t length) {
     if (table.slots.empty()) ReserveSlot();   // the first record, or the first after a visit
     const uint32_t tag = static_cast<uint32_t>(hash >> 32);
     const size_t mask = table.slots.size() - 1;
-    for (size_t i = hash & mask; table.slots[i].entry != 0; i = (i + 1) & mask) {
+    for (size_t i = HomeOf(tag); table.slots[i].entry != 0; i = (i + 1) & mask) {
         const Slot& slot = table.slots[i];
         if (slot.tag != tag) continue;
         const Entry& entry = table.entries[slot.entry - 1];
@@ -149,15 +163,21 @@ uint32_t FindOrAddEntry(const char* name, size_t length) {
     ReserveSlot();
     uint32_t index = static_cast<uint32_t>(table.entries.size);
     table.entries.Push(Entry{StoreName(name, length), static_cast<uint32_t>(length), 0, UINT32_MAX, 0});
-    PlaceInSlots(hash, index);
+    PlaceInSlots(table.slots, Slot{tag, index + 1});
     return index;
 }
 
-// The first eight blank-filled bytes as one number, so that most
-// comparisons of the sort settle on it.
-uint64_t OrderKey(const Entry& e) {
+// A name on its way to the report: what the report needs of its entry,
+// beside the key that settles most comparisons of the sort.
+struct SortItem {
+    uint64_t key;           // the first eight blank-filled bytes, the first the highest
+    uint32_t entry;         // index of entries
+    uint32_t count;         // the entry's
+};
+
+uint64_t OrderKey(const char* name, size_t length) {
     uint64_t key = 0;
-    for (size_t i = 0; i < 8; ++i) key = key << 8 | (i < e.length ? static_cast<unsigned char>(e.name[i]) : ' ');
+    for (size_t i = 0; i < 8; ++i) key = key << 8 | (i < length ? static_cast<unsigned char>(name[i]) : ' ');
     return key;
 }
 
@@ -171,16 +191,16 @@ bool Before(const Entry& a, const Entry& b) {
     return false;
 }
 
-std::vector<uint32_t> SortedEntries() {
-    std::vector<std::pair<uint64_t, uint32_t>> keys(table.entries.size);
-    for (size_t e = 0; e < keys.size(); ++e) keys[e] = {OrderKey(table.entries[e]), static_cast<uint32_t>(e)};
-    std::sort(keys.begin(), keys.end(), [](const std::pair<uint64_t, uint32_t>& a, const std::pair<uint64_t, uint32_t>& b) {
-        if (a.first != b.first) return a.first < b.first;
-        return Before(table.entries[a.second], table.entries[b.second]);
+std::vector<SortItem> SortedNames() {
+    std::vector<SortItem> items(table.entries.size);
+    for (size_t e = 0; e < items.size(); ++e) {
+        const Entry& entry = table.entries[e];
+        items[e] = SortItem{OrderKey(entry.name, entry.length), static_cast<uint32_t>(e), entry.count};
+    }
+    std::sort(items.begin(), items.end(), [](const SortItem& a, const SortItem& b) {
+        return a.key != b.key ? a.key < b.key : Before(table.entries[a.entry], table.entries[b.entry]);
     });
-    std::vector<uint32_t> order(keys.size());
-    for (size_t i = 0; i < keys.size(); ++i) order[i] = keys[i].second;
-    return order;
+    return items;
 }
 
 }  // namespace
@@ -205,32 +225,34 @@ void RecordOccurrence(const char* name, size_t length, const char* displayName, 
 bool XrefTableEmpty() { return table.entries.size == 0; }
 
 void VisitXrefNames(const std::function<void(const XrefName&)>& visit) {
-    std::vector<uint32_t> order;
-    std::vector<uint32_t> start;
+    std::vector<SortItem> items;
     std::vector<XrefLine> lines;
     try {
         std::vector<Slot>().swap(table.slots);   // built again by the next record
-        order = SortedEntries();
-        // Each entry's place in the grouped lines, then the log dealt out
-        // into them in its own order.
-        start.resize(table.entries.size);
+        items = SortedNames();
+        // Each entry's place in the grouped lines, in name order; then the
+        // log dealt out into them in its own order.
+        std::vector<uint32_t> place(items.size());
         uint32_t next = 0;
-        for (uint32_t e : order) {
-            start[e] = next;
-            next += table.entries[e].count;
+        for (const SortItem& item : items) {
+            place[item.entry] = next;
+            next += item.count;
         }
         lines.resize(table.log.size);
-        std::vector<uint32_t> fill(start);
         for (size_t i = 0; i < table.log.size; ++i) {
             const Occurrence& o = table.log[i];
-            lines[fill[o.entry]++] = XrefLine{table.fileNames[o.file].c_str(), o.line};
+            lines[place[o.entry]++] = XrefLine{o.file, o.line};
         }
     } catch (const std::bad_alloc&) {
         FatalError("XRF entry table", false);
     }
-    for (uint32_t e : order) {
-        const Entry& entry = table.entries[e];
-        visit(XrefName{entry.name, entry.length, lines.data() + start[e], entry.count});
+    std::vector<const char*> files;
+    for (const std::string& file : table.fileNames) files.push_back(file.c_str());
+    size_t from = 0;
+    for (const SortItem& item : items) {
+        const Entry& entry = table.entries[item.entry];
+        visit(XrefName{entry.name, entry.length, lines.data() + from, item.count, files.data()});
+        from += item.count;
     }
 }
 

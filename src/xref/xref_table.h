@@ -14,8 +14,7 @@ const size_t kXrefNameLength = 14;
 
 // One line a name occurs on, in the order recorded.
 struct XrefLine {
-    const char* fileName;   // the file's displayName, whole; one pointer for each distinct
-                            //   name, owned by the table
+    uint32_t file;          // the file's displayName in XrefName::fileNames
     int32_t line;           // the source line number
 };
 
@@ -25,6 +24,7 @@ struct XrefName {
     size_t length;          // characters of name; trailing blanks are not kept
     const XrefLine* lines;  // every line it occurs on, in the order recorded
     size_t count;           // lines
+    const char* const* fileNames;   // each displayName of the table once, whole
 };
 
 // Records that the name (its first kXrefNameLength characters) occurs on

@@ -194,7 +194,7 @@ TEST_F(XrefScannerTest, EveryOccurrenceIsRecordedWithFileAndLine) {
     VisitXrefNames([&lines](const XrefName& n) {
         std::string out = std::string(n.name, n.length);
         for (size_t i = 0; i < n.count; ++i) {
-            out += std::string(i == 0 ? ":" : ",") + n.lines[i].fileName + ":" + std::to_string(n.lines[i].line);
+            out += std::string(i == 0 ? ":" : ",") + n.fileNames[n.lines[i].file] + ":" + std::to_string(n.lines[i].line);
         }
         lines.push_back(out);
     });

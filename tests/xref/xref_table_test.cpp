@@ -24,9 +24,9 @@ std::string EntryDump(const XrefName& e) {
     }
     out += '[';
     for (size_t i = 0; i < e.count; ++i) {
-        if (i == 0 || e.lines[i].fileName != e.lines[i - 1].fileName) {
+        if (i == 0 || e.lines[i].file != e.lines[i - 1].file) {
             if (i > 0) out += ';';
-            out += e.lines[i].fileName;
+            out += e.fileNames[e.lines[i].file];
             out += ':';
         } else {
             out += ',';
@@ -50,7 +50,7 @@ void ExpectNamesConsistent() {
         ASSERT_TRUE(e.length == 0 || e.name[e.length - 1] != ' ') << EntryDump(e);
         ASSERT_GT(e.count, 0u) << EntryDump(e);
         for (size_t i = 1; i < e.count; ++i) {
-            ASSERT_FALSE(e.lines[i].fileName == e.lines[i - 1].fileName && e.lines[i].line == e.lines[i - 1].line)
+            ASSERT_FALSE(e.lines[i].file == e.lines[i - 1].file && e.lines[i].line == e.lines[i - 1].line)
                 << EntryDump(e);
         }
     });
