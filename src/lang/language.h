@@ -28,6 +28,7 @@ enum CharClass : uint8_t {
     ClassQuote = 3,      // the first character of a literal's opener
     ClassDigit = 4,      // starts a number
     ClassEnd = 5,        // the NUL
+    ClassInner = 6,      // continues a word, begins none (COBOL's hyphen)
 };
 
 struct CharClassTable {
@@ -107,7 +108,8 @@ struct LanguageProfile {
 };
 
 // The row completed: its class table and wordStartsString made from its
-// other fields.  Letters and the word extras are word characters; the first
+// other fields.  Letters and the word extras are word characters, the inner
+// word characters continue a word; the first
 // character of a comment or literal opener (unless it is a word character)
 // announces one; digits and the first characters of the hexadecimal
 // prefixes start numbers; the NUL is the end.  The row of None stays all
@@ -122,6 +124,7 @@ constexpr LanguageProfile CompleteRow(LanguageProfile p) {
             t.classes[c] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ? ClassWord : ClassOther;
         }
         for (const char* e = p.wordExtras; *e != '\0'; ++e) set(*e, ClassWord);
+        for (const char* e = p.wordInner; *e != '\0'; ++e) set(*e, ClassInner);
         for (const CommentForm* f = p.comments; f < p.comments + kMaxCommentForms && f->open != nullptr; ++f) {
             if (classOf(f->open[0]) != ClassWord) set(f->open[0], ClassComment);
         }

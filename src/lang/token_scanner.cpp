@@ -17,7 +17,7 @@ int WordLength(const LanguageProfile& language, const char* p) {
     int n = 1;
     for (;; ++n) {
         CharClass k = ClassOf(language, p[n]);
-        if (k == ClassWord || k == ClassDigit || IsIn(language.wordInner, p[n])) continue;
+        if (k == ClassWord || k == ClassDigit || k == ClassInner) continue;
         return n;
     }
 }

@@ -97,7 +97,7 @@ char* ReadWord(LineScan& s, char* p) {
     for (;; ++p) {
         Store(s.token, lower ? ToLowerAscii(*p) : *p);
         CharClass k = classes[static_cast<unsigned char>(p[1])];
-        if (k != ClassWord && k != ClassDigit && (p[1] == '\0' || strchr(s.language.wordInner, p[1]) == nullptr)) {
+        if (k != ClassWord && k != ClassDigit && k != ClassInner) {
             return p + 1;
         }
     }

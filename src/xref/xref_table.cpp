@@ -41,6 +41,7 @@ struct ChunkedArray {
 };
 
 struct Entry {
+    uint64_t head;          // OrderKey of the name: its first eight bytes, blank-filled
     const char* name;       // in the name store; length bytes, no NUL
     uint32_t length;        // at most kXrefNameLength
     uint32_t count;         // occurrences in the log
@@ -79,20 +80,34 @@ struct Table {
 };
 Table table;
 
-uint64_t HashName(const char* p, size_t n) {
-    uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
-    while (n >= 8) {
-        uint64_t w;
-        memcpy(&w, p, 8);
-        h = (h ^ w) * 0xFF51AFD7ED558CCDull;
-        h ^= h >> 32;
-        p += 8;
-        n -= 8;
+// The first eight blank-filled bytes as one number, the first the highest,
+// so that most comparisons settle on it.
+uint64_t OrderKey(const char* name, size_t length) {
+    unsigned char bytes[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    for (size_t i = 0; i < length && i < 8; ++i) bytes[i] = static_cast<unsigned char>(name[i]);
+    uint64_t key = 0;
+    for (unsigned char b : bytes) key = key << 8 | b;
+    return key;
+}
+
+// The hash of a name from its OrderKey and the bytes behind its eighth.
+uint64_t HashName(uint64_t head, const char* name, size_t length) {
+    uint64_t h = (head ^ length) * 0xFF51AFD7ED558CCDull;
+    h ^= h >> 32;
+    if (length > 8) {
+        uint64_t tail = OrderKey(name + 8, length - 8);
+        for (size_t i = 16; i < length; ++i) tail = tail * 131 + static_cast<unsigned char>(name[i]);
+        h = (h ^ tail) * 0xC4CEB9FE1A85EC53ull;
     }
-    uint64_t w = 0;
-    memcpy(&w, p, n);
-    h = (h ^ w) * 0xC4CEB9FE1A85EC53ull;
     return h ^ (h >> 29);
+}
+
+// Whether the bytes behind the eighth are alike.
+inline bool SameTail(const char* a, const char* b, size_t length) {
+    for (size_t i = 8; i < length; ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
 }
 
 const char* StoreName(const char* name, size_t length) {
@@ -138,7 +153,7 @@ void ReserveSlot() {
     if (table.slots.empty()) {
         for (size_t e = 0; e < table.entries.size; ++e) {
             const Entry& entry = table.entries[e];
-            uint32_t tag = static_cast<uint32_t>(HashName(entry.name, entry.length) >> 32);
+            uint32_t tag = static_cast<uint32_t>(HashName(entry.head, entry.name, entry.length) >> 32);
             PlaceInSlots(slots, Slot{tag, static_cast<uint32_t>(e + 1)});
         }
     } else {
@@ -149,8 +164,10 @@ void ReserveSlot() {
     table.slots.swap(slots);
 }
 
+
 uint32_t FindOrAddEntry(const char* name, size_t length) {
-    uint64_t hash = HashName(name, length);
+    const uint64_t head = OrderKey(name, length);
+    const uint64_t hash = HashName(head, name, length);
     if (table.slots.empty()) ReserveSlot();   // the first record, or the first after a visit
     const uint32_t tag = static_cast<uint32_t>(hash >> 32);
     const size_t mask = table.slots.size() - 1;
@@ -158,28 +175,28 @@ uint32_t FindOrAddEntry(const char* name, size_t length) {
         const Slot& slot = table.slots[i];
         if (slot.tag != tag) continue;
         const Entry& entry = table.entries[slot.entry - 1];
-        if (entry.length == length && memcmp(entry.name, name, length) == 0) return slot.entry - 1;
+        if (entry.head == head && entry.length == length &&
+            SameTail(entry.name, name, length)) {
+            return slot.entry - 1;
+        }
     }
     ReserveSlot();
     uint32_t index = static_cast<uint32_t>(table.entries.size);
-    table.entries.Push(Entry{StoreName(name, length), static_cast<uint32_t>(length), 0, UINT32_MAX, 0});
+    table.entries.Push(Entry{head, StoreName(name, length), static_cast<uint32_t>(length), 0, UINT32_MAX, 0});
     PlaceInSlots(table.slots, Slot{tag, index + 1});
     return index;
 }
 
 // A name on its way to the report: what the report needs of its entry,
 // beside the key that settles most comparisons of the sort.
+const size_t kAhead = 8;   // how far ahead a walk in no order fetches
+
 struct SortItem {
     uint64_t key;           // the first eight blank-filled bytes, the first the highest
     uint32_t entry;         // index of entries
     uint32_t count;         // the entry's
 };
 
-uint64_t OrderKey(const char* name, size_t length) {
-    uint64_t key = 0;
-    for (size_t i = 0; i < 8; ++i) key = key << 8 | (i < length ? static_cast<unsigned char>(name[i]) : ' ');
-    return key;
-}
 
 // The order of two names blank-filled to the same length.
 bool Before(const Entry& a, const Entry& b) {
@@ -195,7 +212,7 @@ std::vector<SortItem> SortedNames() {
     std::vector<SortItem> items(table.entries.size);
     for (size_t e = 0; e < items.size(); ++e) {
         const Entry& entry = table.entries[e];
-        items[e] = SortItem{OrderKey(entry.name, entry.length), static_cast<uint32_t>(e), entry.count};
+        items[e] = SortItem{entry.head, static_cast<uint32_t>(e), entry.count};
     }
     std::sort(items.begin(), items.end(), [](const SortItem& a, const SortItem& b) {
         return a.key != b.key ? a.key < b.key : Before(table.entries[a.entry], table.entries[b.entry]);
@@ -240,6 +257,8 @@ void VisitXrefNames(const std::function<void(const XrefName&)>& visit) {
         }
         lines.resize(table.log.size);
         for (size_t i = 0; i < table.log.size; ++i) {
+            // The places are met in no order: fetch them ahead.
+            if (i + kAhead < table.log.size) __builtin_prefetch(&place[table.log[i + kAhead].entry], 1);
             const Occurrence& o = table.log[i];
             lines[place[o.entry]++] = XrefLine{o.file, o.line};
         }
@@ -249,7 +268,12 @@ void VisitXrefNames(const std::function<void(const XrefName&)>& visit) {
     std::vector<const char*> files;
     for (const std::string& file : table.fileNames) files.push_back(file.c_str());
     size_t from = 0;
-    for (const SortItem& item : items) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        // Entries and names are met in no order: each is fetched ahead, the
+        // name once its entry has come.
+        if (i + 2 * kAhead < items.size()) __builtin_prefetch(&table.entries[items[i + 2 * kAhead].entry]);
+        if (i + kAhead < items.size()) __builtin_prefetch(table.entries[items[i + kAhead].entry].name);
+        const SortItem& item = items[i];
         const Entry& entry = table.entries[item.entry];
         visit(XrefName{entry.name, entry.length, lines.data() + from, item.count, files.data()});
         from += item.count;
