@@ -70,12 +70,14 @@ const KeywordFilters filters = [] {
 // listed in it.  Set by SelectLanguage, cleared by ResetLanguage.
 const LanguageProfile* chosenProfile = &profiles[None];
 
-bool LookUp(const LanguageProfile& language, const char* word, size_t length) {
-    if (length > kMaxKeywordLength || !MayBeKeyword(filters.byLanguage[language.type], word[0], length)) {
-        return false;
-    }
+// The word looked up as it stands, or with A to Z lowered; the quick
+// refusal first, on its first character and length.
+bool LookUp(const LanguageProfile& language, const char* word, size_t length, bool lower) {
+    if (length > kMaxKeywordLength) return false;
+    const char first = lower ? ToLowerAscii(word[0]) : word[0];
+    if (!MayBeKeyword(filters.byLanguage[language.type], first, length)) return false;
     char copy[kMaxKeywordLength + 1];
-    memcpy(copy, word, length);
+    for (size_t i = 0; i < length; ++i) copy[i] = lower ? ToLowerAscii(word[i]) : word[i];
     copy[length] = '\0';
     return FindKeywordIn(*language.keywords, copy);
 }
@@ -102,13 +104,9 @@ const LanguageProfile& SelectLanguage(const char* extension, LanguageType forced
 }
 
 bool IsKeyword(const LanguageProfile& language, const char* token, size_t length) {
-    if (language.keywordCase == KeywordCase::Exact) return LookUp(language, token, length);
-    if (length > kMaxKeywordLength) return false;
-    char lower[kMaxKeywordLength];
-    for (size_t i = 0; i < length; ++i) lower[i] = ToLowerAscii(token[i]);
-    return LookUp(language, lower, length);
+    return LookUp(language, token, length, language.keywordCase == KeywordCase::AnyCase);
 }
 
 bool IsKeywordExactly(const LanguageProfile& language, const char* word, size_t length) {
-    return LookUp(language, word, length);
+    return LookUp(language, word, length, false);
 }

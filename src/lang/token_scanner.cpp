@@ -11,7 +11,13 @@ inline CharClass ClassOf(const LanguageProfile& language, char c) {
     return language.classTable.classes[static_cast<unsigned char>(c)];
 }
 
-inline bool IsIn(const char* set, char c) { return c != '\0' && strchr(set, c) != nullptr; }
+// Whether c is one of the few characters of set (never the NUL).
+inline bool IsIn(const char* set, char c) {
+    for (; *set != '\0'; ++set) {
+        if (*set == c) return true;
+    }
+    return false;
+}
 
 int WordLength(const LanguageProfile& language, const char* p) {
     int n = 1;
