@@ -91,7 +91,9 @@ void PrintXrefReport(const FileEntry& entry) {
     }
     ConsoleText("Cross Reference Listing");
     report.linesOnPage = 99;
-    VisitXrefNames([&entry](const XrefName& name) { PrintName(name, entry); });
+    OrderXrefNames();
+    XrefName name;
+    while (NextXrefName(&name)) PrintName(name, entry);
     listing.subtitle[0] = '\0';
     ClearXrefTable();
 }

@@ -220,6 +220,17 @@ std::vector<SortItem> SortedNames() {
     return items;
 }
 
+// The table in the report's order, made by OrderXrefNames and handed out by
+// NextXrefName.
+struct ReportOrder {
+    std::vector<SortItem> items;       // every entry, in name order
+    std::vector<XrefLine> lines;       // the log grouped by entry, in name order
+    std::vector<const char*> files;    // each fileNames entry's text
+    size_t next;                       // the item NextXrefName hands out next
+    size_t from;                       // its first line in lines
+};
+ReportOrder order;
+
 }  // namespace
 
 void RecordOccurrence(const char* name, size_t length, const char* displayName, int32_t lineNumber) {
@@ -241,46 +252,57 @@ void RecordOccurrence(const char* name, size_t length, const char* displayName, 
 
 bool XrefTableEmpty() { return table.entries.size == 0; }
 
-void VisitXrefNames(const std::function<void(const XrefName&)>& visit) {
-    std::vector<SortItem> items;
-    std::vector<XrefLine> lines;
+void OrderXrefNames() {
+    ReportOrder& o = order;
     try {
         std::vector<Slot>().swap(table.slots);   // built again by the next record
-        items = SortedNames();
+        o.items = SortedNames();
         // Each entry's place in the grouped lines, in name order; then the
         // log dealt out into them in its own order.
-        std::vector<uint32_t> place(items.size());
+        std::vector<uint32_t> place(o.items.size());
         uint32_t next = 0;
-        for (const SortItem& item : items) {
+        for (const SortItem& item : o.items) {
             place[item.entry] = next;
             next += item.count;
         }
-        lines.resize(table.log.size);
+        o.lines.assign(table.log.size, XrefLine{0, 0});
         for (size_t i = 0; i < table.log.size; ++i) {
             // The places are met in no order: fetch them ahead.
             if (i + kAhead < table.log.size) __builtin_prefetch(&place[table.log[i + kAhead].entry], 1);
-            const Occurrence& o = table.log[i];
-            lines[place[o.entry]++] = XrefLine{o.file, o.line};
+            const Occurrence& occurrence = table.log[i];
+            o.lines[place[occurrence.entry]++] = XrefLine{occurrence.file, occurrence.line};
         }
+        o.files.clear();
+        for (const std::string& file : table.fileNames) o.files.push_back(file.c_str());
     } catch (const std::bad_alloc&) {
         FatalError("XRF entry table", false);
     }
-    std::vector<const char*> files;
-    for (const std::string& file : table.fileNames) files.push_back(file.c_str());
-    size_t from = 0;
-    for (size_t i = 0; i < items.size(); ++i) {
-        // Entries and names are met in no order: each is fetched ahead, the
-        // name once its entry has come.
-        if (i + 2 * kAhead < items.size()) __builtin_prefetch(&table.entries[items[i + 2 * kAhead].entry]);
-        if (i + kAhead < items.size()) __builtin_prefetch(table.entries[items[i + kAhead].entry].name);
-        const SortItem& item = items[i];
-        const Entry& entry = table.entries[item.entry];
-        visit(XrefName{entry.name, entry.length, lines.data() + from, item.count, files.data()});
-        from += item.count;
-    }
+    o.next = 0;
+    o.from = 0;
+}
+
+bool NextXrefName(XrefName* name) {
+    ReportOrder& o = order;
+    const size_t i = o.next;
+    if (i >= o.items.size()) return false;
+    // Entries and names are met in no order: each is fetched ahead, the name
+    // once its entry has come.
+    if (i + 2 * kAhead < o.items.size()) __builtin_prefetch(&table.entries[o.items[i + 2 * kAhead].entry]);
+    if (i + kAhead < o.items.size()) __builtin_prefetch(table.entries[o.items[i + kAhead].entry].name);
+    const SortItem& item = o.items[i];
+    const Entry& entry = table.entries[item.entry];
+    *name = XrefName{entry.name, entry.length, o.lines.data() + o.from, item.count, o.files.data()};
+    o.from += item.count;
+    ++o.next;
+    return true;
 }
 
 void ClearXrefTable() {
+    std::vector<SortItem>().swap(order.items);
+    std::vector<XrefLine>().swap(order.lines);
+    order.files.clear();
+    order.next = 0;
+    order.from = 0;
     table.entries.Clear();
     table.log.Clear();
     std::vector<Slot>().swap(table.slots);

@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 
 // Characters of a name the table keeps; the rest is cut off.  Names are
 // ordered and told apart as if blank-filled to this length.
@@ -35,9 +34,13 @@ void RecordOccurrence(const char* name, size_t length, const char* displayName, 
 // True while nothing is recorded.
 bool XrefTableEmpty();
 
-// Hands every name to visit in ascending order of its blank-filled bytes
-// as unsigned values.  The table stays as it is.
-void VisitXrefNames(const std::function<void(const XrefName&)>& visit);
+// Orders the names once, in ascending order of their blank-filled bytes as
+// unsigned values, for NextXrefName to hand out.  The order holds until the
+// next record or clear.
+void OrderXrefNames();
+
+// The next name of the order into *name; false after the last.
+bool NextXrefName(XrefName* name);
 
 // Empties the table and releases everything it holds.
 void ClearXrefTable();

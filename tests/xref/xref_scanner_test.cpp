@@ -13,6 +13,7 @@
 #include "lang/language_in_force.h"
 #include "lang/made_up_row.h"
 #include "xref/xref_scanner.h"
+#include "xref/xref_names.h"
 #include "xref/xref_table.h"
 
 namespace {
@@ -20,10 +21,10 @@ namespace {
 // The names of the table in order, joined by "|".
 std::string Names() {
     std::string out;
-    VisitXrefNames([&out](const XrefName& n) {
+    for (const XrefName& n : OrderedNames()) {
         if (!out.empty()) out += '|';
         out += std::string(n.name, n.length);
-    });
+    }
     return out;
 }
 
@@ -191,13 +192,13 @@ TEST_F(XrefScannerTest, EveryOccurrenceIsRecordedWithFileAndLine) {
     Scan(entry, {"a = a + b;\n", "b = c;\n"});
     // Each name with its lines as "name:file:line,...".
     std::vector<std::string> lines;
-    VisitXrefNames([&lines](const XrefName& n) {
+    for (const XrefName& n : OrderedNames()) {
         std::string out = std::string(n.name, n.length);
         for (size_t i = 0; i < n.count; ++i) {
             out += std::string(i == 0 ? ":" : ",") + n.fileNames[n.lines[i].file] + ":" + std::to_string(n.lines[i].line);
         }
         lines.push_back(out);
-    });
+    }
     // a twice on line 1: once.
     EXPECT_EQ((std::vector<std::string>{"a:X.C:1", "b:X.C:1,X.C:2", "c:X.C:2"}), lines);
     EXPECT_EQ("a|b|c", Names());

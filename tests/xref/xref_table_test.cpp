@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "xref/xref_names.h"
 #include "xref/xref_table.h"
 
 namespace {
@@ -38,14 +39,14 @@ std::string EntryDump(const XrefName& e) {
 
 std::string Dump() {
     std::string out;
-    VisitXrefNames([&out](const XrefName& e) { out += EntryDump(e); });
+    for (const XrefName& e : OrderedNames()) out += EntryDump(e);
     return out;
 }
 
 // What the dump does not show: every name is kept without fill, at most 14
 // characters, has a line, and two lines of one file in a row differ.
 void ExpectNamesConsistent() {
-    VisitXrefNames([](const XrefName& e) {
+    for (const XrefName& e : OrderedNames()) {
         ASSERT_LE(e.length, 14u) << EntryDump(e);
         ASSERT_TRUE(e.length == 0 || e.name[e.length - 1] != ' ') << EntryDump(e);
         ASSERT_GT(e.count, 0u) << EntryDump(e);
@@ -53,7 +54,7 @@ void ExpectNamesConsistent() {
             ASSERT_FALSE(e.lines[i].file == e.lines[i - 1].file && e.lines[i].line == e.lines[i - 1].line)
                 << EntryDump(e);
         }
-    });
+    }
 }
 
 void Record(const char* token, const char* file, int line) { RecordOccurrence(token, strlen(token), file, line); }
@@ -248,7 +249,7 @@ TEST_F(XrefTableTest, RandomInsertionsMatchAModel) {
         expected.push_back(out + ']');
     }
     std::vector<std::string> actual;
-    VisitXrefNames([&actual](const XrefName& e) { actual.push_back(EntryDump(e)); });
+    for (const XrefName& e : OrderedNames()) actual.push_back(EntryDump(e));
 
     ASSERT_GT(expected.size(), 1000u);
     for (size_t i = 0; i < expected.size() && i < actual.size(); ++i) {
