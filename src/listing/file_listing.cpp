@@ -29,8 +29,8 @@ const int kMaxKeywordLength = 19;     // longer tokens are never keywords
 
 // The line being listed and what the listing keeps of it.
 struct LineState {
-    char text[kPieceCapacity * kMaxTabLength + 16];   // the piece, then prepared in place;
-                                                       //   holds 511 tabs expanded
+    char text[ExpandedCapacity(kPieceCapacity - 1, kMaxTabLength)];   // the piece, then
+                                            //   prepared in place: 511 tabs expanded
     const char* continuationPrefix;        // "\n     - " or "\n- "
     size_t continuationLength;
     int32_t usableWidth;                   // columns for text; may be 0 or negative

@@ -8,7 +8,7 @@
 void StripLineEnd(char* line);
 
 // Room a line of `length` characters needs once its tabs are expanded.
-inline int ExpandedCapacity(int length, int tabLength) {
+constexpr int ExpandedCapacity(int length, int tabLength) {
     return length * (tabLength > 1 ? tabLength : 1) + 1;
 }
 

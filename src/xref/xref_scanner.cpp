@@ -28,11 +28,9 @@ struct Token {
     size_t length;
 };
 
-// The scan of one line: where it stands and what it works for.
+// The scan of one line: the row it follows and the name it has read.
 struct LineScan {
     const LanguageProfile& language;
-    int32_t lineNumber;
-    const char* displayName;
     Token token;
 };
 
@@ -184,7 +182,7 @@ void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNu
     } else if (IsColumnComment(language, line)) {
         return;
     }
-    LineScan scan{language, lineNumber, displayName, Token{}};
+    LineScan scan{language, Token{}};
     while ((p = NextName(scan, p)) != nullptr) {
         RecordOccurrence(scan.token.text, scan.token.length, displayName, lineNumber);
     }
