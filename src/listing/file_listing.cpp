@@ -121,12 +121,12 @@ bool TakeKeyword(const LanguageProfile& language, const char* p, int length, con
     return true;
 }
 
-void ListTokens(const LanguageProfile& language, const char* p) {
+// The rest of the line from p, rest characters long.
+void ListTokens(const LanguageProfile& language, const char* p, size_t rest) {
     const bool lookUp = settings.capitalizeKeywords != 0 || settings.emphasizeKeywords != 0;
     if (!lookUp) {
         // The column only grows, so when the whole rest fits every token of it
         // fits: it goes out as it stands, with no need to cut it into tokens.
-        const size_t rest = strlen(p);
         if (current.column + static_cast<int64_t>(rest) <= current.usableWidth) {
             WriteRaw(p, rest);
             current.column += static_cast<int32_t>(rest);
@@ -165,8 +165,10 @@ void ListTokens(const LanguageProfile& language, const char* p) {
     WriteRaw(pending, static_cast<size_t>(p - pending));
 }
 
+// The piece in current.text, up to its first NUL.
 void ListLine(const FileEntry& entry, const LanguageProfile& language) {
     char* line = current.text;
+    size_t length = strlen(line);
     TakeSubtitleDirective(language, line);
     // A new page starts when the page is more than full (being equal is not
     // enough), or at a page directive; never twice for one line.
@@ -174,8 +176,8 @@ void ListLine(const FileEntry& entry, const LanguageProfile& language) {
         listing.linesOnPage = 0;
         PrintPageHeader(entry);
     }
-    StripLineEnd(line);
-    ExpandTabs(line, TabLengthOf(language, settings.tabLength));
+    length = StripLineEnd(line, length);
+    length = ExpandTabs(line, length, TabLengthOf(language, settings.tabLength));
     const char* text = SkipBlanks(line);
     current.indentation = static_cast<int32_t>(text - line);
     current.column = current.indentation;
@@ -187,7 +189,7 @@ void ListLine(const FileEntry& entry, const LanguageProfile& language) {
         WriteRaw(": ", 2);
     }
     PadBlanks(current.indentation);
-    ListTokens(language, text);
+    ListTokens(language, text, length - static_cast<size_t>(current.indentation));
 }
 
 void ListLines(const FileEntry& entry, const LanguageProfile& language) {
