@@ -67,6 +67,14 @@ const StringForm* StringOpenedAt(const LanguageProfile& language, const char* p)
 }
 
 int LiteralLength(const StringForm& form, const char* p, bool* closed) {
+    if (form.open[1] == '\0' && form.close[1] == '\0' && form.escape == '\0' && !form.doubledClose) {
+        // One quote to the same: the common form, searched plainly.
+        const char quote = form.close[0];
+        const char* q = p + 1;
+        while (*q != '\0' && *q != quote) ++q;
+        *closed = *q == quote;
+        return static_cast<int>(q - p) + (*closed ? 1 : 0);
+    }
     const size_t closeLength = strlen(form.close);
     const char* q = p + strlen(form.open);
     for (;;) {

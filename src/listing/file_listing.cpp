@@ -139,7 +139,11 @@ void ListTokens(const LanguageProfile& language, const char* p, size_t rest) {
     while (*p != '\0') {
         int length = ScanToken(language, p);
         const char* token = p;
-        bool keyword = lookUp && length <= kMaxKeywordLength && TakeKeyword(language, p, length, &token, upper);
+        // Only a word can be a keyword: every keyword is longer than one
+        // character, and no other token is of word characters alone.
+        bool keyword = lookUp && length <= kMaxKeywordLength &&
+                       language.classTable.classes[static_cast<unsigned char>(*p)] == ClassWord &&
+                       TakeKeyword(language, p, length, &token, upper);
         const bool emphasised = keyword && settings.emphasizeKeywords != 0;
         current.column += length;
         if (current.column <= current.usableWidth && token == p && !emphasised) {
