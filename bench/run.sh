@@ -221,7 +221,7 @@ for n in 500000 1000000 2000000 4000000; do
     fi
     echo "$line"
     row "-XO -O $((n / 1000))k distinct names" "$BEST" "-" "$(calc "$BEST / $t0")" \
-        "x the 500k time ($(calc "$n / 500000").00 is linear); peak $times x input"
+        "x the 500k time ($(calc "$n / 500000") is linear); peak $times x input"
 done
 echo
 

@@ -33,6 +33,7 @@ enum CharClass : uint8_t {
 
 struct CharClassTable {
     CharClass classes[256];   // bytes 128 to 255 are ClassOther
+    bool continuesWord[256];  // ClassWord, ClassDigit and ClassInner: what a word goes on over
 };
 
 // A comment: its opener and what ends it.
@@ -141,6 +142,9 @@ constexpr LanguageProfile CompleteRow(LanguageProfile p) {
         }
     }
     t.classes[0] = ClassEnd;
+    for (int c = 0; c < 256; ++c) {
+        t.continuesWord[c] = t.classes[c] == ClassWord || t.classes[c] == ClassDigit || t.classes[c] == ClassInner;
+    }
     return p;
 }
 

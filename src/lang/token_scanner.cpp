@@ -7,10 +7,6 @@
 
 namespace {
 
-inline CharClass ClassOf(const LanguageProfile& language, char c) {
-    return language.classTable.classes[static_cast<unsigned char>(c)];
-}
-
 // Whether c is one of the few characters of set (never the NUL).
 inline bool IsIn(const char* set, char c) {
     for (; *set != '\0'; ++set) {
@@ -19,14 +15,7 @@ inline bool IsIn(const char* set, char c) {
     return false;
 }
 
-int WordLength(const LanguageProfile& language, const char* p) {
-    int n = 1;
-    for (;; ++n) {
-        CharClass k = ClassOf(language, p[n]);
-        if (k == ClassWord || k == ClassDigit || k == ClassInner) continue;
-        return n;
-    }
-}
+}  // namespace
 
 int LiteralAt(const LanguageProfile& language, const char* p) {
     const StringForm* form = StringOpenedAt(language, p);
@@ -34,8 +23,6 @@ int LiteralAt(const LanguageProfile& language, const char* p) {
     bool closed;
     return LiteralLength(*form, p, &closed);
 }
-
-}  // namespace
 
 int NumberLength(const LanguageProfile& language, const char* p) {
     const NumberForm& form = language.numbers;
@@ -113,22 +100,4 @@ bool IsColumnComment(const LanguageProfile& language, const char* line) {
         if (line[i] == '\0') return false;
     }
     return IsIn(language.columnComment.marks, line[column - 1]);
-}
-
-int ScanToken(const LanguageProfile& language, const char* p) {
-    switch (ClassOf(language, p[0])) {
-        case ClassWord: {
-            int literal = language.wordStartsString ? LiteralAt(language, p) : 0;
-            return literal > 0 ? literal : WordLength(language, p);
-        }
-        case ClassQuote: {
-            int literal = LiteralAt(language, p);
-            return literal > 0 ? literal : 1;
-        }
-        case ClassDigit: {
-            int number = NumberLength(language, p);
-            return number > 0 ? number : 1;
-        }
-        default: return 1;
-    }
 }

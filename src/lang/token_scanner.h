@@ -6,11 +6,6 @@
 
 #include "lang/language.h"
 
-// The length of the token that begins at position (never the end mark):
-// the token is exactly those characters of the line, at least one, so the
-// tokens put end to end give the line back.  Reads the line in place and
-// copies nothing.
-int ScanToken(const LanguageProfile& language, const char* position);
 
 // The length of the number at position in the language's number forms; 0
 // when no number begins there.
@@ -36,4 +31,36 @@ inline bool StartsWith(const char* text, const char* prefix) {
         if (*text++ != *prefix++) return false;
     }
     return true;
+}
+
+// The length of the literal that opens at position, 0 when none opens there.
+int LiteralAt(const LanguageProfile& language, const char* position);
+
+// The length of the word at position (a word character).
+inline int WordLength(const LanguageProfile& language, const char* p) {
+    int n = 1;
+    while (language.classTable.continuesWord[static_cast<unsigned char>(p[n])]) ++n;
+    return n;
+}
+
+// The length of the token that begins at position (never the end mark):
+// the token is exactly those characters of the line, at least one, so the
+// tokens put end to end give the line back.  Reads the line in place and
+// copies nothing.
+inline int ScanToken(const LanguageProfile& language, const char* p) {
+    switch (language.classTable.classes[static_cast<unsigned char>(p[0])]) {
+        case ClassWord: {
+            int literal = language.wordStartsString ? LiteralAt(language, p) : 0;
+            return literal > 0 ? literal : WordLength(language, p);
+        }
+        case ClassQuote: {
+            int literal = LiteralAt(language, p);
+            return literal > 0 ? literal : 1;
+        }
+        case ClassDigit: {
+            int number = NumberLength(language, p);
+            return number > 0 ? number : 1;
+        }
+        default: return 1;
+    }
 }

@@ -20,7 +20,7 @@ struct OpenSpan {
     bool doubledClose;     // the close written twice is text
     int depth;             // levels still open, from 1
 };
-OpenSpan open;             // of the file being scanned; cleared by StartXrefFile
+OpenSpan openSpan;         // of the file being scanned; cleared by StartXrefFile
 
 // The name being read: its first kXrefNameLength characters.
 struct Token {
@@ -57,23 +57,23 @@ bool AtStopWord(const LanguageProfile& language, const char* p) {
 // Behind the close of the open span, searched from p; nullptr when the line
 // holds none, the span's depth then counting what is still open.
 char* PassSpan(char* p) {
-    const size_t closeLength = strlen(open.close);
-    const size_t nestLength = open.nestOpen != nullptr ? strlen(open.nestOpen) : 0;
+    const size_t closeLength = strlen(openSpan.close);
+    const size_t nestLength = openSpan.nestOpen != nullptr ? strlen(openSpan.nestOpen) : 0;
     for (; *p != '\0'; ++p) {
-        if (open.escape != '\0' && *p == open.escape) {
+        if (openSpan.escape != '\0' && *p == openSpan.escape) {
             if (p[1] == '\0') return nullptr;
             ++p;
-        } else if (StartsWith(p, open.close)) {
-            if (open.doubledClose && StartsWith(p + closeLength, open.close)) {
+        } else if (StartsWith(p, openSpan.close)) {
+            if (openSpan.doubledClose && StartsWith(p + closeLength, openSpan.close)) {
                 p += 2 * closeLength - 1;
-            } else if (--open.depth == 0) {
-                open.close = nullptr;
+            } else if (--openSpan.depth == 0) {
+                openSpan.close = nullptr;
                 return p + closeLength;
             } else {
                 p += closeLength - 1;
             }
-        } else if (nestLength > 0 && StartsWith(p, open.nestOpen)) {
-            ++open.depth;
+        } else if (nestLength > 0 && StartsWith(p, openSpan.nestOpen)) {
+            ++openSpan.depth;
             p += nestLength - 1;
         }
     }
@@ -85,20 +85,15 @@ char* PassSpan(char* p) {
 // comment with a close text stays open for the lines after it.
 char* PassComment(char* p, const CommentForm& form) {
     if (form.close[0] == '\0') return nullptr;
-    open = OpenSpan{form.close, form.nests ? form.open : nullptr, '\0', false, 1};
+    openSpan = OpenSpan{form.close, form.nests ? form.open : nullptr, '\0', false, 1};
     return PassSpan(p + strlen(form.open));
 }
 
 char* ReadWord(LineScan& s, char* p) {
     const bool lower = s.language.nameCase == NameCase::Lower;
-    const CharClass* classes = s.language.classTable.classes;
-    for (;; ++p) {
-        Store(s.token, lower ? ToLowerAscii(*p) : *p);
-        CharClass k = classes[static_cast<unsigned char>(p[1])];
-        if (k != ClassWord && k != ClassDigit && k != ClassInner) {
-            return p + 1;
-        }
-    }
+    const int length = WordLength(s.language, p);
+    for (int i = 0; i < length; ++i) Store(s.token, lower ? ToLowerAscii(p[i]) : p[i]);
+    return p + length;
 }
 
 // The literal at p whole, its close written behind it even where the line
@@ -110,7 +105,7 @@ char* ReadLiteral(LineScan& s, char* p, const StringForm& form) {
     const int body = closed ? length - static_cast<int>(closeLength) : length;
     for (int i = 0; i < body; ++i) Store(s.token, p[i]);
     for (size_t i = 0; i < closeLength; ++i) Store(s.token, form.close[i]);
-    if (!closed && form.spansLines) open = OpenSpan{form.close, nullptr, form.escape, form.doubledClose, 1};
+    if (!closed && form.spansLines) openSpan = OpenSpan{form.close, nullptr, form.escape, form.doubledClose, 1};
     return p + length;
 }
 
@@ -176,7 +171,7 @@ char* NextName(LineScan& s, char* p) {
 
 void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNumber, const char* displayName) {
     char* p = SkipBlanks(line);
-    if (open.close != nullptr) {
+    if (openSpan.close != nullptr) {
         p = PassSpan(p);
         if (p == nullptr) return;
     } else if (IsColumnComment(language, line)) {
@@ -189,6 +184,6 @@ void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNu
 }
 
 void StartXrefFile(bool isFirst) {
-    open = OpenSpan{nullptr, nullptr, '\0', false, 0};
+    openSpan = OpenSpan{nullptr, nullptr, '\0', false, 0};
     if (isFirst || settings.xrefCombine == 0) ClearXrefTable();
 }
