@@ -9,61 +9,66 @@ namespace {
 
 const int kMaxKeywordLength = 19;   // longer tokens are never looked up
 
+// The quick refusal of each row's keyword table, built once, by
+// filtersBuilt below.
+KeywordFilter keywordFilters[kLanguageCount];
+
 const char* const assemblerStops[] = {"subttl", "page", "include", nullptr};
 const char* const basicStops[] = {"rem", nullptr};
 const char* const dbaseStops[] = {"enddo", "endif", "endcase", "exit", "cancel", "loop", "else", "otherwise", nullptr};
 
 constexpr LanguageProfile profiles[] = {
     CompleteRow({None, "none", {nullptr}, "", "", "", "", "", {{nullptr}, false, "", ""}, {{nullptr, nullptr, false}},
-         {0, ""}, {{nullptr, nullptr, '\0', false, false}}, nullptr, -1, KeywordCase::AnyCase, NameCase::Lower,
-         &noKeywords, {}, false}),
+         {0, ""}, {{nullptr, nullptr, '\0', false, false}}, nullptr, -1, KeywordCase::AnyCase, NameCase::Lower, false,
+         &noKeywords, &keywordFilters[0], {}, false}),
     CompleteRow({Assembler, "Assembler", {".ASM", ".MAC", nullptr}, "PAGE", "SUBTTL", "", "_", "",
          {{nullptr}, true, "hH", ""},
          {{";", "", false}, {nullptr, nullptr, false}},
          {0, ""},
          {{"\"", "\"", '\0', false, false}, {"'", "'", '\0', false, false}, {nullptr, nullptr, '\0', false, false}},
-         assemblerStops, -1, KeywordCase::AnyCase, NameCase::Lower, &assemblerKeywords, {}, false}),
+         assemblerStops, -1, KeywordCase::AnyCase, NameCase::Lower, false,
+         &assemblerKeywords, &keywordFilters[1], {}, false}),
     CompleteRow({Basic, "BASIC", {".BAS", nullptr}, "'PAGE", "'<S>", "", "_$", "",
          {{nullptr}, true, "hH", ""},
          {{"'", "", false}, {nullptr, nullptr, false}},
          {0, ""},
          {{"\"", "\"", '\0', false, false}, {nullptr, nullptr, '\0', false, false}},
-         basicStops, -1, KeywordCase::AnyCase, NameCase::Lower, &basicKeywords, {}, false}),
+         basicStops, -1, KeywordCase::AnyCase, NameCase::Lower, false,
+         &basicKeywords, &keywordFilters[2], {}, false}),
     CompleteRow({C, "C", {".C", ".H", nullptr}, "/*PAGE*/", "/*<S>", "*/", "_", "",
          {{"0x", "0X", nullptr}, false, "", ""},
          {{"/*", "*/", false}, {"//", "", false}, {nullptr, nullptr, false}},
          {0, ""},
          {{"\"", "\"", '\0', false, false}, {"'", "'", '\0', false, false}, {nullptr, nullptr, '\0', false, false}},
-         nullptr, -1, KeywordCase::AnyCase, NameCase::AsWritten, &cKeywords, {}, false}),
+         nullptr, -1, KeywordCase::AnyCase, NameCase::AsWritten, false,
+         &cKeywords, &keywordFilters[3], {}, false}),
     CompleteRow({Cobol, "COBOL", {".COB", nullptr}, "-PAGE", "-<S>", "", "_", "-",
          {{nullptr}, false, "", ""},
          {{"*>", "", false}, {nullptr, nullptr, false}},
          {7, "*/"},
          {{"\"", "\"", '\0', false, false}, {"'", "'", '\0', false, false}, {nullptr, nullptr, '\0', false, false}},
-         nullptr, 4, KeywordCase::AnyCase, NameCase::Lower, &cobolKeywords, {}, false}),
+         nullptr, 4, KeywordCase::AnyCase, NameCase::Lower, false,
+         &cobolKeywords, &keywordFilters[4], {}, false}),
     CompleteRow({DBase, "dBase", {".PRG", nullptr}, "*PAGE", "*<S>", "", "_", "",
          {{nullptr}, false, "", ""},
          {{"&&", "", false}, {"*", "", false}, {nullptr, nullptr, false}},
          {0, ""},
          {{"\"", "\"", '\0', false, false}, {"'", "'", '\0', false, false}, {nullptr, nullptr, '\0', false, false}},
-         dbaseStops, -1, KeywordCase::AnyCase, NameCase::Lower, &dbaseKeywords, {}, false}),
+         dbaseStops, -1, KeywordCase::AnyCase, NameCase::Lower, false,
+         &dbaseKeywords, &keywordFilters[5], {}, false}),
     CompleteRow({Pascal, "Pascal", {".PAS", ".BOX", ".INC", nullptr}, "{PAGE}", "{<S>", "}", "_", "",
          {{"$", nullptr}, false, "", ""},
          {{"(*", "*)", false}, {"{", "}", false}, {nullptr, nullptr, false}},
          {0, ""},
          {{"\"", "\"", '\0', false, false}, {"'", "'", '\0', false, false}, {nullptr, nullptr, '\0', false, false}},
-         nullptr, -1, KeywordCase::AnyCase, NameCase::Lower, &pascalKeywords, {}, false}),
+         nullptr, -1, KeywordCase::AnyCase, NameCase::Lower, false,
+         &pascalKeywords, &keywordFilters[6], {}, false}),
 };
 static_assert(sizeof profiles / sizeof profiles[0] == kLanguageCount, "one row for each LanguageType");
 
-// The quick refusal of each row's keyword table, built once.
-struct KeywordFilters {
-    KeywordFilter byLanguage[kLanguageCount];
-};
-const KeywordFilters filters = [] {
-    KeywordFilters f{};
-    for (const LanguageProfile& p : profiles) f.byLanguage[p.type] = BuildKeywordFilter(*p.keywords);
-    return f;
+const bool filtersBuilt = [] {
+    for (const LanguageProfile& p : profiles) keywordFilters[p.type] = BuildKeywordFilter(*p.keywords);
+    return true;
 }();
 
 // The row of the files listed so far: a file of no known extension is
@@ -75,7 +80,7 @@ const LanguageProfile* chosenProfile = &profiles[None];
 bool LookUp(const LanguageProfile& language, const char* word, size_t length, bool lower) {
     if (length > kMaxKeywordLength) return false;
     const char first = lower ? ToLowerAscii(word[0]) : word[0];
-    if (!MayBeKeyword(filters.byLanguage[language.type], first, length)) return false;
+    if (!MayBeKeyword(*language.keywordFilter, first, length)) return false;
     char copy[kMaxKeywordLength + 1];
     for (size_t i = 0; i < length; ++i) copy[i] = lower ? ToLowerAscii(word[i]) : word[i];
     copy[length] = '\0';
@@ -107,6 +112,6 @@ bool IsKeyword(const LanguageProfile& language, const char* token, size_t length
     return LookUp(language, token, length, language.keywordCase == KeywordCase::AnyCase);
 }
 
-bool IsKeywordExactly(const LanguageProfile& language, const char* word, size_t length) {
-    return LookUp(language, word, length, false);
+bool IsNameKeyword(const LanguageProfile& language, const char* word, size_t length) {
+    return LookUp(language, word, length, language.nameCase == NameCase::Lower);
 }

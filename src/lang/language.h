@@ -82,9 +82,10 @@ const int kMaxExtensions = 4;
 const int kMaxCommentForms = 4;
 const int kMaxStringForms = 6;
 
-// One language.  The cross-reference looks a name up among the keywords as
-// it keeps it (NameCase), exactly; the listing looks a token up by
-// keywordCase.
+// One language.  The listing looks a token up among the keywords by
+// keywordCase; the cross-reference looks a word up in the case it keeps
+// names in (nameCase), cut to its first 14 characters as the table keeps it,
+// or whole where wholeWordKeywords says so.
 struct LanguageProfile {
     LanguageType type;
     const char* name;                           // as the manual page names it
@@ -103,7 +104,10 @@ struct LanguageProfile {
     int16_t tabLength;                          // tab stops for the language; -1: the run's setting
     KeywordCase keywordCase;
     NameCase nameCase;
+    bool wholeWordKeywords;                     // the cross-reference looks a word up before it is cut
     const KeywordTable* keywords;
+    const KeywordFilter* keywordFilter;         // the quick refusal of keywords; built from
+                                                //   keywords before the first lookup
     CharClassTable classTable;                  // built from the fields above
     bool wordStartsString;                      // some string opener begins with a word character
 };
@@ -173,5 +177,6 @@ inline int TabLengthOf(const LanguageProfile& language, int tabLength) {
 // the language's keywordCase.
 bool IsKeyword(const LanguageProfile& language, const char* token, size_t length);
 
-// The keyword test of the cross-reference: the word looked up as it stands.
-bool IsKeywordExactly(const LanguageProfile& language, const char* word, size_t length);
+// The keyword test of the cross-reference: the word looked up in the case
+// the row keeps names in.
+bool IsNameKeyword(const LanguageProfile& language, const char* word, size_t length);

@@ -125,8 +125,12 @@ char* NextName(LineScan& s, char* p) {
                     if (settings.xrefNoStrings != 0) continue;
                     return p;
                 }
+                char* word = p;
                 p = ReadWord(s, p);
-                if (IsKeywordExactly(language, s.token.text, s.token.length) || settings.xrefNoVariables != 0) continue;
+                const bool keyword = language.wholeWordKeywords
+                                         ? IsNameKeyword(language, word, static_cast<size_t>(p - word))
+                                         : IsNameKeyword(language, s.token.text, s.token.length);
+                if (keyword || settings.xrefNoVariables != 0) continue;
                 return p;
             }
             case ClassComment: {

@@ -172,6 +172,9 @@ std::string RulesOf(const LanguageProfile& p) {
     out += "; literals";
     for (const StringForm* f = p.strings; f < p.strings + kMaxStringForms && f->open != nullptr; ++f) {
         out += std::string(" ") + f->open + "..." + f->close;
+        if (f->escape != '\0') out += std::string(" with ") + f->escape + " escapes";
+        if (f->doubledClose) out += " with the close doubled";
+        if (f->spansLines) out += " over lines";
     }
     out += "; numbers 0-9";
     if (p.numbers.hexAlways) {
@@ -182,9 +185,11 @@ std::string RulesOf(const LanguageProfile& p) {
         out += ", hexadecimal behind";
         for (int i = 0; i < 3 && p.numbers.hexPrefixes[i] != nullptr; ++i) out += std::string(" ") + p.numbers.hexPrefixes[i];
     }
+    if (p.numbers.separators[0] != '\0') out += std::string(", separators ") + p.numbers.separators;
     if (p.tabLength >= 0) out += "; tab stops every " + std::to_string(p.tabLength);
     out += p.keywordCase == KeywordCase::AnyCase ? "; -K keywords in any case" : "; -K keywords as written";
     out += p.nameCase == NameCase::Lower ? "; -X names in lower case" : "; -X names as written";
+    if (p.wholeWordKeywords) out += ", keywords looked up whole";
     if (p.stopWords != nullptr) {
         out += ", a line's scan ends at";
         for (const char* const* w = p.stopWords; *w != nullptr; ++w) out += std::string(" ") + *w;

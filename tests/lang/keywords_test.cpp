@@ -192,7 +192,7 @@ TEST(FindKeyword, FindsEveryEntry) {
         const LanguageProfile& language = LanguageOf(t.path);
         for (const std::string& w : Words(t.expected)) {
             EXPECT_TRUE(FindKeywordIn(*t.table, w.c_str())) << t.name << ' ' << w;
-            EXPECT_TRUE(IsKeywordExactly(language, w.c_str(), w.size())) << t.name << ' ' << w;
+            EXPECT_TRUE(IsNameKeyword(language, w.c_str(), w.size())) << t.name << ' ' << w;
         }
     }
     ResetLanguage();
@@ -234,7 +234,7 @@ TEST(FindKeyword, RefusesNearMisses) {
 // language None is in force.
 TEST(FindKeyword, FollowsTheTableInForce) {
     auto exactly = [](const LanguageProfile& language, const char* word) {
-        return IsKeywordExactly(language, word, strlen(word));
+        return IsNameKeyword(language, word, strlen(word));
     };
     const LanguageProfile& c = LanguageOf("X.C");
     EXPECT_TRUE(exactly(c, "auto"));

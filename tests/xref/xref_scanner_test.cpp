@@ -326,6 +326,7 @@ TEST_F(XrefScannerTest, FollowsTheRowItIsGiven) {
         "q \\\"\"\" \"\"\" t\n",             // an escaped quote, then the close
         "While while 0xFF_FF 1'0\n",      // keywords as written; separators
         "u = r#\"v\"w\"# + 'it''s'\n",     // raw and doubled-close literals
+        "v = reinterpret_cast(w) + reinterpret_cas2\n",   // a long keyword found whole
     };
     char buffer[64];
     int32_t number = 1;
@@ -335,5 +336,5 @@ TEST_F(XrefScannerTest, FollowsTheRowItIsGiven) {
     }
     // In byte order: the quotes (34, 39) first, then digits, capitals and
     // small letters.
-    EXPECT_EQ("\"\"\"p\n\"\"\"|\"x\\\"y\"|'it''s'|0xFF_FF|1'0|While|a|e|g|m|n|r#\"v\"w\"#|s|t|u", Names());
+    EXPECT_EQ("\"\"\"p\n\"\"\"|\"x\\\"y\"|'it''s'|0xFF_FF|1'0|While|a|e|g|m|n|r#\"v\"w\"#|reinterpret_ca|s|t|u|v|w", Names());
 }
