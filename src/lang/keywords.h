@@ -34,3 +34,22 @@ KeywordFilter BuildKeywordFilter(const KeywordTable& table);
 inline bool MayBeKeyword(const KeywordFilter& filter, char first, size_t length) {
     return length < 32 && (filter.lengthsByFirst[static_cast<unsigned char>(first)] >> length & 1u) != 0;
 }
+
+// The languages of today, in src/lang/keyword_tables_today.cpp. Words of the
+// case-sensitive languages stand as written; SQL, Fortran and PHP in lower case.
+extern const KeywordTable cppKeywords;         // 102, C++
+extern const KeywordTable csharpKeywords;      // 91, C#
+extern const KeywordTable fortranKeywords;     // 129, Fortran
+extern const KeywordTable goKeywords;          // 25, Go
+extern const KeywordTable javaKeywords;        // 58, Java
+extern const KeywordTable javascriptKeywords;  // 66, JavaScript and TypeScript
+extern const KeywordTable kotlinKeywords;      // 64, Kotlin
+extern const KeywordTable luaKeywords;         // 22, Lua
+extern const KeywordTable perlKeywords;        // 53, Perl
+extern const KeywordTable phpKeywords;         // 94, PHP
+extern const KeywordTable pythonKeywords;      // 37, Python
+extern const KeywordTable rubyKeywords;        // 51, Ruby
+extern const KeywordTable rustKeywords;        // 54, Rust
+extern const KeywordTable shellKeywords;       // 32, Shell
+extern const KeywordTable sqlKeywords;         // 136, SQL
+extern const KeywordTable swiftKeywords;       // 80, Swift

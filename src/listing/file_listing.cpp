@@ -45,7 +45,13 @@ void OpenListingOutput(const FileEntry& entry, bool isLast) {
     listing.outputOpen = false;
     if (settings.outputToFile == 0) {
         listing.outputName = "DEVICE PRN:";
-        if (!OpenPrinter(listing.output)) OpenFailure("DEVICE PRN:");
+        if (!OpenPrinter(listing.output)) {
+            if (PrinterIsDefault()) {
+                FailNaming(false, "\nI was unable to open %s.\nSet PAGINO_PRN to a printer command, a device or a file, or use -O.",
+                           "DEVICE PRN:");
+            }
+            OpenFailure("DEVICE PRN:");
+        }
         listing.outputOpen = true;
         return;
     }
@@ -197,7 +203,7 @@ void ListLine(const FileEntry& entry, const LanguageProfile& language) {
 }
 
 void ListLines(const FileEntry& entry, const LanguageProfile& language) {
-    while (ReadPiece(source, current.text, kPieceCapacity) > 0) {
+    while (ReadPiece(source, current.text, kPieceCapacity) >= 0) {
         if (settings.verbose != 0) ConsolePrintf("%5d\b\b\b\b\b", listing.lineNumber);
         if (settings.xrefEnabled != 0) {
             CollectXrefLine(current.text, language, listing.lineNumber, entry.displayName.c_str());
@@ -213,13 +219,14 @@ void ListLines(const FileEntry& entry, const LanguageProfile& language) {
 }  // namespace
 
 void ListFile(const FileEntry& entry, bool isFirst, bool isLast, int index) {
-    if (!OpenSource(source, entry.hostPath)) OpenFailure(entry.path.c_str());
+    const bool opened = entry.standardInput ? OpenStandardInput(source) : OpenSource(source, entry.hostPath);
+    if (!opened) OpenFailure(entry.path.c_str());
     OpenListingOutput(entry, isLast);
     const LanguageProfile& language =
         SelectLanguage(SplitPath(entry.path).extension.c_str(), static_cast<LanguageType>(settings.forcedLanguage));
     listing.subtitle[0] = '\0';
     if (settings.verbose != 0) {
-        ConsolePrintf("\nPrinting %-14.14s(%d of %d files) Line - ", entry.displayName.c_str(), index + 1,
+        ConsolePrintf("\nPrinting %-14.14s(%d of %d files) Line - ", ShownName(entry.displayName).c_str(), index + 1,
                       static_cast<int>(fileList.entries.size()));
     }
     StartFile(entry);

@@ -17,7 +17,7 @@ struct ListingState {
     int32_t linesOnPage;        // lines on the current page; 999 at a file's start
     int32_t titleColumn;        // where the header centres the path; 0 when it is wider
     char subtitle[80];          // under the header; 79 characters at most
-    std::string runStamp;       // "Listed - mm/dd/yy at hh:mm:ss"
+    std::string runStamp;       // "Listed - mm/dd/yyyy at hh:mm:ss"
 };
 
 extern ListingState listing;

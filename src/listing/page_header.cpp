@@ -3,7 +3,8 @@
 // Header, W the page width, L the run stamp's length, T the title column:
 //   "\f\n" stamp, then either (L < T)  T-L blanks, path, T-8 blanks, "Page n\n"
 //                          or (L >= T) W-(L+8) blanks, "Page n\n", T blanks, path "\n"
-//   "Edited - mm/dd/yy at hh:mm:ss"
+//   "Edited - mm/dd/yyyy at hh:mm:ss"
+//   (both stamps 31 characters; the layout still follows from L)
 //   with a subtitle: C = (W - S) / 2; C-L blanks when L < C, else "\n" and C
 //   blanks; the subtitle and "\n"
 //   "\n"
@@ -33,8 +34,8 @@ void WritePageNumber() {
 
 void WriteEditStamp(const FileEntry& entry) {
     char stamp[64];
-    snprintf(stamp, sizeof stamp, "Edited - %02d/%02d/%02d at %02d:%02d:%02d", DosMonth(entry.editDate),
-             DosDay(entry.editDate), DosYearField(entry.editDate) + 80, DosHour(entry.editTime),
+    snprintf(stamp, sizeof stamp, "Edited - %02d/%02d/%04d at %02d:%02d:%02d", DosMonth(entry.editDate),
+             DosDay(entry.editDate), DosYearField(entry.editDate) + 1980, DosHour(entry.editTime),
              DosMinute(entry.editTime), DosSecondsHalved(entry.editTime) * 2);
     WriteRaw(stamp, strlen(stamp));
 }

@@ -2,6 +2,7 @@
 #include "run/run_driver.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "config/exclusion.h"
 #include "config/param_file.h"
@@ -14,17 +15,19 @@
 #include "listing/file_listing.h"
 #include "listing/listing_state.h"
 #include "run/fatal.h"
+#include "run/help.h"
 #include "xref/xref_table.h"
 
 namespace {
 
 const char kBanner[] = "\n\nPAGINO -- Version 3.02 -- January 1989\n";
-const char kCopyright[] = "Copyright (C) the PAGINO developers.  Free to use, copy and change.\n";
 
+// "Listed - mm/dd/yyyy at hh:mm:ss": 31 characters for every year of four
+// digits, so the header's layout no longer moves with the century.
 std::string BuildRunStamp(const HostDateTime& start) {
     char stamp[96];
-    snprintf(stamp, sizeof stamp, "Listed - %02d/%02d/%02d at %02d:%02d:%02d", start.month, start.day,
-             start.year - 1900, start.hour, start.minute, start.second);
+    snprintf(stamp, sizeof stamp, "Listed - %02d/%02d/%04d at %02d:%02d:%02d", start.month, start.day,
+             start.year, start.hour, start.minute, start.second);
     return stamp;
 }
 
@@ -44,6 +47,22 @@ void FirstPass(int argc, char** argv, int currentYear) {
 void SecondPass(int argc, char** argv) {
     for (int i = argc - 1; i >= 1; --i) {
         if (argv[i][0] != '\0') ParseArgument(argv[i]);
+    }
+}
+
+// "--help" or "--version" anywhere on the command line, exactly so: the
+// first of them is answered on the console, without the banner, and the run
+// ends there, with exit code 1 when the answer could not be written.
+void AnswerHelpOrVersion(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const bool help = strcmp(argv[i], "--help") == 0;
+        if (!help && strcmp(argv[i], "--version") != 0) continue;
+        if (help) {
+            PrintHelp();
+        } else {
+            PrintVersion();
+        }
+        HostExit(0);   // 1 instead when the answer could not be written
     }
 }
 
@@ -71,8 +90,9 @@ void ResetRun() {
 void RunPagino(int argc, char** argv) {
     HostStart();
     ResetRun();
+    AnswerHelpOrVersion(argc, argv);
     ConsoleText(kBanner);
-    ConsoleText(kCopyright);
+    ConsoleText(kCopyrightLine);
     HostDateTime start = HostRunStart();
     listing.runStamp = BuildRunStamp(start);
     programPath = HostProgramPath(argc > 0 ? argv[0] : nullptr);

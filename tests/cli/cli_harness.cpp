@@ -56,11 +56,11 @@ std::string Cancel(const std::string& message) { return "\n -- " + message + " -
 
 std::string TitleHeader(const std::string& path, int page, const std::string& subtitle, const std::string& edited) {
     const int t = (132 - static_cast<int>(path.size())) / 2;
-    std::string h = "\f\nListed - 11/14/123 at 22:13:20" + std::string(t - 30, ' ') + path + std::string(t - 8, ' ') +
+    std::string h = "\f\nListed - 11/14/2023 at 22:13:20" + std::string(t - 31, ' ') + path + std::string(t - 8, ' ') +
                     "Page " + std::to_string(page) + "\n" + edited;
     if (!subtitle.empty()) {
         const int c = (132 - static_cast<int>(subtitle.size())) / 2;
-        h += (30 < c ? std::string(c - 30, ' ') : "\n" + std::string(c, ' ')) + subtitle + "\n";
+        h += (31 < c ? std::string(c - 31, ' ') : "\n" + std::string(c, ' ')) + subtitle + "\n";
     }
     return h + "\n";
 }

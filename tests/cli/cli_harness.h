@@ -39,7 +39,7 @@ public:
 
     std::string Prn() const { return Read("PRN.OUT"); }
 
-    long long epoch = 1700000000;   // 2023-11-14 22:13:20 UTC: "Listed - 11/14/123 at 22:13:20"
+    long long epoch = 1700000000;   // 2023-11-14 22:13:20 UTC: "Listed - 11/14/2023 at 22:13:20"
 
 private:
     std::string root_;
@@ -57,11 +57,11 @@ std::string Crlf(const std::string& text);
 // The frame every fatal message is printed in: "\n -- message -- PAGINO canceled".
 std::string Cancel(const std::string& message);
 
-// A page header at the default width 132 with the harness's run stamp (30
-// characters) and, by default, the default file stamp.  For a path under 70
-// characters the title column T = (132 - length) / 2 lies beyond the stamp:
-// T - 30 blanks, the path, T - 8 blanks, "Page n".  A subtitle of S
-// characters has C = (132 - S) / 2: C - 30 blanks behind the edit stamp when
-// 30 < C, else a line of its own behind C blanks.
+// A page header at the default width 132 with the harness's run stamp (31
+// characters) and, by default, the default file stamp.  For a path of at most
+// 68 characters the title column T = (132 - length) / 2 lies beyond the
+// stamp: T - 31 blanks, the path, T - 8 blanks, "Page n".  A subtitle of S
+// characters has C = (132 - S) / 2: C - 31 blanks behind the edit stamp when
+// 31 < C, else a line of its own behind C blanks.
 std::string TitleHeader(const std::string& path, int page = 1, const std::string& subtitle = "",
-                        const std::string& edited = "Edited - 01/03/89 at 14:05:08");
+                        const std::string& edited = "Edited - 01/03/1989 at 14:05:08");

@@ -10,20 +10,20 @@
 
 namespace {
 
-const std::string kRun = "Listed - 11/14/123 at 22:13:20";   // 30 characters, the default epoch
-const std::string kEdited = "Edited - 01/03/89 at 14:05:08";  // 29 characters, the default mtime
+const std::string kRun = "Listed - 11/14/2023 at 22:13:20";   // 31 characters, the default epoch
+const std::string kEdited = "Edited - 01/03/1989 at 14:05:08";  // 31 characters, the default mtime
 
 std::string Blanks(int n) { return std::string(n > 0 ? n : 0, ' '); }
 
 // A keyword between the default sequences ESC "E" (27 69) and ESC "F" (27 70).
 std::string Em(const std::string& word) { return "\x1b" "E" + word + "\x1b" "F"; }
 
-// The header on a page too narrow for the title layout (T <= 30): W - 38
+// The header on a page too narrow for the title layout (T <= 31): W - 39
 // blanks (none here) and "Page n" behind the run stamp, then T blanks and the
 // path on a line of their own.
 std::string NarrowHeader(const std::string& path, int width) {
     int t = (width - static_cast<int>(path.size())) / 2;
-    return "\f\n" + kRun + Blanks(width - 38) + "Page 1\n" + Blanks(t) + path + "\n" + kEdited + "\n";
+    return "\f\n" + kRun + Blanks(width - 39) + "Page 1\n" + Blanks(t) + path + "\n" + kEdited + "\n";
 }
 
 // ---------------------------------------------------------------------------
@@ -204,15 +204,15 @@ TEST(ListedLanguage, ForcedBySwitch) {
 
 // A file of no known language is listed in the language before it: NOTES.TXT
 // after A.PAS has Pascal's keywords and directives.  Its subtitle «Notes»
-// (S = 5, C = 63) stands behind 63 - 30 = 33 blanks on page 2.
+// (S = 5, C = 63) stands behind 63 - 31 = 32 blanks on page 2.
 TEST(ListedLanguage, UnknownExtensionKeepsTheLanguageBefore) {
     CliDir dir;
     dir.Write("A.PAS", "begin\n");
     dir.Write("NOTES.TXT", "x\n{<S> Notes }\n{PAGE}\nbegin end\n");
     RunResult r = dir.Run({"-KC", "A.PAS", "NOTES.TXT"});
     ASSERT_EQ(0, r.exitCode) << r.out;
-    std::string notesPage2 = "\f\n" + kRun + Blanks(61 - 30) + "NOTES.TXT" + Blanks(61 - 8) + "Page 2\n" + kEdited +
-                             Blanks(33) + "Notes\n\n";   // T = (132 - 9) / 2 = 61
+    std::string notesPage2 = "\f\n" + kRun + Blanks(61 - 31) + "NOTES.TXT" + Blanks(61 - 8) + "Page 2\n" + kEdited +
+                             Blanks(32) + "Notes\n\n";   // T = (132 - 9) / 2 = 61
     EXPECT_EQ(notesPage2, TitleHeader("NOTES.TXT", 2, "Notes"));
     EXPECT_EQ(Crlf(TitleHeader("A.PAS", 1) + "\n    1: BEGIN" +
                    TitleHeader("NOTES.TXT", 1) +
@@ -328,9 +328,10 @@ TEST(ListedDirectives, PageAndSubtitleInEveryLanguage) {
 }
 
 // The subtitle's blanks are counted from the run stamp's length L, not the
-// edit stamp's.  A.ASM at width 132: T = (132 - 5) / 2 = 63.  «Main loop»:
-// S = 9, C = (132 - 9) / 2 = 61.  A first line that sets the subtitle already
-// shows it in the first header.
+// edit stamp's; both stamps have 31 characters in every year, so the subtitle
+// stands at C whatever the years of the run and of the file.  A.ASM at width
+// 132: T = (132 - 5) / 2 = 63.  «Main loop»: S = 9, C = (132 - 9) / 2 = 61.
+// A first line that sets the subtitle already shows it in the first header.
 TEST(ListedDirectives, SubtitleColumnCountsFromTheRunStamp) {
     struct Case {
         long long epoch;
@@ -341,13 +342,13 @@ TEST(ListedDirectives, SubtitleColumnCountsFromTheRunStamp) {
         int beforeSubtitle;   // C - L
     };
     const Case cases[] = {
-        // Run from 2000 on (L = 30), edit before: 31 blanks, the subtitle in
-        // column 29 + 31 = 60, one before C.
-        {1700000000, 599839508, kRun, kEdited, 33, 31},
-        // Both from 2000 on: column 30 + 31 = 61 = C.
-        {1700000000, 978530708, kRun, "Edited - 01/03/101 at 14:05:08", 33, 31},
-        // Both before 2000 (L = 29): 32 blanks, column 29 + 32 = 61 = C.
-        {631152000, 599839508, "Listed - 01/01/90 at 00:00:00", kEdited, 34, 32},
+        // Run from 2000 on, edit before: 63 - 31 = 32 blanks before the path,
+        // 61 - 31 = 30 behind the edit stamp, the subtitle in column 31 + 30 = 61.
+        {1700000000, 599839508, kRun, kEdited, 32, 30},
+        // Both from 2000 on: the same columns.
+        {1700000000, 978530708, kRun, "Edited - 01/03/2001 at 14:05:08", 32, 30},
+        // Both before 2000: the same columns again.
+        {631152000, 599839508, "Listed - 01/01/1990 at 00:00:00", kEdited, 32, 30},
     };
     for (const Case& c : cases) {
         CliDir dir;
@@ -364,29 +365,29 @@ TEST(ListedDirectives, SubtitleColumnCountsFromTheRunStamp) {
 }
 
 // When the run stamp reaches C (L >= C) the subtitle has a line of its own
-// behind C blanks.  «Main loops»: S = 10.  Width 70: C = 30 = L, own line;
-// width 72: C = 31, one blank behind the edit stamp.  A.ASM: T = 32 at 70
-// (2 blanks, the path, 24 blanks) and 33 at 72 (3, the path, 25).
+// behind C blanks.  «Main loops»: S = 10.  Width 72: C = 31 = L, own line;
+// width 74: C = 32, one blank behind the edit stamp.  A.ASM: T = 33 at 72
+// (33 - 31 = 2 blanks, the path, 25 blanks) and 34 at 74 (3, the path, 26).
 TEST(ListedDirectives, SubtitleOnItsOwnLineWhenTheStampReachesIt) {
     CliDir dir;
     dir.Write("A.ASM", "SUBTTL Main loops\n");
-    RunResult r = dir.Run({"-W70", "A.ASM"});
+    RunResult r = dir.Run({"-W72", "A.ASM"});
     ASSERT_EQ(0, r.exitCode) << r.out;
-    EXPECT_EQ(Crlf("\f\n" + kRun + Blanks(2) + "A.ASM" + Blanks(24) + "Page 1\n" + kEdited + "\n" + Blanks(30) +
+    EXPECT_EQ(Crlf("\f\n" + kRun + Blanks(2) + "A.ASM" + Blanks(25) + "Page 1\n" + kEdited + "\n" + Blanks(31) +
                    "Main loops\n\n"
                    "\n    1: SUBTTL Main loops"),
               dir.Prn());
 
-    r = dir.Run({"-W72", "A.ASM"});
+    r = dir.Run({"-W74", "A.ASM"});
     ASSERT_EQ(0, r.exitCode) << r.out;
-    EXPECT_EQ(Crlf("\f\n" + kRun + Blanks(3) + "A.ASM" + Blanks(25) + "Page 1\n" + kEdited + Blanks(1) +
+    EXPECT_EQ(Crlf("\f\n" + kRun + Blanks(3) + "A.ASM" + Blanks(26) + "Page 1\n" + kEdited + Blanks(1) +
                    "Main loops\n\n"
                    "\n    1: SUBTTL Main loops"),
               dir.Prn());
 }
 
 // A subtitle of more than 79 characters keeps its first 79 (a C subtitle
-// loses its "*/" first, not two of its own characters).  S = 79, C = 26 <= 30:
+// loses its "*/" first, not two of its own characters).  S = 79, C = 26 <= 31:
 // a line of its own behind 26 blanks.
 TEST(ListedDirectives, LongSubtitleKeptTo79) {
     std::string text;
@@ -395,21 +396,21 @@ TEST(ListedDirectives, LongSubtitleKeptTo79) {
     dir.Write("A.C", "/*<S> " + text + " */\n");
     RunResult r = dir.Run({"A.C"});
     ASSERT_EQ(0, r.exitCode) << r.out;
-    EXPECT_EQ(Crlf("\f\n" + kRun + Blanks(34) + "A.C" + Blanks(56) + "Page 1\n" + kEdited + "\n" + Blanks(26) +
+    EXPECT_EQ(Crlf("\f\n" + kRun + Blanks(33) + "A.C" + Blanks(56) + "Page 1\n" + kEdited + "\n" + Blanks(26) +
                    text.substr(0, 79) + "\n\n"
                    "\n    1: /*<S> " + text + " */"),
               dir.Prn());
 }
 
 // A tab right behind the directive stays in the subtitle and counts as one
-// character there: «\tx», S = 2, C = 65, 35 blanks; the header writes the tab
+// character there: «\tx», S = 2, C = 65, 65 - 31 = 34 blanks; the header writes the tab
 // as it is.  The listed line has its tab expanded: "SUBTTL" and 2 blanks.
 TEST(ListedDirectives, TabBehindTheDirectiveStaysInTheSubtitle) {
     CliDir dir;
     dir.Write("A.ASM", "SUBTTL\tx\n");
     RunResult r = dir.Run({"A.ASM"});
     ASSERT_EQ(0, r.exitCode) << r.out;
-    EXPECT_EQ(Crlf("\f\n" + kRun + Blanks(33) + "A.ASM" + Blanks(55) + "Page 1\n" + kEdited + Blanks(35) +
+    EXPECT_EQ(Crlf("\f\n" + kRun + Blanks(32) + "A.ASM" + Blanks(55) + "Page 1\n" + kEdited + Blanks(34) +
                    "\tx\n\n"
                    "\n    1: SUBTTL  x"),
               dir.Prn());

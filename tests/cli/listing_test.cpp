@@ -12,10 +12,17 @@
 
 namespace {
 
-const std::string kStamp = "Listed - 11/14/123 at 22:13:20";     // the default epoch: 30 characters
-const std::string kStamp90 = "Listed - 01/01/90 at 00:00:00";    // epoch 631152000: 29 characters
-const std::string kEdited = "Edited - 01/03/89 at 14:05:08";     // the default mtime: 29 characters
+// Every stamp is 31 characters, whatever the year: "Listed - " or "Edited - "
+// (9), mm/dd/yyyy (10), " at " (4), hh:mm:ss (8).
+const std::string kStamp = "Listed - 11/14/2023 at 22:13:20";     // the default epoch
+const std::string kStamp90 = "Listed - 01/01/1990 at 00:00:00";    // epoch 631152000
+const std::string kStamp26 = "Listed - 12/24/2026 at 02:06:56";    // epoch 1798078016
+const std::string kEdited = "Edited - 01/03/1989 at 14:05:08";     // the default mtime
+const std::string kEdited89 = "Edited - 02/03/1989 at 14:05:08";   // mtime 602517908
+const std::string kEdited26 = "Edited - 12/21/2026 at 10:30:00";   // mtime 1797849000
 const long long kEpoch1990 = 631152000;                            // 1990-01-01 00:00:00 UTC
+const long long kEpoch2026 = 1798078016;                           // 2026-12-24 02:06:56 UTC
+const long long kDefaultMtime = 599839508;                         // 1989-01-03 14:05:08 UTC
 
 std::string Blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
@@ -32,19 +39,20 @@ const std::string kMore = "\n     - ";   // the continuation prefix with line nu
 const std::string kMoreN = "\n- ";       // and with -N
 
 // The header of a 5-character path (A.TXT, B.TXT) at width 132 under the
-// default stamp: title column (132 - 5) / 2 = 63, so 63 - 30 = 33 blanks
+// default stamp: title column (132 - 5) / 2 = 63, so 63 - 31 = 32 blanks
 // before the path and 63 - 8 = 55 behind it.
 std::string Header5(const std::string& path, int page) {
-    return "\f\n" + kStamp + Blanks(33) + path + Blanks(55) + "Page " + std::to_string(page) + "\n" + kEdited +
+    return "\f\n" + kStamp + Blanks(32) + path + Blanks(55) + "Page " + std::to_string(page) + "\n" + kEdited +
            "\n";
 }
 
 std::string HeaderA(int page) { return Header5("A.TXT", page); }
 
-// A.C at width 132: title column (132 - 3) / 2 = 64: 34 blanks, the path, 56 blanks.
-std::string HeaderC() { return "\f\n" + kStamp + Blanks(34) + "A.C" + Blanks(56) + "Page 1\n" + kEdited + "\n"; }
+// A.C at width 132: title column (132 - 3) / 2 = 64: 64 - 31 = 33 blanks, the
+// path, 56 blanks.
+std::string HeaderC() { return "\f\n" + kStamp + Blanks(33) + "A.C" + Blanks(56) + "Page 1\n" + kEdited + "\n"; }
 
-// A header on a page too narrow for blanks behind the stamp (W - (30 + 8)
+// A header on a page too narrow for blanks behind the stamp (W - (31 + 8)
 // below 1): "Page 1" right behind the stamp, then the title column's blanks
 // and the path on a line of their own.
 std::string NarrowHeader(int titleColumn, const std::string& path) {
@@ -76,45 +84,70 @@ struct HeaderCase {
     std::vector<std::string> switches;
     long long epoch;
     std::string header;
+    long long mtime = kDefaultMtime;
 };
 
 }  // namespace
 
+// L is the run stamp's length, 31 in every year; T the title column.  The
+// title layout (L < T) puts the path at T and "Page" T - 8 blanks behind it;
+// the stamp layout (L >= T) puts "Page" W - (L + 8) blanks behind the stamp
+// and the path on a line of its own behind T blanks.
 TEST(ListingHeader, LayoutsByWidthPathAndStamp) {
     const std::string path30 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ.TXT";   // 26 + 4 characters
+    const std::string path18 = "ABCDEFGHIJKLMN.TXT";               // 14 + 4 characters
+    const std::string path67 = Repeat('A', 63) + ".TXT";
     const std::string path69 = Repeat('A', 65) + ".TXT";
     const std::string path72 = Repeat('A', 68) + ".TXT";
     const HeaderCase cases[] = {
-        // Width 132, a 14-character path, a 29-character stamp: title column
-        // (132 - 14) / 2 = 59; 59 - 29 = 30 blanks, the path in columns 59 to
-        // 72, 59 - 8 = 51 blanks, "Page 1" from column 124.
+        // Width 132, a 14-character path: title column (132 - 14) / 2 = 59;
+        // 59 - 31 = 28 blanks, the path in columns 59 to 72, 59 - 8 = 51
+        // blanks, "Page 1" from column 124.
         {"worked example", "abcdefghij.txt", {}, kEpoch1990,
-         "\f\n" + kStamp90 + Blanks(30) + "ABCDEFGHIJ.TXT" + Blanks(51) + "Page 1\n" + kEdited + "\n"},
+         "\f\n" + kStamp90 + Blanks(28) + "ABCDEFGHIJ.TXT" + Blanks(51) + "Page 1\n" + kEdited + "\n"},
         {"worked example through a directory", "src/abcdef.txt", {}, kEpoch1990,
-         "\f\n" + kStamp90 + Blanks(30) + "SRC/ABCDEF.TXT" + Blanks(51) + "Page 1\n" + kEdited + "\n"},
-        // Width 80, a 30-character path: title column 25, which the stamp
-        // reaches: 80 - (30 + 8) = 42 blanks put "Page 1" at column 72; the
-        // next line holds 25 blanks and the path.
+         "\f\n" + kStamp90 + Blanks(28) + "SRC/ABCDEF.TXT" + Blanks(51) + "Page 1\n" + kEdited + "\n"},
+        // Run in 2026, file of 1989, width 132: MAIN.C (6) has title column
+        // 126 / 2 = 63: 63 - 31 = 32 blanks, the path in columns 63 to 68,
+        // 55 blanks, "Page 1" from column 124.
+        {"run of 2026, file of 1989", "main.c", {}, kEpoch2026,
+         "\f\n" + kStamp26 + Blanks(32) + "MAIN.C" + Blanks(55) + "Page 1\n" + kEdited89 + "\n", 602517908},
+        {"run of 2026, file of 2026", "main.c", {}, kEpoch2026,
+         "\f\n" + kStamp26 + Blanks(32) + "MAIN.C" + Blanks(55) + "Page 1\n" + kEdited26 + "\n", 1797849000},
+        // Width 80, an 18-character path: title column 62 / 2 = 31, which
+        // the 31-character stamp meets: stamp layout, 80 - 39 = 41 blanks
+        // put "Page 1" at column 72; the next line holds 31 blanks and the path.
+        {"stamp meets the title, width 80", path18, {"-W80"}, kEpoch2026,
+         "\f\n" + kStamp26 + Blanks(41) + "Page 1\n" + Blanks(31) + path18 + "\n" + kEdited89 + "\n", 602517908},
+        // Width 82: title column 64 / 2 = 32, one past the stamp: 1 blank,
+        // the path in columns 32 to 49, 24 blanks, "Page 1" at column 74.
+        {"title just past the stamp, width 82", path18, {"-W82"}, kEpoch2026,
+         "\f\n" + kStamp26 + Blanks(1) + path18 + Blanks(24) + "Page 1\n" + kEdited89 + "\n", 602517908},
+        // Width 80, a 30-character path: title column 25: 41 blanks, "Page 1"
+        // at column 72; the next line holds 25 blanks and the path.
         {"stamp layout", path30, {"-W80"}, 1700000000,
-         "\f\n" + kStamp + Blanks(42) + "Page 1\n" + Blanks(25) + path30 + "\n" + kEdited + "\n"},
-        // The same with a 29-character stamp: 80 - 37 = 43 blanks, column 72 again.
-        {"stamp layout, 29-character stamp", path30, {"-W80"}, kEpoch1990,
-         "\f\n" + kStamp90 + Blanks(43) + "Page 1\n" + Blanks(25) + path30 + "\n" + kEdited + "\n"},
-        // A 69-character path: title column 63 / 2 = 31, just past the stamp:
-        // 1 blank, the path, 23 blanks; "Page" at column 123 (width - 9, the
-        // width less the path being odd).
-        {"title layout at its narrowest", path69, {}, 1700000000,
-         "\f\n" + kStamp + Blanks(1) + path69 + Blanks(23) + "Page 1\n" + kEdited + "\n"},
-        // A 72-character path: title column 30, the stamp's length: stamp
-        // layout, 132 - 38 = 94 blanks, then 30 blanks and the path.
-        {"stamp layout at the title column", path72, {}, 1700000000,
-         "\f\n" + kStamp + Blanks(94) + "Page 1\n" + Blanks(30) + path72 + "\n" + kEdited + "\n"},
-        // Width 39: 39 - 38 = 1 blank behind the stamp; title column 34 / 2 = 17.
-        {"one blank before Page", "a.txt", {"-W39"}, 1700000000,
+         "\f\n" + kStamp + Blanks(41) + "Page 1\n" + Blanks(25) + path30 + "\n" + kEdited + "\n"},
+        // The stamp of 1990 is as long as that of 2023: the same 41 blanks.
+        {"stamp layout, run of 1990", path30, {"-W80"}, kEpoch1990,
+         "\f\n" + kStamp90 + Blanks(41) + "Page 1\n" + Blanks(25) + path30 + "\n" + kEdited + "\n"},
+        // A 67-character path: title column 65 / 2 = 32, just past the stamp:
+        // 1 blank, the path in columns 32 to 98, 24 blanks; "Page" at column
+        // 123 (width - 9, the width less the path being odd).
+        {"title layout at its narrowest", path67, {}, 1700000000,
+         "\f\n" + kStamp + Blanks(1) + path67 + Blanks(24) + "Page 1\n" + kEdited + "\n"},
+        // A 69-character path: title column 63 / 2 = 31, the stamp's length:
+        // stamp layout, 132 - 39 = 93 blanks, then 31 blanks and the path.
+        {"stamp meets the title, width 132", path69, {}, 1700000000,
+         "\f\n" + kStamp + Blanks(93) + "Page 1\n" + Blanks(31) + path69 + "\n" + kEdited + "\n"},
+        // A 72-character path: title column 30, short of the stamp.
+        {"stamp layout, title column inside the stamp", path72, {}, 1700000000,
+         "\f\n" + kStamp + Blanks(93) + "Page 1\n" + Blanks(30) + path72 + "\n" + kEdited + "\n"},
+        // Width 40: 40 - 39 = 1 blank behind the stamp; title column 35 / 2 = 17.
+        {"one blank before Page", "a.txt", {"-W40"}, 1700000000,
          "\f\n" + kStamp + " Page 1\n" + Blanks(17) + "A.TXT\n" + kEdited + "\n"},
-        // Width 38: 38 - 38 = 0, "Page" right behind the stamp; title column 33 / 2 = 16.
-        {"no blank before Page", "a.txt", {"-W38"}, 1700000000, NarrowHeader(16, "A.TXT")},
-        // Width 20: 20 - 38 is negative, no blanks; title column 15 / 2 = 7.
+        // Width 39: 39 - 39 = 0, "Page" right behind the stamp; title column 34 / 2 = 17.
+        {"no blank before Page", "a.txt", {"-W39"}, 1700000000, NarrowHeader(17, "A.TXT")},
+        // Width 20: 20 - 39 is negative, no blanks; title column 15 / 2 = 7.
         {"negative blank count", "a.txt", {"-W20"}, 1700000000, NarrowHeader(7, "A.TXT")},
         // A 16-character path on a page 10 wide: the title column is 0.
         {"path wider than the page", "abcdefghijkl.txt", {"-W10"}, 1700000000,
@@ -123,7 +156,7 @@ TEST(ListingHeader, LayoutsByWidthPathAndStamp) {
     for (const HeaderCase& c : cases) {
         CliDir dir;
         dir.epoch = c.epoch;
-        dir.Write(c.file, "x\n");
+        dir.Write(c.file, "x\n", c.mtime);
         std::vector<std::string> args = c.switches;
         args.push_back(c.file);
         RunResult r = dir.Run(args);
@@ -134,17 +167,17 @@ TEST(ListingHeader, LayoutsByWidthPathAndStamp) {
 }
 
 // The subtitle is centred at (132 - 9) / 2 = 61.  Its blanks count from the
-// run stamp: 61 - 29 = 32 behind a 29-character stamp, and 61 - 30 = 31 with
-// the 30-character one, one column short of 61 behind the edit stamp of 29.
+// run stamp: 61 - 31 = 30, and as the edit stamp has 31 characters too, the
+// subtitle begins at column 61 in every year.
 TEST(ListingHeader, SubtitleCentredOnTheEditStampLine) {
     const std::string source = "/*<S> MAIN LOOP */\nx = 1;\n";
     const std::string body = Line(1, "/*<S> MAIN LOOP */") + Line(2, "x = 1;");
-    EXPECT_EQ(Crlf("\f\n" + kStamp90 + Blanks(30) + "ABCDEFGHIJKL.C" + Blanks(51) + "Page 1\n" + kEdited +
-                   Blanks(32) + "MAIN LOOP\n\n" + body),
+    // Title column (132 - 14) / 2 = 59, 59 - 31 = 28 blanks before the path.
+    EXPECT_EQ(Crlf("\f\n" + kStamp90 + Blanks(28) + "ABCDEFGHIJKL.C" + Blanks(51) + "Page 1\n" + kEdited +
+                   Blanks(30) + "MAIN LOOP\n\n" + body),
               ListOne("abcdefghijkl.c", source, {}, kEpoch1990));
-    // Title column 59 again, 59 - 30 = 29 blanks before the path.
-    EXPECT_EQ(Crlf("\f\n" + kStamp + Blanks(29) + "ABCDEFGHIJKL.C" + Blanks(51) + "Page 1\n" + kEdited +
-                   Blanks(31) + "MAIN LOOP\n\n" + body),
+    EXPECT_EQ(Crlf("\f\n" + kStamp + Blanks(28) + "ABCDEFGHIJKL.C" + Blanks(51) + "Page 1\n" + kEdited +
+                   Blanks(30) + "MAIN LOOP\n\n" + body),
               ListOne("abcdefghijkl.c", source, {}));
 }
 
@@ -158,7 +191,7 @@ TEST(ListingHeader, FourDigitPageNumberKeepsThePageColumn) {
     }
     std::string prn = ListOne("a.txt", source, {"-L0"});
     EXPECT_EQ(Crlf(expected), prn);
-    const std::string last = "\f\r\n" + kStamp + Blanks(33) + "A.TXT" + Blanks(55) + "Page 1000\r\n";
+    const std::string last = "\f\r\n" + kStamp + Blanks(32) + "A.TXT" + Blanks(55) + "Page 1000\r\n";
     EXPECT_NE(std::string::npos, prn.find(last));
 }
 
@@ -319,11 +352,11 @@ TEST(ListingWrap, TokensAgainstTheUsableWidth) {
 
 // Lines are read in pieces of 511 characters, each listed under a number of
 // its own; the carriage returns dropped do not count.  Width 600 keeps the
-// pieces on one line each: title column (600 - 5) / 2 = 297, 267 blanks
+// pieces on one line each: title column (600 - 5) / 2 = 297, 297 - 31 = 266 blanks
 // before the path and 289 behind it.
 TEST(ListingSource, LongLinesInPiecesOf511) {
     const std::string header =
-        "\f\n" + kStamp + Blanks(267) + "A.TXT" + Blanks(289) + "Page 1\n" + kEdited + "\n";
+        "\f\n" + kStamp + Blanks(266) + "A.TXT" + Blanks(289) + "Page 1\n" + kEdited + "\n";
     struct Case {
         const char* what;
         std::string source;
@@ -337,14 +370,21 @@ TEST(ListingSource, LongLinesInPiecesOf511) {
         {"510 characters", Repeat('x', 510) + "\ny\n", Line(1, Repeat('x', 510)) + Line(2, "y")},
         {"carriage returns not counted", Repeat('x', 300) + "\r\r\r" + Repeat('x', 210) + "\r\ny\n",
          Line(1, Repeat('x', 510)) + Line(2, "y")},
+        // 510 x, then NULs where the 511-byte piece would end: the NULs take
+        // no place, so the piece is the 510 x and the "a" behind them.
+        {"NULs across the piece boundary", Repeat('x', 510) + std::string(5, '\0') + "ab\ny\n",
+         Line(1, Repeat('x', 510) + "a") + Line(2, "b") + Line(3, "y")},
+        {"NULs not counted", Repeat('x', 300) + std::string(200, '\0') + Repeat('x', 211) + "\ny\n",
+         Line(1, Repeat('x', 511)) + Line(2, "") + Line(3, "y")},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Crlf(header + c.listed), ListOne("a.txt", c.source, {"-W600"})) << c.what;
     }
 }
 
-// DOS text: CR dropped wherever it stands, Ctrl-Z ends the file, a NUL ends
-// its line, a last line without line feed is listed; the output has CR LF.
+// DOS text: CR and NUL dropped wherever they stand, Ctrl-Z ends the file, a
+// last line without line feed is listed; the output has CR LF.  A line of
+// NULs alone (the padding behind many DOS files) is an empty line.
 TEST(ListingSource, DosTextRules) {
     const std::string ctrlZ = "\x1a";
     struct Case {
@@ -359,8 +399,13 @@ TEST(ListingSource, DosTextRules) {
         {"Ctrl-Z after a line", "a\nb" + ctrlZ + "c\nd\n", HeaderA(1) + Line(1, "a") + Line(2, "b")},
         {"Ctrl-Z inside a line", "ab" + ctrlZ + "cd\n", HeaderA(1) + Line(1, "ab")},
         {"Ctrl-Z first", ctrlZ + "abc\n", ""},
-        {"NUL cuts its line", std::string("ab\0cd\nef\n", 9), HeaderA(1) + Line(1, "ab") + Line(2, "ef")},
-        {"NUL at a line's start", std::string("\0xyz\nq\n", 7), HeaderA(1) + Line(1, "") + Line(2, "q")},
+        {"NUL inside a line", std::string("ab\0cd\nef\n", 9), HeaderA(1) + Line(1, "abcd") + Line(2, "ef")},
+        {"NUL at a line's start", std::string("\0xyz\nq\n", 7), HeaderA(1) + Line(1, "xyz") + Line(2, "q")},
+        {"NULs and CRs mixed", std::string("a\0\r\0b\r\n", 7), HeaderA(1) + Line(1, "ab")},
+        {"line of NULs inside", std::string("a\n\0\0\0\nb\n", 8), HeaderA(1) + Line(1, "a") + Line(2, "") + Line(3, "b")},
+        {"NUL padding at the end", "a\n" + std::string(300, '\0'), HeaderA(1) + Line(1, "a") + Line(2, "")},
+        {"NUL padding then Ctrl-Z", "a\n" + std::string(4, '\0') + ctrlZ, HeaderA(1) + Line(1, "a") + Line(2, "")},
+        {"CRs alone at the end are no line", "a\n\r\r", HeaderA(1) + Line(1, "a")},
         {"form feed and backspace in a line", "a\fb\nc\bd\n", HeaderA(1) + Line(1, "a\fb") + Line(2, "c\bd")},
     };
     for (const Case& c : cases) {
@@ -456,9 +501,9 @@ TEST(ListingEnd, VerboseProgressLine) {
                   "    2\b\b\b\b\b" + "\nPrinting ABCDEFGHIJKLMN(2 of 3 files) Line - " + "    1\b\b\b\b\b" +
                   "\nPrinting E.TXT         (3 of 3 files) Line - ",
               r.out);
-    // The 20-character path: title column (132 - 20) / 2 = 56, 26 blanks
+    // The 20-character path: title column (132 - 20) / 2 = 56, 56 - 31 = 25 blanks
     // before it and 48 behind it.
-    EXPECT_EQ(Crlf(HeaderA(1) + Line(1, "a") + Line(2, "b") + "\f\n" + kStamp + Blanks(26) +
+    EXPECT_EQ(Crlf(HeaderA(1) + Line(1, "a") + Line(2, "b") + "\f\n" + kStamp + Blanks(25) +
                    "ABCDEFGHIJKLMNOP.TXT" + Blanks(48) + "Page 1\n" + kEdited + "\n" + Line(1, "c")),
               dir.Prn());
 }

@@ -120,6 +120,30 @@ TEST(ManualPage, DocumentsEverySwitchOfTheUsageText) {
     }
 }
 
+// Every row of --help names a switch the manual page documents too: the
+// switch as typed up to its first "[" or lower-case letter ("-Ddate[@time]"
+// is "-D", "--help" stays whole).
+TEST(ManualPage, DocumentsEverySwitchOfTheHelp) {
+    if (!HaveGroff()) GTEST_SKIP() << "groff is not installed";
+    CliDir dir;
+    RunResult help = dir.Run({"--help"});
+    ASSERT_EQ(0, help.exitCode);
+    RenderedPage page = Render(dir);
+    int rows = 0;
+    for (size_t start = 0, end; (end = help.out.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string line = help.out.substr(start, end - start);
+        if (line.compare(0, 3, "  -") != 0) continue;
+        std::string typed = line.substr(2, line.find(' ', 2) - 2);
+        if (typed.compare(0, 2, "--") != 0) {
+            size_t stop = typed.find_first_of("[abcdefghijklmnopqrstuvwxyz", 1);
+            typed = typed.substr(0, stop);
+        }
+        ++rows;
+        EXPECT_NE(std::string::npos, page.text.find(typed)) << typed << " is not in the manual page";
+    }
+    EXPECT_LE(15, rows);   // - for standard input, -B to -X, --help, --version
+}
+
 // One row for each language; the page lists its extensions under its name
 // and then its directives as "page X, subtitle Y".
 struct LanguageRow {

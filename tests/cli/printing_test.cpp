@@ -10,26 +10,26 @@
 
 namespace {
 
-const std::string kStamp = "Listed - 11/14/123 at 22:13:20";   // the default epoch: 30 characters
+const std::string kStamp = "Listed - 11/14/2023 at 22:13:20";   // the default epoch: 31 characters
 const std::string kCancel = "\n -- Unable to continue -- PAGINO canceled";
 const std::string kOn = "\x1b" "E";                              // the default emphasis sequences
 const std::string kOff = "\x1b" "F";
 
-const std::string kEdited89 = "Edited - 01/03/89 at 14:05:08";     // the default mtime
-const std::string kEdited2000 = "Edited - 01/01/100 at 00:00:00";   // year field 20, plus 80
+const std::string kEdited89 = "Edited - 01/03/1989 at 14:05:08";     // the default mtime
+const std::string kEdited2000 = "Edited - 01/01/2000 at 00:00:00";   // year field 20, plus 1980
 
-// A page header in the title layout (the 30-character stamp stands left of
-// the title column T): stamp, T - 30 blanks, the path, T - 8 blanks,
+// A page header in the title layout (the 31-character stamp stands left of
+// the title column T): stamp, T - 31 blanks, the path, T - 8 blanks,
 // "Page n", then the edit stamp and the empty line.
 std::string Header(int before, const std::string& path, int after, int page, const std::string& edited) {
     return "\f\n" + kStamp + std::string(before, ' ') + path + std::string(after, ' ') + "Page " +
            std::to_string(page) + "\n" + edited + "\n";
 }
 
-// THREE.ASM, 9 characters: T = (132 - 9) / 2 = 61, so 31 blanks and 53.
+// THREE.ASM, 9 characters: T = (132 - 9) / 2 = 61, so 30 blanks and 53.
 // The page directive of its line 2 opens page 2 under a header of its own.
 std::string ThreeAsm(const std::string& line1, const std::string& line2) {
-    return Header(31, "THREE.ASM", 53, 1, kEdited89) + "\n    1: " + line1 + Header(31, "THREE.ASM", 53, 2, kEdited89) +
+    return Header(30, "THREE.ASM", 53, 1, kEdited89) + "\n    1: " + line1 + Header(30, "THREE.ASM", 53, 2, kEdited89) +
            "\n    2: " + line2;
 }
 
@@ -54,15 +54,15 @@ TEST(PipePrinter, EachFileIsOneJobInListingOrder) {
     EXPECT_EQ(kBanner, r.out);
     EXPECT_FALSE(dir.Exists("PRN.OUT"));
 
-    // ONE.C, 5 characters: T = (132 - 5) / 2 = 63, so 33 blanks and 55.
+    // ONE.C, 5 characters: T = (132 - 5) / 2 = 63, so 32 blanks and 55.
     // "int" is a C keyword, "a" is none.
-    std::string expected = Header(33, "ONE.C", 55, 1, kEdited89) + "\n    1: " + kOn + "int" + kOff + " a;";
+    std::string expected = Header(32, "ONE.C", 55, 1, kEdited89) + "\n    1: " + kOn + "int" + kOff + " a;";
     // "mov", "ax" and "page" are Assembler keywords.
     expected += ThreeAsm(kOn + "mov" + kOff + " " + kOn + "ax" + kOff + ",1", kOn + "PAGE" + kOff);
-    // X, 1 character: T = 131 / 2 = 65, so 35 blanks and 57.  Its last line
+    // X, 1 character: T = 131 / 2 = 65, so 34 blanks and 57.  Its last line
     // has no line end and is listed all the same; the two form feeds follow
     // the last file, in the last job.
-    expected += Header(35, "X", 57, 1, kEdited2000) + "\n    1: z" + "\f\f";
+    expected += Header(34, "X", 57, 1, kEdited2000) + "\n    1: z" + "\f\f";
     EXPECT_EQ(Crlf(expected), dir.Read("printed"));
 }
 
@@ -102,7 +102,7 @@ TEST(PipePrinter, FailingCommandEndsTheRun) {
         if (c.firstPrinted) {
             // The first job whole, the second's listing (it failed after
             // taking it), and no third job.
-            std::string expected = Header(33, "ONE.C", 55, 1, kEdited89) + "\n    1: int a;" + ThreeAsm("mov ax,1", "PAGE");
+            std::string expected = Header(32, "ONE.C", 55, 1, kEdited89) + "\n    1: int a;" + ThreeAsm("mov ax,1", "PAGE");
             EXPECT_EQ(Crlf(expected), dir.Read("printed")) << c.command;
         } else {
             EXPECT_FALSE(dir.Exists("printed")) << c.command;

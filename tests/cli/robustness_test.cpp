@@ -28,8 +28,8 @@
 
 namespace {
 
-const std::string kStamp = "Listed - 11/14/123 at 22:13:20";   // the default epoch: 30 characters
-const std::string kEdited = "Edited - 01/03/89 at 14:05:08";   // the default mtime: 29 characters
+const std::string kStamp = "Listed - 11/14/2023 at 22:13:20";   // the default epoch: 31 characters
+const std::string kEdited = "Edited - 01/03/1989 at 14:05:08";   // the default mtime: 31 characters
 const std::string kCancel = "\n -- Unable to continue -- PAGINO canceled";
 const std::string kMore = "\n     - ";                          // the continuation prefix
 const std::string kReportTitle = "CROSS REFERENCE LISTING";      // 23 characters
@@ -44,12 +44,12 @@ std::string Line(int number, const std::string& text) {
     return prefix + text;
 }
 
-// The first line of a header at width 132 (title layout, for paths under 70
-// characters): the title column T = (132 - length) / 2, T - 30 blanks behind
+// The first line of a header at width 132 (title layout, for paths of at most
+// 68 characters): the title column T = (132 - length) / 2, T - 31 blanks behind
 // the stamp, the path, T - 8 blanks, "Page n".
 std::string StampLine(const std::string& path, int page) {
     const int title = (132 - static_cast<int>(path.size())) / 2;
-    return kStamp + Blanks(title - 30) + path + Blanks(title - 8) + "Page " + std::to_string(page);
+    return kStamp + Blanks(title - 31) + path + Blanks(title - 8) + "Page " + std::to_string(page);
 }
 
 std::string Header132(const std::string& path, int page) {
@@ -130,13 +130,13 @@ std::string ReadTail(const std::string& path, size_t n) {
 // a full piece 9 + 36 + 511 = 556 bytes (557 with six digits), the last
 // piece 10 + 27 + 400 = 437.  A full piece counts 5 on its page, so 12 go on
 // a page (60 > 55 opens the next): 17,101 pages (205,201 = 12 x 17,100 + 1),
-// the last holding line 205,201 alone.  A header is 164 bytes and the digits
-// of its page number: \f CR LF, stamp 30, 33 blanks, A.TXT, 55 blanks,
-// "Page " and the number, CR LF, edit stamp 29, CR LF.
+// the last holding line 205,201 alone.  A header is 166 bytes and the digits
+// of its page number: \f CR LF, stamp 31, 32 blanks, A.TXT, 55 blanks,
+// "Page " and the number, CR LF, edit stamp 31, CR LF.
 //   lines    99,999 x 556 + 105,201 x 557 + 437            = 114,196,838
-//   headers  17,101 x 164 + 9 + 90 x 2 + 900 x 3 + 9,000 x 4
-//            + 7,102 x 5                                     =   2,878,963
-// The listing file holds 117,075,801 bytes.  It is checked whole against
+//   headers  17,101 x 166 + 9 + 90 x 2 + 900 x 3 + 9,000 x 4
+//            + 7,102 x 5                                     =   2,913,165
+// The listing file holds 117,110,003 bytes.  It is checked whole against
 // the expected bytes, made page by page as it is read, so the test keeps
 // little of it in memory.
 TEST(RobustnessLimits, HundredMegabyteLineWithoutLineFeed) {
@@ -166,7 +166,7 @@ TEST(RobustnessLimits, HundredMegabyteLineWithoutLineFeed) {
     const std::string listingPath = dir.path() + "/A.PRN";
     struct stat info;
     ASSERT_EQ(0, stat(listingPath.c_str(), &info));
-    EXPECT_EQ(117075801LL, static_cast<long long>(info.st_size));
+    EXPECT_EQ(117110003LL, static_cast<long long>(info.st_size));
 
     // The source's characters: the letter at offset o is kPattern[o % 16].
     std::string repeated;
@@ -281,7 +281,7 @@ Shape ReadShape(const std::string& out, const std::string& path) {
         }
     }
     const std::vector<std::string> lines = SplitAtCrLf(out);
-    const std::string reportEdited = kEdited + Blanks((132 - 23) / 2 - 30) + kReportTitle;
+    const std::string reportEdited = kEdited + Blanks((132 - 23) / 2 - 31) + kReportTitle;
     for (size_t i = 0; i < lines.size() && shape.fault.empty(); ++i) {
         std::string line = lines[i];
         const bool opensPage = i + 1 < lines.size() && StartsWith(lines[i + 1], kStamp);
@@ -436,19 +436,20 @@ const std::string kSmallC = "int ab;\n  ab = ab + 12;\n" + kLine3 + "\n";
 
 // A page of width 1 or less: the path (3 characters) is wider than the page,
 // so the title column is 0 and the stamp layout applies, with no blanks
-// behind the stamp (W - 38 < 1).  The report's subtitle, centred at (W -
-// 23) / 2 < 30, gets a line of its own without blanks.
+// behind the stamp (W - 39 < 1).  The report's subtitle, centred at (W -
+// 23) / 2 < 31, gets a line of its own without blanks.
 std::string NarrowHeader(const std::string& path, int page, bool report) {
     return "\f\n" + kStamp + "Page " + std::to_string(page) + "\n" + path + "\n" + kEdited +
            (report ? "\n" + kReportTitle + "\n" : "") + "\n";
 }
 
-// Width 32767: title column (32767 - 3) / 2 = 16382, so 16382 - 30 = 16352
+// Width 32767: title column (32767 - 3) / 2 = 16382, so 16382 - 31 = 16351
 // blanks before the path and 16382 - 8 = 16374 behind it; the subtitle is
-// centred at (32767 - 23) / 2 = 16372, 16342 blanks behind the edit stamp.
+// centred at (32767 - 23) / 2 = 16372, 16372 - 31 = 16341 blanks behind the
+// edit stamp.
 std::string WideHeader(int page, bool report) {
-    return "\f\n" + kStamp + Blanks(16352) + "A.C" + Blanks(16374) + "Page " + std::to_string(page) + "\n" +
-           kEdited + (report ? Blanks(16342) + kReportTitle + "\n" : "") + "\n";
+    return "\f\n" + kStamp + Blanks(16351) + "A.C" + Blanks(16374) + "Page " + std::to_string(page) + "\n" +
+           kEdited + (report ? Blanks(16341) + kReportTitle + "\n" : "") + "\n";
 }
 
 // With a usable width below 0 (W - 7 for W of 1, 0 and -32768) every token

@@ -19,7 +19,7 @@
 
 namespace {
 
-const char kEdited[] = "Edited - 01/03/89 at 14:05:08";   // the default mtime 599839508
+const char kEdited[] = "Edited - 01/03/1989 at 14:05:08";   // the default mtime 599839508
 const char kCancel[] = "\n -- Unable to continue -- PAGINO canceled";
 
 // The listing of a one-line file, as it reaches PRN.
@@ -362,40 +362,61 @@ TEST(ResponseFileRun, OnlyTheLastNameIsRead) {
 
 // Each case has a file OUT.TXT stamped exactly at (or before) the moment of
 // the switch and IN.TXT just after; only IN.TXT is listed.  A date without a
-// time, or with 0:00, is 23:59:00 of that day.
+// time, or with 0:00, is 23:59:00 of that day.  Years: 1980 to 2107 as typed,
+// 0 to 79 are 2000 to 2079, 80 to 127 are 1980 to 2027, none is the run's
+// year; a first field of four digits is the year.  The run is of 2023
+// unless a case says otherwise.
 TEST(ExclusionRun, FilesAtOrBeforeTheMomentAreLeftOut) {
     struct Case {
         std::vector<std::string> args;
         long long outTime;
         long long inTime;
         const char* inEdited;
+        long long epoch = 1700000000;   // 2023-11-14 22:13:20
+        const char* run = "";           // the run stamp when not the default one
     };
     const Case cases[] = {
-        {{"-D12/25/88@10:30"}, 599049000, 599049002, "Edited - 12/25/88 at 10:30:02"},   // 10:30:00, 10:30:02
-        {{"-D12-25-88@10:30"}, 599049000, 599049002, "Edited - 12/25/88 at 10:30:02"},
-        {{"-D12//25--88@10:30"}, 599049000, 599049002, "Edited - 12/25/88 at 10:30:02"},   // runs of separators
-        {{"-d12/25/88@10"}, 599047200, 599047202, "Edited - 12/25/88 at 10:00:02"},       // 10:00
-        {{"-D12/25/88"}, 599097540, 599097542, "Edited - 12/25/88 at 23:59:02"},          // 23:59:00, 23:59:02
-        {{"-D12/25/88@0"}, 599097540, 599097542, "Edited - 12/25/88 at 23:59:02"},
-        {{"-D12/25/88@0:00"}, 599097540, 599097542, "Edited - 12/25/88 at 23:59:02"},
-        {{"-D12/25/88@24:60"}, 599097598, 599097600, "Edited - 12/26/88 at 00:00:00"},    // accepted as typed
-        {{"-D2/29/88"}, 573177540, 573177600, "Edited - 03/01/88 at 00:00:00"},           // a leap year
-        {{"-D1/1/1988"}, 568079940, 568080000, "Edited - 01/02/88 at 00:00:00"},          // four digits
-        {{"-D1/1/2020"}, 1577923140, 1577923200, "Edited - 01/02/120 at 00:00:00"},
-        {{"-D1/1/85"}, 473471940, 473472000, "Edited - 01/02/85 at 00:00:00"},
-        {{"-D1/1/5"}, 473471940, 473472000, "Edited - 01/02/85 at 00:00:00"},             // 5 is 1985
-        {{"-D1/1/100"}, 946771140, 946771200, "Edited - 01/02/100 at 00:00:00"},          // 100 is 2000
+        {{"-D12/25/88@10:30"}, 599049000, 599049002, "Edited - 12/25/1988 at 10:30:02"},   // 10:30:00, 10:30:02
+        {{"-D12-25-88@10:30"}, 599049000, 599049002, "Edited - 12/25/1988 at 10:30:02"},
+        {{"-D12//25--88@10:30"}, 599049000, 599049002, "Edited - 12/25/1988 at 10:30:02"},   // runs of separators
+        {{"-d12/25/88@10"}, 599047200, 599047202, "Edited - 12/25/1988 at 10:00:02"},       // 10:00
+        {{"-D12/25/88"}, 599097540, 599097542, "Edited - 12/25/1988 at 23:59:02"},          // 23:59:00, 23:59:02
+        {{"-D12/25/88@0"}, 599097540, 599097542, "Edited - 12/25/1988 at 23:59:02"},
+        {{"-D12/25/88@0:00"}, 599097540, 599097542, "Edited - 12/25/1988 at 23:59:02"},
+        {{"-D12/25/88@24:60"}, 599097598, 599097600, "Edited - 12/26/1988 at 00:00:00"},    // accepted as typed
+        {{"-D2/29/88"}, 573177540, 573177600, "Edited - 03/01/1988 at 00:00:00"},           // a leap year
+        {{"-D1/1/1988"}, 568079940, 568080000, "Edited - 01/02/1988 at 00:00:00"},          // four digits
+        {{"-D1/1/2020"}, 1577923140, 1577923200, "Edited - 01/02/2020 at 00:00:00"},
+        // Two digits on both sides of 79 / 80.
+        {{"-D1/1/85"}, 473471940, 473472000, "Edited - 01/02/1985 at 00:00:00"},
+        {{"-D1/1/5"}, 1104623940, 1104624000, "Edited - 01/02/2005 at 00:00:00"},           // 5 is 2005
+        {{"-D1/1/00"}, 946771140, 946771200, "Edited - 01/02/2000 at 00:00:00"},            // 00 is 2000
+        {{"-D1/1/99"}, 915235140, 915235200, "Edited - 01/02/1999 at 00:00:00"},            // 99 is 1999
+        {{"-D1/1/100"}, 946771140, 946771200, "Edited - 01/02/2000 at 00:00:00"},           // 100 is 2000
+        // 79 is 2079, which a run of 2080 accepts.
+        {{"-D1/1/79"}, 3439843140, 3439843200, "Edited - 01/02/2079 at 00:00:00", 3471292800,
+         "Listed - 01/01/2080 at 00:00:00"},
         // The run's own year is the latest accepted, to its last day.
-        {{"-D12/31/2023"}, 599839508, 1704067200, "Edited - 01/01/124 at 00:00:00"},
-        {{"-D12/31/43"}, 599839508, 1704067200, "Edited - 01/01/124 at 00:00:00"},
-        {{"-D12/31/123"}, 599839508, 1704067200, "Edited - 01/01/124 at 00:00:00"},
+        {{"-D12/31/2023"}, 599839508, 1704067200, "Edited - 01/01/2024 at 00:00:00"},
+        {{"-D12/31/23"}, 599839508, 1704067200, "Edited - 01/01/2024 at 00:00:00"},
+        {{"-D12/31/123"}, 599839508, 1704067200, "Edited - 01/01/2024 at 00:00:00"},
+        // No year: that day of the run's year, 2023.
+        {{"-D11/01"}, 1698883140, 1698883200, "Edited - 11/02/2023 at 00:00:00"},
+        {{"-D11/01/"}, 1698883140, 1698883200, "Edited - 11/02/2023 at 00:00:00"},
+        {{"-D11/1@10:30"}, 1698834600, 1698834602, "Edited - 11/01/2023 at 10:30:02"},
+        // Year, month, day, with and without a time.
+        {{"-D2023-11-01"}, 1698883140, 1698883200, "Edited - 11/02/2023 at 00:00:00"},
+        {{"-D2023/11/01@10:30"}, 1698834600, 1698834602, "Edited - 11/01/2023 at 10:30:02"},
+        {{"-D2026-12-21@10:30"}, 1797849000, 1797849002, "Edited - 12/21/2026 at 10:30:02", 1798078016,
+         "Listed - 12/24/2026 at 02:06:56"},
         // The last -D decides: 1/1/89 leaves out the file of June 1988.
         {{"-D1/1/88", "-D1/1/89"}, 581126400, 599839508, kEdited},
         // And 1/1/88, last here, lists the file of June 1988.
-        {{"-D1/1/89", "-D1/1/88"}, 568079940, 581126400, "Edited - 06/01/88 at 00:00:00"},
+        {{"-D1/1/89", "-D1/1/88"}, 568079940, 581126400, "Edited - 06/01/1988 at 00:00:00"},
     };
     for (const Case& c : cases) {
         CliDir dir;
+        dir.epoch = c.epoch;
         dir.Write("out.txt", "o\n", c.outTime);
         dir.Write("in.txt", "i\n", c.inTime);
         std::vector<std::string> args = c.args;
@@ -403,21 +424,43 @@ TEST(ExclusionRun, FilesAtOrBeforeTheMomentAreLeftOut) {
         RunResult r = dir.Run(args);
         EXPECT_EQ(0, r.exitCode) << c.args[0];
         EXPECT_EQ(std::string(kBanner), r.out) << c.args[0];
-        EXPECT_EQ(Listing("IN.TXT", "i", c.inEdited), dir.Prn()) << c.args[0];
+        // Every run stamp has 31 characters, so another year's stamp takes
+        // the default one's place in the same layout.
+        std::string expected = Listing("IN.TXT", "i", c.inEdited);
+        if (c.run[0] != '\0') expected.replace(expected.find("Listed - "), 31, c.run);
+        EXPECT_EQ(expected, dir.Prn()) << c.args[0];
     }
 }
 
-// A date whose year field is 0 (here no year at all) leaves no file out,
-// not even one of 1980.
-TEST(ExclusionRun, YearFieldZeroLeavesNoFileOut) {
+// A date without a year is of the run's year (2023 here): -D12/25 leaves out
+// the files of 1980 and 1988 and one of 25 December 2023 at 23:59, and lists
+// the one of the next day.
+TEST(ExclusionRun, DateWithoutYearIsOfTheRunsYear) {
     CliDir dir;
-    dir.Write("out.txt", "o\n", 581126400);   // 1988-06-01 00:00:00
-    dir.Write("in.txt", "i\n", 315532800);    // 1980-01-01 00:00:00
+    dir.Write("a.txt", "a\n", 315532800);    // 1980-01-01 00:00:00
+    dir.Write("b.txt", "b\n", 581126400);    // 1988-06-01 00:00:00
+    dir.Write("c.txt", "c\n", 1703548740);   // 2023-12-25 23:59:00
+    dir.Write("d.txt", "d\n", 1703548800);   // 2023-12-26 00:00:00
     RunResult r = dir.Run({"-D12/25", "*.txt"});
     EXPECT_EQ(0, r.exitCode);
-    EXPECT_EQ(Listing("IN.TXT", "i", "Edited - 01/01/80 at 00:00:00") +
-                  Listing("OUT.TXT", "o", "Edited - 06/01/88 at 00:00:00"),
-              dir.Prn());
+    EXPECT_EQ(std::string(kBanner), r.out);
+    EXPECT_EQ(Listing("D.TXT", "d", "Edited - 12/26/2023 at 00:00:00"), dir.Prn());
+}
+
+// 80 is 1980, as 1980 is, and a date of 1980 (year field 0) leaves no file
+// out, not even one stamped on that day.
+TEST(ExclusionRun, DateOf1980LeavesNoFileOut) {
+    for (const char* arg : {"-D1/1/80", "-D1/1/1980", "-D1980-1-1"}) {
+        CliDir dir;
+        dir.Write("in.txt", "i\n", 315532800);    // 1980-01-01 00:00:00
+        dir.Write("out.txt", "o\n", 581126400);   // 1988-06-01 00:00:00
+        RunResult r = dir.Run({arg, "*.txt"});
+        EXPECT_EQ(0, r.exitCode) << arg;
+        EXPECT_EQ(Listing("IN.TXT", "i", "Edited - 01/01/1980 at 00:00:00") +
+                      Listing("OUT.TXT", "o", "Edited - 06/01/1988 at 00:00:00"),
+                  dir.Prn())
+            << arg;
+    }
 }
 
 TEST(ExclusionRun, EveryFileOlderLeavesNothingToPrint) {
@@ -446,11 +489,18 @@ TEST(ExclusionRun, RefusedDatesAndTimes) {
         {"-D2/29/89", badDate},      // 1989 is no leap year
         {"-D", badDate},             // no month
         {"-D@10:30", badDate},
-        {"-D1/1/44", badDate},       // 2024, after the run's year 2023
+        {"-D1/1/44", badDate},       // 2044, after the run's year 2023
+        {"-D1/1/24", badDate},       // 2024
+        {"-D1/1/79", badDate},       // 2079
         {"-D1/1/124", badDate},      // 2024 too
         {"-D1/1/2024", badDate},
+        {"-D2024-01-01", badDate},
         {"-D1/1/1979", badDate},     // neither 0 to 127 nor 1980 to 2107
+        {"-D1/1/2108", badDate},
         {"-D1/1/128", badDate},
+        {"-D2023-13-01", badDate},   // month 13, the year first
+        {"-D13/1", badDate},         // month 13, no year
+        {"-D2023-11", badDate},      // no day
         {"-D13/1/88@10:61", badDate},   // the date is checked first
         {"-D12/25/88@10:61", badTime},
         {"-D12/25/88@33", badTime},     // checked as typed, not reduced to 1

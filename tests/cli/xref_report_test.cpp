@@ -10,19 +10,19 @@
 
 namespace {
 
-const std::string kStamp = "Listed - 11/14/123 at 22:13:20";    // 30 characters
-const std::string kEdited = "Edited - 01/03/89 at 14:05:08";    // 29 characters
+const std::string kStamp = "Listed - 11/14/2023 at 22:13:20";   // 31 characters
+const std::string kEdited = "Edited - 01/03/1989 at 14:05:08";   // 31 characters
 const std::string kTitle = "CROSS REFERENCE LISTING";           // 23 characters
 
 // The page header of a source whose path has three characters (A.C) at
-// width 132: title column (132 - 3) / 2 = 64, beyond the 30 of the run
-// stamp: 64 - 30 = 34 blanks, the path, 64 - 8 = 56 blanks, "Page n". The
+// width 132: title column (132 - 3) / 2 = 64, beyond the 31 of the run
+// stamp: 64 - 31 = 33 blanks, the path, 64 - 8 = 56 blanks, "Page n". The
 // report's subtitle is centred at (132 - 23) / 2 = 54, which the stamp does
-// not reach: 54 - 30 = 24 blanks behind the edit stamp.
+// not reach: 54 - 31 = 23 blanks behind the edit stamp.
 std::string Header(const std::string& path, int page, bool report, const std::string& edited = kEdited) {
-    std::string h = "\f\n" + kStamp + std::string(34, ' ') + path + std::string(56, ' ') + "Page " +
+    std::string h = "\f\n" + kStamp + std::string(33, ' ') + path + std::string(56, ' ') + "Page " +
                     std::to_string(page) + "\n" + edited;
-    if (report) h += std::string(24, ' ') + kTitle + "\n";
+    if (report) h += std::string(23, ' ') + kTitle + "\n";
     return h + "\n";
 }
 
@@ -91,6 +91,19 @@ TEST(XrefReport, FollowsTheListingInTheListingFile) {
     EXPECT_FALSE(dir.Exists("PRN.OUT"));
 }
 
+// A NUL inside a line hides nothing: it is dropped as the line is read, so
+// the listing shows the whole line and the report takes the names behind it.
+TEST(XrefReport, NulHidesNothingBehindIt) {
+    CliDir dir;
+    dir.Write("A.C", std::string("a = b;\0 hidden = 1;\n", 20));
+    RunResult r = dir.Run({"-X", "-O", "A.C"});
+    EXPECT_EQ(0, r.exitCode);
+    std::string listing = Header("A.C", 1, false) + "\n    1: a = b; hidden = 1;";
+    std::string report = Header("A.C", 2, true) + Entry("1") + Numbers(1, 1) + Entry("a") + Numbers(1, 1) +
+                         Entry("b") + Numbers(1, 1) + Entry("hidden") + Numbers(1, 1);
+    EXPECT_EQ(Crlf(listing + report), dir.Read("A.PRN"));
+}
+
 TEST(XrefReport, SixteenNumbersFillALineAtWidth132) {
     // 16 + 7 * 16 = 128 columns, and 128 + 7 reaches 132: after the 16th
     // number a continuation line, even when no number follows.
@@ -120,7 +133,7 @@ TEST(XrefReport, NarrowPagesWrapAfterEveryNumber) {
     const std::string k = Entry("k");
     const WidthCase cases[] = {
         // Width 30: title column 13, which the stamp passes: "Page 1" right
-        // behind it (30 - 38 < 0 blanks), the path behind 13 blanks on a
+        // behind it (30 - 39 < 0 blanks), the path behind 13 blanks on a
         // line of its own; subtitle at (30 - 23) / 2 = 3 on a new line.
         // 16 + 7 + 7 = 30 reaches 30: every number alone.
         {"-W30", "-XO",
@@ -132,16 +145,16 @@ TEST(XrefReport, NarrowPagesWrapAfterEveryNumber) {
          "\f\n" + kStamp + "Page 1\n" + std::string(14, ' ') + "A.C\n" + kEdited + "\n" + std::string(4, ' ') +
              kTitle + "\n\n",
          k + Numbers(1, 2) + kMore + Numbers(3, 3)},
-        // Width 44: title column 20, 44 - 38 = 6 blanks before "Page 1";
+        // Width 44: title column 20, 44 - 39 = 5 blanks before "Page 1";
         // subtitle at 10. Combined, 30 + 7 + 7 = 44: every number alone.
         {"-W44", "-XCO",
-         "\f\n" + kStamp + std::string(6, ' ') + "Page 1\n" + std::string(20, ' ') + "A.C\n" + kEdited + "\n" +
+         "\f\n" + kStamp + std::string(5, ' ') + "Page 1\n" + std::string(20, ' ') + "A.C\n" + kEdited + "\n" +
              std::string(10, ' ') + kTitle + "\n\n",
          k + FirstFile("A.C") + Numbers(1, 1) + kMoreCombined + Numbers(2, 2) + kMoreCombined + Numbers(3, 3) +
              kMoreCombined},
-        // Width 45: title column 21, 7 blanks, subtitle at 11; two numbers.
+        // Width 45: title column 21, 6 blanks, subtitle at 11; two numbers.
         {"-W45", "-XCO",
-         "\f\n" + kStamp + std::string(7, ' ') + "Page 1\n" + std::string(21, ' ') + "A.C\n" + kEdited + "\n" +
+         "\f\n" + kStamp + std::string(6, ' ') + "Page 1\n" + std::string(21, ' ') + "A.C\n" + kEdited + "\n" +
              std::string(11, ' ') + kTitle + "\n\n",
          k + FirstFile("A.C") + Numbers(1, 2) + kMoreCombined + Numbers(3, 3)},
     };
@@ -169,7 +182,7 @@ TEST(XrefReport, CombinedFilesLayout) {
     RunResult r = dir.Run({"-XCO", "*.C"});
     EXPECT_EQ(0, r.exitCode);
     EXPECT_EQ(std::string(kBanner) + kReportNote, r.out);
-    std::string report = Header("B.C", 1, true, "Edited - 01/01/90 at 00:00:00") + Entry("count") +
+    std::string report = Header("B.C", 1, true, "Edited - 01/01/1990 at 00:00:00") + Entry("count") +
                          FirstFile("A.C") + Numbers(1, 14) + kMoreCombined + Numbers(15, 15) +
                          FurtherFile("AVERYLONGNAM") + Numbers(1, 1) + FurtherFile("B.C") + Numbers(2, 2) +
                          Entry("solo") + FirstFile("B.C") + Numbers(1, 1);

@@ -19,9 +19,10 @@ void ParseOnStderr(const char* text, int currentYear) {
 
 }  // namespace
 
-// The year field counts from 1980: 1980 to 2107 as typed, 81 to 127 less 80,
-// 0 to 80 as they are.  No time, or 0:00, is 23:59 of that day.  The seconds
-// are always 0.
+// The year field counts from 1980.  A year is 1980 to 2107 as typed, 0 to 79
+// are 2000 to 2079, 80 to 127 are 1980 to 2027; without a year the run's
+// year is meant; a first field of four digits is the year, before month and
+// day.  No time, or 0:00, is 23:59 of that day.  The seconds are always 0.
 TEST(ParseExclusion, AcceptsDatesAndTimes) {
     struct Case { const char* text; int currentYear; DosDate date; DosTime time; };
     const Case cases[] = {
@@ -41,28 +42,45 @@ TEST(ParseExclusion, AcceptsDatesAndTimes) {
         {"2/29/88", 2026, PackDosDate(8, 2, 29), PackDosTime(23, 59, 0)},
         {"2/29/2000", 2026, PackDosDate(20, 2, 29), PackDosTime(23, 59, 0)},
         {"2/29/1980", 2026, PackDosDate(0, 2, 29), PackDosTime(23, 59, 0)},
-        {"2/29", 2026, PackDosDate(0, 2, 29), PackDosTime(23, 59, 0)},
+        {"2/29", 2028, PackDosDate(48, 2, 29), PackDosTime(23, 59, 0)},        // the run's year, 2028
         {"2/29/2100", 2107, PackDosDate(120, 2, 29), PackDosTime(23, 59, 0)},   // the field rule
         {"4/30/88", 2026, PackDosDate(8, 4, 30), PackDosTime(23, 59, 0)},
         {"1/31/88", 2026, PackDosDate(8, 1, 31), PackDosTime(23, 59, 0)},
-        // Two-digit and four-digit years.
-        {"1/1/5", 2026, PackDosDate(5, 1, 1), PackDosTime(23, 59, 0)},
-        {"1/1/85", 2026, PackDosDate(5, 1, 1), PackDosTime(23, 59, 0)},
-        {"1/1/0", 2026, PackDosDate(0, 1, 1), PackDosTime(23, 59, 0)},
-        {"1/1/46", 2026, PackDosDate(46, 1, 1), PackDosTime(23, 59, 0)},      // the current year
-        {"1/1/80", 2060, PackDosDate(80, 1, 1), PackDosTime(23, 59, 0)},
+        // Two-digit years: 0 to 79 this century, 80 to 127 from 1980.
+        {"1/1/5", 2026, PackDosDate(25, 1, 1), PackDosTime(23, 59, 0)},       // 2005
+        {"1/1/85", 2026, PackDosDate(5, 1, 1), PackDosTime(23, 59, 0)},       // 1985
+        {"1/1/0", 2026, PackDosDate(20, 1, 1), PackDosTime(23, 59, 0)},       // 2000
+        {"1/1/00", 2026, PackDosDate(20, 1, 1), PackDosTime(23, 59, 0)},
+        {"1/1/26", 2026, PackDosDate(46, 1, 1), PackDosTime(23, 59, 0)},      // the current year
+        {"12/31/26", 2026, PackDosDate(46, 12, 31), PackDosTime(23, 59, 0)},
+        {"1/1/79", 2079, PackDosDate(99, 1, 1), PackDosTime(23, 59, 0)},      // 2079, the last below
+        {"1/1/80", 2026, PackDosDate(0, 1, 1), PackDosTime(23, 59, 0)},       // 1980, the first above
         {"1/1/81", 2026, PackDosDate(1, 1, 1), PackDosTime(23, 59, 0)},
-        {"1/1/99", 2026, PackDosDate(19, 1, 1), PackDosTime(23, 59, 0)},
-        {"1/1/100", 2026, PackDosDate(20, 1, 1), PackDosTime(23, 59, 0)},
-        {"1/1/127", 2047, PackDosDate(47, 1, 1), PackDosTime(23, 59, 0)},
+        {"1/1/99", 2026, PackDosDate(19, 1, 1), PackDosTime(23, 59, 0)},      // 1999
+        {"1/1/100", 2026, PackDosDate(20, 1, 1), PackDosTime(23, 59, 0)},     // 2000
+        {"1/1/127", 2027, PackDosDate(47, 1, 1), PackDosTime(23, 59, 0)},     // 2027
+        // Four-digit years.
         {"1/1/1980", 2026, PackDosDate(0, 1, 1), PackDosTime(23, 59, 0)},
         {"1/1/1988", 2026, PackDosDate(8, 1, 1), PackDosTime(23, 59, 0)},
         {"1/1/2025", 2026, PackDosDate(45, 1, 1), PackDosTime(23, 59, 0)},
         {"1/1/2026", 2026, PackDosDate(46, 1, 1), PackDosTime(23, 59, 0)},
         {"12/31/2107", 2107, PackDosDate(127, 12, 31), PackDosTime(23, 59, 0)},
-        // The year field 0: accepted, and it leaves no file out.
-        {"12/25", 2026, PackDosDate(0, 12, 25), PackDosTime(23, 59, 0)},
-        {"12/25@10", 2026, PackDosDate(0, 12, 25), PackDosTime(10, 0, 0)},
+        // No year field: that day of the run's year.
+        {"12/25", 2026, PackDosDate(46, 12, 25), PackDosTime(23, 59, 0)},
+        {"12/25/", 2026, PackDosDate(46, 12, 25), PackDosTime(23, 59, 0)},
+        {"12/25//", 2026, PackDosDate(46, 12, 25), PackDosTime(23, 59, 0)},
+        {"12/25@10", 2026, PackDosDate(46, 12, 25), PackDosTime(10, 0, 0)},
+        {"12/25/@10", 2026, PackDosDate(46, 12, 25), PackDosTime(10, 0, 0)},
+        {"1/1", 1980, PackDosDate(0, 1, 1), PackDosTime(23, 59, 0)},
+        // A year field that is there but holds no digit reads as 0, 2000.
+        {"12/25/x", 2026, PackDosDate(20, 12, 25), PackDosTime(23, 59, 0)},
+        // A first field of four digits: year, month, day.
+        {"2026-12-21", 2026, PackDosDate(46, 12, 21), PackDosTime(23, 59, 0)},
+        {"2026/12/21@10:30", 2026, PackDosDate(46, 12, 21), PackDosTime(10, 30, 0)},
+        {"2026-12-21@0", 2026, PackDosDate(46, 12, 21), PackDosTime(23, 59, 0)},
+        {"1988-2-29", 2026, PackDosDate(8, 2, 29), PackDosTime(23, 59, 0)},
+        {"1980//1--1", 2026, PackDosDate(0, 1, 1), PackDosTime(23, 59, 0)},
+        {"0099-1-1", 2026, PackDosDate(19, 1, 1), PackDosTime(23, 59, 0)},      // four digits, read as 99
         // Separators: "/" or "-", a run counts as one, leading ones skipped.
         {"//12/25/88", 2026, PackDosDate(8, 12, 25), PackDosTime(23, 59, 0)},
         {"-1/1/88", 2026, PackDosDate(8, 1, 1), PackDosTime(23, 59, 0)},
@@ -86,7 +104,7 @@ TEST(ParseExclusion, LastCallWins) {
     EXPECT_EQ(PackDosDate(9, 1, 1), settings.sinceDate);
     EXPECT_EQ(PackDosTime(23, 59, 0), settings.sinceTime);
     ParseExclusion("12/25", 2026);
-    EXPECT_EQ(PackDosDate(0, 12, 25), settings.sinceDate);
+    EXPECT_EQ(PackDosDate(46, 12, 25), settings.sinceDate);
 }
 
 // The numbers are checked as typed: a month outside 1 to 12, a day beyond
@@ -111,8 +129,18 @@ TEST(ParseExclusionDeathTest, RefusesBadDatesAndTimes) {
         {"", 2026, badDate},
         {"@10:30", 2026, badDate},
         {"1/1/2027", 2026, badDate},       // a later year than the current one
+        {"1/1/27", 2026, badDate},         // 2027
         {"1/1/47", 2026, badDate},
-        {"1/1/127", 2026, badDate},
+        {"1/1/79", 2026, badDate},         // 2079
+        {"1/1/127", 2026, badDate},        // 2027
+        {"2/29", 2026, badDate},           // the run's year, 2026, no leap year
+        {"1/1", 1979, badDate},            // a run's year before 1980
+        {"2026-13-01", 2026, badDate},
+        {"2027-01-01", 2026, badDate},
+        {"2026-2-30", 2026, badDate},
+        {"2026", 2026, badDate},           // no month
+        {"2026-12", 2026, badDate},        // no day
+        {"1979-12-31", 2026, badDate},
         {"1/1/128", 2026, badDate},        // neither two digits' rule nor 1980 to 2107
         {"1/1/1979", 2026, badDate},
         {"1/1/2108", 2107, badDate},

@@ -1,0 +1,100 @@
+// The full help of --help and the version of --version.  The help is laid
+// out from tables, one row a switch or a kind of argument, so that a new
+// switch is one more row.
+#include "run/help.h"
+
+#include <cstring>
+
+#include "host/host_io.h"
+
+namespace {
+
+// One row of the help: what is typed, and what it does.  A text of several
+// lines holds "\n" between them; each further line is indented to the text
+// column.  Every line of the help fits in 79 columns.
+struct HelpRow {
+    const char* typed;      // as a user types it, e.g. "-Ln"
+    const char* meaning;    // one or more lines, no line feed at the end
+};
+
+const int kTextColumn = 17;   // where the meaning begins: 2 blanks, 14 + 1 for `typed`
+
+const HelpRow argumentRows[] = {
+    {"filespec", "a file, or with the wildcards ? and * a set of files; names\n"
+                 "match without regard to case; quote wildcards ('*.c')"},
+    {"-", "standard input, listed under the path STDIN"},
+    {"@name", "read switches and file specifications from a response file"},
+};
+
+// Keep in the order of the switch letters.
+const HelpRow switchRows[] = {
+    {"-Bn", "tab stops every n columns, 0 to 20 (default 8); -B0 keeps tabs"},
+    {"-Ddate[@time]", "list only files changed after that date and time: mm/dd/yyyy,\n"
+                      "mm/dd/yy, mm/dd (this year) or yyyy-mm-dd; time hh[:mm]"},
+    {"-F[n]", "n form feeds after the last file (-F alone: one)"},
+    {"-K[C][E]", "keywords: C in capitals, E in emphasised print; -K- both off"},
+    {"-Ln", "page length in lines (default 55)"},
+    {"-N", "no line numbers"},
+    {"-O", "write NAME.PRN beside each source instead of printing to PRN"},
+    {"-S[D]", "sort by path ascending (default), -SD descending, -S- as given"},
+    {"-Tx", "list every file as A Assembler, B BASIC, C C, D dBase, O COBOL\n"
+            "or P Pascal"},
+    {"-V", "verbose: the settings that differ from the defaults, then the\n"
+           "progress by file and line"},
+    {"-Wn", "page width in columns (default 132)"},
+    {"-X[CNOSV]", "cross-reference after each file: C once over all files,\n"
+                  "N no numbers, O the cross-reference only, S no literals,\n"
+                  "V no identifiers"},
+    {"--help", "show this help and stop"},
+    {"--version", "show the version and stop"},
+};
+
+const char kHelpHead[] =
+    "Usage: pagino [switches] filespec ...\n"
+    "Lists source files page by page: a header on every page, numbered lines,\n"
+    "tabs expanded, long lines wrapped, keywords marked, a cross-reference.\n"
+    "\n";
+const char kArgumentsHead[] = "Arguments:\n";
+const char kSwitchesHead[] =
+    "\n"
+    "Switches (letters in either case; of two, the leftmost wins):\n";
+const char kHelpTail[] =
+    "\n"
+    "PRN is PAGINO_PRN: a file, a device or \"|command\" (default /dev/lp0).\n"
+    "The manual page pagino(1) tells the whole story.\n";
+
+void PrintRow(const HelpRow& row) {
+    ConsoleText("  ");
+    ConsoleText(row.typed);
+    int used = 2 + static_cast<int>(strlen(row.typed));
+    // A long `typed` takes a line of its own; none of ours is that long.
+    for (; used < kTextColumn; ++used) ConsoleText(" ");
+    for (const char* line = row.meaning;;) {
+        const char* end = strchr(line, '\n');
+        size_t length = end != nullptr ? static_cast<size_t>(end - line) : strlen(line);
+        ConsoleWrite(line, length);
+        ConsoleText("\n");
+        if (end == nullptr) break;
+        line = end + 1;
+        for (int i = 0; i < kTextColumn; ++i) ConsoleText(" ");
+    }
+}
+
+}  // namespace
+
+const char kVersionLine[] = "pagino 3.02\n";
+const char kCopyrightLine[] = "Copyright (C) the PAGINO developers.  Free to use, copy and change.\n";
+
+void PrintHelp() {
+    ConsoleText(kHelpHead);
+    ConsoleText(kArgumentsHead);
+    for (const HelpRow& row : argumentRows) PrintRow(row);
+    ConsoleText(kSwitchesHead);
+    for (const HelpRow& row : switchRows) PrintRow(row);
+    ConsoleText(kHelpTail);
+}
+
+void PrintVersion() {
+    ConsoleText(kVersionLine);
+    ConsoleText(kCopyrightLine);
+}

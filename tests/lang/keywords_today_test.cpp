@@ -1,0 +1,163 @@
+// The keyword tables of the languages of today: the order the binary search
+// needs, the form of their entries, and for each language the words its
+// programmers take for keywords and some they do not.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "lang/keywords.h"
+
+namespace {
+
+std::vector<std::string> Words(const char* text) {
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+// a before b comparing unsigned bytes from the left; a text before every
+// longer text that begins with it.
+bool ComesBefore(const std::string& a, const std::string& b) {
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        unsigned char x = static_cast<unsigned char>(a[i]);
+        unsigned char y = static_cast<unsigned char>(b[i]);
+        if (x != y) return x < y;
+    }
+    return a.size() < b.size();
+}
+
+struct TodayCase {
+    const char* name;
+    const KeywordTable* table;
+    int count;
+    bool lowerCase;          // compared without regard to case: stored in lower case
+    const char* keywords;    // words a programmer of the language takes for keywords
+    const char* others;      // words that are not keywords of the language
+};
+
+const TodayCase tables[] = {
+    {"C++", &cppKeywords, 102, false,
+     "alignas class constexpr co_await nullptr reinterpret_cast static_assert template "
+     "thread_local typename virtual xor_eq override final include ifndef",
+     "string vector std size_t main NULL Class Template line error defined"},
+    {"Java", &javaKeywords, 58, false,
+     "abstract class extends implements instanceof interface null package strictfp "
+     "synchronized throws transient record sealed var yield",
+     "String Object System main println length Override non-sealed"},
+    {"C#", &csharpKeywords, 91, false,
+     "abstract async await foreach namespace nameof readonly sealed stackalloc string "
+     "unchecked using where yield",
+     "String Console WriteLine Main Task List value"},
+    {"JavaScript and TypeScript", &javascriptKeywords, 66, false,
+     "async await const debugger export function instanceof let typeof undefined yield "
+     "interface keyof readonly satisfies string",
+     "console log document window require Promise get set type"},
+    {"Go", &goKeywords, 25, false,
+     "break chan defer fallthrough func go goto interface map package range select struct var",
+     "string int nil true false iota append len make new error"},
+    {"Rust", &rustKeywords, 54, false,
+     "async crate dyn fn impl let loop match mod move mut pub ref self Self trait unsafe "
+     "where macro_rules union yield",
+     "String Vec Option Some None Ok Err println static_str i32 usize"},
+    {"Python", &pythonKeywords, 37, false,
+     "False None True and async await def del elif except finally from global lambda "
+     "nonlocal pass raise with yield match case",
+     "print self len range type true none false exec"},
+    {"Shell", &shellKeywords, 32, false,
+     "case coproc do done elif esac fi function select then until export local readonly "
+     "shift source trap unset",
+     "echo printf read test cd ls grep sed awk true"},
+    {"Perl", &perlKeywords, 53, false,
+     "BEGIN END __END__ __DATA__ elsif foreach last local my next our package qw redo "
+     "sub unless use xor",
+     "print die defined shift push keys begin end"},
+    {"Ruby", &rubyKeywords, 51, false,
+     "BEGIN END __FILE__ begin def defined? elsif end ensure module nil redo rescue "
+     "retry self undef unless yield attr_reader require_relative",
+     "puts each map new initialize defined Begin print"},
+    {"SQL", &sqlKeywords, 136, true,
+     "select from where join left inner outer group by having order insert into values "
+     "update delete create table primary key references null",
+     "SELECT count sum max min avg name id customers"},
+    {"Fortran", &fortranKeywords, 129, true,
+     "program module subroutine function end enddo endif implicit none integer real "
+     "intent inout allocatable contains use only print write",
+     "PROGRAM len kind size sqrt error value"},
+    {"Kotlin", &kotlinKeywords, 64, false,
+     "fun val var when object typealias companion data sealed suspend lateinit by init "
+     "constructor override internal",
+     "String List println listOf it get set field value"},
+    {"Swift", &swiftKeywords, 80, false,
+     "associatedtype deinit extension fileprivate func guard inout let protocol repeat "
+     "subscript Any Self self nil throws mutating willSet didSet",
+     "String Int print Array package Protocol Type left"},
+    {"Lua", &luaKeywords, 22, false,
+     "and break do else elseif end false for function goto if in local nil not or repeat "
+     "return then true until while",
+     "print pairs ipairs require table self string"},
+    {"PHP", &phpKeywords, 94, true,
+     "echo function foreach endforeach isset include_once require_once namespace match fn "
+     "readonly __halt_compiler __class__ __dir__ true false null self",
+     "FUNCTION __CLASS__ strlen count this printf"},
+};
+
+}  // namespace
+
+// Each table has its stated count of entries, 2 to 19 characters each, of
+// letters, digits and underscores (Ruby's defined? ends with its mark), in
+// strictly ascending unsigned-byte order, so no word stands twice; the tables
+// of languages that compare keywords without regard to case hold no capital.
+TEST(KeywordTablesToday, AreStrictlyAscendingWithoutDuplicates) {
+    for (const TodayCase& t : tables) {
+        ASSERT_EQ(t.count, t.table->count) << t.name;
+        std::set<std::string> seen;
+        for (int i = 0; i < t.table->count; ++i) {
+            ASSERT_NE(nullptr, t.table->words[i]) << t.name << ' ' << i;
+            std::string w = t.table->words[i];
+            EXPECT_GE(w.size(), 2u) << t.name << ' ' << w;
+            EXPECT_LE(w.size(), 19u) << t.name << ' ' << w;
+            for (size_t j = 0; j < w.size(); ++j) {
+                char c = w[j];
+                bool ok = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9' && j > 0) || c == '_' ||
+                          (c >= 'A' && c <= 'Z' && !t.lowerCase) || (c == '?' && j + 1 == w.size() && j > 0);
+                EXPECT_TRUE(ok) << t.name << ' ' << w;
+            }
+            EXPECT_TRUE(seen.insert(w).second) << t.name << " twice: " << w;
+            if (i > 0) {
+                EXPECT_TRUE(ComesBefore(t.table->words[i - 1], w)) << t.name << ' ' << w;
+            }
+        }
+    }
+}
+
+// The words each language's programmers expect to see emphasised are found,
+// letter for letter; the names beside them (types of the library, built-in
+// functions, the keyword in another case) are not.
+TEST(KeywordTablesToday, HoldTheKeywordsAndNotTheNames) {
+    for (const TodayCase& t : tables) {
+        for (const std::string& w : Words(t.keywords)) {
+            EXPECT_TRUE(FindKeywordIn(*t.table, w.c_str())) << t.name << ' ' << w;
+        }
+        for (const std::string& w : Words(t.others)) {
+            EXPECT_FALSE(FindKeywordIn(*t.table, w.c_str())) << t.name << ' ' << w;
+        }
+    }
+}
+
+// The ends of every table are found and the texts just outside them are not:
+// the search reaches both ends and stops there.
+TEST(KeywordTablesToday, SearchReachesBothEnds) {
+    for (const TodayCase& t : tables) {
+        std::string first = t.table->words[0];
+        std::string last = t.table->words[t.table->count - 1];
+        EXPECT_TRUE(FindKeywordIn(*t.table, first.c_str())) << t.name;
+        EXPECT_TRUE(FindKeywordIn(*t.table, last.c_str())) << t.name;
+        EXPECT_FALSE(FindKeywordIn(*t.table, first.substr(0, 1).c_str())) << t.name;
+        EXPECT_FALSE(FindKeywordIn(*t.table, (last + "z").c_str())) << t.name;
+        EXPECT_FALSE(FindKeywordIn(*t.table, "")) << t.name;
+    }
+}
