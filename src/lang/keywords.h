@@ -5,6 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 
+// The longest keyword of any table; a longer token is never looked up.
+const int kMaxKeywordLength = 19;
+
 struct KeywordTable {
     int count;                   // number of keywords; 0 for the language None
     const char* const* words;    // lower case, strictly ascending as unsigned bytes

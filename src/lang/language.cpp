@@ -7,8 +7,6 @@
 
 namespace {
 
-const int kMaxKeywordLength = 19;   // longer tokens are never looked up
-
 // The quick refusal of each row's keyword table, built once, by
 // filtersBuilt below.
 KeywordFilter keywordFilters[kLanguageCount];
@@ -17,6 +15,15 @@ const char* const assemblerStops[] = {"subttl", "page", "include", nullptr};
 const char* const basicStops[] = {"rem", nullptr};
 const char* const dbaseStops[] = {"enddo", "endif", "endcase", "exit", "cancel", "loop", "else", "otherwise", nullptr};
 
+// Each row, in the order of LanguageProfile's fields:
+//   type, name, extensions, page directive, subtitle directive, subtitle close,
+//   word extras, inner word characters,
+//   numbers {hexadecimal prefixes, hexadecimal always, letters within, separators},
+//   comments {open, close ("" for the line's end), nests},
+//   column comment {column from 1, marks},
+//   literals {open, close, escape, close doubled is text, over lines},
+//   stop words, tab length (-1 the run's), keyword case, name case, keywords looked
+//   up whole, keywords, their filter; CompleteRow fills in the rest.
 constexpr LanguageProfile profiles[] = {
     CompleteRow({None, "none", {nullptr}, "", "", "", "", "", {{nullptr}, false, "", ""}, {{nullptr, nullptr, false}},
          {0, ""}, {{nullptr, nullptr, '\0', false, false}}, nullptr, -1, KeywordCase::AnyCase, NameCase::Lower, false,

@@ -25,7 +25,6 @@
 namespace {
 
 const int kPieceCapacity = 512;       // a piece of a source line: 511 bytes and the end mark
-const int kMaxKeywordLength = 19;     // longer tokens are never keywords
 
 // The line being listed and what the listing keeps of it.
 struct LineState {
