@@ -109,66 +109,61 @@ char* ReadLiteral(LineScan& s, char* p, const StringForm& form) {
     return p + length;
 }
 
-// The next name of the line from p into s.token; nullptr when the scan of
-// the line ends first.
-char* NextName(LineScan& s, char* p) {
+// One step of the scan: where it goes on, and whether s.token holds a name
+// to record.
+struct Step {
+    char* next;     // nullptr when the scan of the line ends
+    bool record;
+};
+
+Step WordAt(LineScan& s, char* p) {
     const LanguageProfile& language = s.language;
-    for (;;) {
-        if (*p == '\0' || AtStopWord(language, p)) return nullptr;
-        if (*p == '\f') *p = ' ';
-        s.token.length = 0;
-        switch (language.classTable.classes[static_cast<unsigned char>(*p)]) {
-            case ClassWord: {
-                const StringForm* form = language.wordStartsString ? StringOpenedAt(language, p) : nullptr;
-                if (form != nullptr) {
-                    p = ReadLiteral(s, p, *form);
-                    if (settings.xrefNoStrings != 0) continue;
-                    return p;
-                }
-                char* word = p;
-                p = ReadWord(s, p);
-                const bool keyword = language.wholeWordKeywords
-                                         ? IsNameKeyword(language, word, static_cast<size_t>(p - word))
-                                         : IsNameKeyword(language, s.token.text, s.token.length);
-                if (keyword || settings.xrefNoVariables != 0) continue;
-                return p;
-            }
-            case ClassComment: {
-                const CommentForm* form = CommentOpenedAt(language, p);
-                if (form == nullptr) {
-                    ++p;
-                    continue;
-                }
-                p = PassComment(p, *form);
-                if (p == nullptr) return nullptr;
-                continue;
-            }
-            case ClassQuote: {
-                const StringForm* form = StringOpenedAt(language, p);
-                if (form == nullptr) {
-                    ++p;
-                    continue;
-                }
-                p = ReadLiteral(s, p, *form);
-                if (settings.xrefNoStrings != 0) continue;
-                return p;
-            }
-            case ClassDigit: {
-                int length = NumberLength(language, p);
-                if (length == 0) {
-                    ++p;
-                    continue;
-                }
-                for (int i = 0; i < length; ++i) Store(s.token, p[i]);
-                p += length;
-                if (settings.xrefNoNumbers != 0) continue;
-                return p;
-            }
-            default:
-                ++p;
-                continue;
+    const StringForm* form = language.wordStartsString ? StringOpenedAt(language, p) : nullptr;
+    if (form != nullptr) return Step{ReadLiteral(s, p, *form), settings.xrefNoStrings == 0};
+    char* behind = ReadWord(s, p);
+    const bool keyword = language.wholeWordKeywords
+                             ? IsNameKeyword(language, p, static_cast<size_t>(behind - p))
+                             : IsNameKeyword(language, s.token.text, s.token.length);
+    return Step{behind, !keyword && settings.xrefNoVariables == 0};
+}
+
+Step NumberAt(LineScan& s, char* p) {
+    const int length = NumberLength(s.language, p);
+    if (length == 0) return Step{p + 1, false};
+    for (int i = 0; i < length; ++i) Store(s.token, p[i]);
+    return Step{p + length, settings.xrefNoNumbers == 0};
+}
+
+Step StepAt(LineScan& s, char* p) {
+    const LanguageProfile& language = s.language;
+    s.token.length = 0;
+    switch (language.classTable.classes[static_cast<unsigned char>(*p)]) {
+        case ClassWord: return WordAt(s, p);
+        case ClassComment: {
+            const CommentForm* form = CommentOpenedAt(language, p);
+            return form != nullptr ? Step{PassComment(p, *form), false} : Step{p + 1, false};
         }
+        case ClassQuote: {
+            const StringForm* form = StringOpenedAt(language, p);
+            if (form == nullptr) return Step{p + 1, false};
+            return Step{ReadLiteral(s, p, *form), settings.xrefNoStrings == 0};
+        }
+        case ClassDigit: return NumberAt(s, p);
+        default: return Step{p + 1, false};
     }
+}
+
+// The next name of the line from p into s.token, and the position behind
+// it; nullptr when the scan of the line ends first.
+char* NextName(LineScan& s, char* p) {
+    while (*p != '\0' && !AtStopWord(s.language, p)) {
+        if (*p == '\f') *p = ' ';
+        const Step step = StepAt(s, p);
+        if (step.next == nullptr) return nullptr;
+        p = step.next;
+        if (step.record) return p;
+    }
+    return nullptr;
 }
 
 }  // namespace
