@@ -114,12 +114,12 @@ struct LanguageProfile {
 
 // The row completed: its class table and wordStartsString made from its
 // other fields.  Letters and the word extras are word characters, the inner
-// word characters continue a word; the first
-// character of a comment or literal opener (unless it is a word character)
-// announces one; digits and the first characters of the hexadecimal
-// prefixes start numbers; the NUL is the end.  The row of None stays all
-// ClassOther.  A comment opener begins with a character that is no word
-// character.
+// word characters continue a word; the first character of a comment or
+// literal opener (unless it is a word character) announces one; digits and
+// the first characters of the hexadecimal prefixes start numbers; the NUL
+// is the end.  The row of None stays all ClassOther.  A comment opener
+// begins with a character that is no word character, and one character
+// begins either comments, or literals, or numbers (the later wins).
 constexpr LanguageProfile CompleteRow(LanguageProfile p) {
     CharClassTable& t = p.classTable;
     auto set = [&t](char c, CharClass k) { t.classes[static_cast<unsigned char>(c)] = k; };
