@@ -6,35 +6,47 @@
 
 #include "common/chars.h"
 
-void StripLineEnd(char* line) {
-    size_t n = strlen(line);
+void StripLineEnd(char* line) { StripLineEnd(line, strlen(line)); }
+
+size_t StripLineEnd(char* line, size_t n) {
     while (n > 0 && (line[n - 1] == '\n' || line[n - 1] == '\r' || line[n - 1] == ' ')) --n;
     line[n] = '\0';
+    return n;
 }
 
-void ExpandTabs(char* line, int tabLength) {
-    if (tabLength <= 0) return;
-    const char* tab = strchr(line, '\t');
-    if (tab == nullptr) return;
-    // Built behind the line's own text and copied back: one pass, however
-    // many tabs the line holds.
+void ExpandTabs(char* line, int tabLength) { ExpandTabs(line, strlen(line), tabLength); }
+
+size_t ExpandTabs(char* line, size_t length, int tabLength) {
+    if (tabLength <= 0) return length;
+    const char* tab = static_cast<const char*>(memchr(line, '\t', length));
+    if (tab == nullptr) return length;
+    // Built behind the line's own text and copied back: one pass, the runs
+    // between tabs copied whole, however many tabs the line holds.
     static std::vector<char> expanded;
-    size_t length = strlen(line);
-    expanded.resize(length * static_cast<size_t>(tabLength) + 1);
-    size_t head = static_cast<size_t>(tab - line);
-    size_t out = head;
-    memcpy(expanded.data(), line, head);
-    for (const char* p = tab; *p != '\0'; ++p) {
+    const size_t stop = static_cast<size_t>(tabLength);
+    expanded.resize(length * stop + 1);
+    char* out = expanded.data();
+    size_t column = static_cast<size_t>(tab - line);
+    memcpy(out, line, column);
+    const char* p = tab;
+    const char* end = line + length;
+    while (p < end) {
         if (*p == '\t') {
-            size_t blanks = static_cast<size_t>(tabLength) - out % static_cast<size_t>(tabLength);
-            memset(expanded.data() + out, ' ', blanks);
-            out += blanks;
-        } else {
-            expanded[out++] = *p;
+            size_t blanks = stop - column % stop;
+            memset(out + column, ' ', blanks);
+            column += blanks;
+            ++p;
+            continue;
         }
+        const char* next = static_cast<const char*>(memchr(p, '\t', static_cast<size_t>(end - p)));
+        size_t run = static_cast<size_t>((next != nullptr ? next : end) - p);
+        memcpy(out + column, p, run);
+        column += run;
+        p += run;
     }
-    memcpy(line, expanded.data(), out);
-    line[out] = '\0';
+    memcpy(line, out, column);
+    line[column] = '\0';
+    return column;
 }
 
 const char* SkipBlanks(const char* text) {

@@ -3,12 +3,16 @@
 // closed by a NUL; every byte counts as one column.
 #pragma once
 
+#include <cstddef>
+
 // Removes every line feed, carriage return and blank from the end.  A tab
 // stops it.
 void StripLineEnd(char* line);
+// The same on a line of that length; returns the length left.
+size_t StripLineEnd(char* line, size_t length);
 
 // Room a line of `length` characters needs once its tabs are expanded.
-inline int ExpandedCapacity(int length, int tabLength) {
+constexpr int ExpandedCapacity(int length, int tabLength) {
     return length * (tabLength > 1 ? tabLength : 1) + 1;
 }
 
@@ -16,6 +20,8 @@ inline int ExpandedCapacity(int length, int tabLength) {
 // place; nothing when tabLength is 0.  The buffer must hold
 // ExpandedCapacity(strlen(line), tabLength) bytes.
 void ExpandTabs(char* line, int tabLength);
+// The same on a line of that length; returns the length expanded.
+size_t ExpandTabs(char* line, size_t length, int tabLength);
 
 // The first character that is neither a blank nor a backspace.
 const char* SkipBlanks(const char* text);

@@ -89,8 +89,8 @@ void PrintPageHeader(const FileEntry& entry) {
     WriteText("\n");
 }
 
-bool IsPageDirective(const char* line) {
-    const char* directive = currentProfile->pageDirective;
+bool IsPageDirective(const LanguageProfile& language, const char* line) {
+    const char* directive = language.pageDirective;
     if (directive[0] == '\0') return false;
     const char* p = SkipBlanks(line);
     if (ToUpperAscii(*p) != directive[0]) return false;
@@ -99,8 +99,8 @@ bool IsPageDirective(const char* line) {
     return word == directive;
 }
 
-void TakeSubtitleDirective(const char* line) {
-    const char* directive = currentProfile->subtitleDirective;
+void TakeSubtitleDirective(const LanguageProfile& language, const char* line) {
+    const char* directive = language.subtitleDirective;
     if (directive[0] == '\0') return;
     const char* p = SkipBlanks(line);
     if (ToUpperAscii(*p) != directive[0]) return;
@@ -111,7 +111,7 @@ void TakeSubtitleDirective(const char* line) {
     std::string text(SkipBlanks(behind));
     StripLineEnd(&text[0]);
     text.resize(strlen(text.c_str()));
-    size_t close = strlen(currentProfile->subtitleClose);
+    size_t close = strlen(language.subtitleClose);
     text.resize(text.size() > close ? text.size() - close : 0);
     StripLineEnd(&text[0]);
     text.resize(strlen(text.c_str()));

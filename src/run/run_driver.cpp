@@ -106,7 +106,6 @@ void RunPagino(int argc, char** argv) {
     SecondPass(argc, argv);
     if (fileSpecs.specs.empty()) FatalError("No source files !!!", true);
     PrintSettingsSummary();
-    if (settings.forcedLanguage == Cobol) settings.tabLength = 4;
     BuildFileList();
     if (fileList.entries.empty()) FatalError("I found file names but I have nothing to print!", false);
     ListAllFiles();
