@@ -1,28 +1,53 @@
-# pagino-pdf, the second program: prints a listing into a PDF through cairo.
-# Built only when pkg-config finds cairo; without it the rest of PAGINO
-# builds and tests as before, and the pagino-pdf tests skip.
+# pagino-pdf, the second program: prints listings into a PDF through cairo
+# and joins the pages with qpdf.  Built only when pkg-config finds cairo,
+# fontconfig and libqpdf; without them the rest of PAGINO builds and tests
+# as before, and the pagino-pdf tests skip.
+#
+#   pagino_pdfmodel   the printer model: bytes to sheets, lines, columns,
+#                     emphasis; the page headers read back (no cairo)
+#   pagino_pdfwriter  the page layout, cairo's drawing, the join
+#   pagino-pdf        the command line and the files
 include(GNUInstallDirs)
 find_package(PkgConfig QUIET)
 if(PKG_CONFIG_FOUND)
   pkg_check_modules(CAIRO IMPORTED_TARGET cairo)
+  pkg_check_modules(FONTCONFIG IMPORTED_TARGET fontconfig)
+  pkg_check_modules(QPDF IMPORTED_TARGET libqpdf)
 endif()
 
-if(NOT CAIRO_FOUND)
-  message(STATUS "pagino-pdf skipped: cairo not found")
+if(NOT CAIRO_FOUND OR NOT FONTCONFIG_FOUND OR NOT QPDF_FOUND)
+  message(STATUS "pagino-pdf skipped: cairo, fontconfig or libqpdf not found")
   return()
 endif()
 
 find_package(Threads REQUIRED)
-add_executable(pagino-pdf
-  src/pdf/pdf_main.cpp src/pdf/pdf_files.cpp src/pdf/pdf_render.cpp
-  src/pdf/pdf_join.cpp src/pdf/pdf_scan.cpp src/pdf/pdf_charset.cpp)
-target_include_directories(pagino-pdf PRIVATE src)
-target_link_libraries(pagino-pdf PRIVATE PkgConfig::CAIRO Threads::Threads)
-install(TARGETS pagino-pdf RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES docs/pagino-pdf.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+add_library(pagino_pdfmodel STATIC
+  src/pdf/pdf_charset.cpp src/pdf/pdf_scan.cpp src/pdf/pdf_outline.cpp)
+target_link_libraries(pagino_pdfmodel PUBLIC pagino_core)
 
-# The end-to-end tests run the built program.
+add_library(pagino_pdfwriter STATIC src/pdf/pdf_render.cpp src/pdf/pdf_document.cpp)
+# qpdf is used through std::shared_ptr only.
+target_compile_definitions(pagino_pdfwriter PRIVATE POINTERHOLDER_TRANSITION=4)
+target_link_libraries(pagino_pdfwriter PUBLIC pagino_pdfmodel PkgConfig::CAIRO PkgConfig::FONTCONFIG
+  PkgConfig::QPDF Threads::Threads)
+
+if(NOT PAGINO_FUZZ)
+  add_executable(pagino-pdf src/pdf/pdf_main.cpp src/pdf/pdf_files.cpp src/host/host_exit.cpp)
+  target_link_libraries(pagino-pdf PRIVATE pagino_pdfwriter)
+  install(TARGETS pagino-pdf RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES docs/pagino-pdf.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+
+# The unit tests of the printer model and the end-to-end tests of the program.
 if(TARGET pagino_tests)
-  target_compile_definitions(pagino_tests PRIVATE PAGINO_PDF_BINARY="$<TARGET_FILE:pagino-pdf>")
+  target_link_libraries(pagino_tests PRIVATE pagino_pdfwriter)
+  target_compile_definitions(pagino_tests PRIVATE PAGINO_PDF_BINARY="$<TARGET_FILE:pagino-pdf>" PAGINO_PDF_MODEL=1)
   add_dependencies(pagino_tests pagino-pdf)
+endif()
+
+# Random listings and options through the whole document writer.
+if(PAGINO_FUZZ)
+  add_executable(fuzz_pdf fuzz/fuzz_pdf.cpp fuzz/host_exit_inprocess.cpp)
+  target_link_libraries(fuzz_pdf PRIVATE pagino_pdfwriter)
+  target_link_options(fuzz_pdf PRIVATE -fsanitize=fuzzer)
 endif()

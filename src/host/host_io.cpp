@@ -26,19 +26,6 @@ HostOutput* openOutput;      // the one listing output open now, for HostFinish
 bool printerFileOpened;      // a regular PRN file was emptied already
 HostSource* openSources[4];  // the sources open now, for HostResetRun
 
-bool WriteAll(int fd, const char* data, size_t length) {
-    while (length > 0) {
-        ssize_t n = write(fd, data, length);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        length -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 bool StartPrinterCommand(HostOutput& out, const char* command) {
     int ends[2];
     if (pipe(ends) != 0) return false;
@@ -69,10 +56,23 @@ void Adopt(HostOutput& out) {
 
 }  // namespace
 
+bool HostWriteAll(int fd, const char* data, size_t length) {
+    while (length > 0) {
+        ssize_t n = write(fd, data, length);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        length -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
 // ---- Console ----
 
 void ConsoleFlush() {
-    WriteAll(1, console.buffer, console.used);
+    HostWriteAll(1, console.buffer, console.used);
     console.used = 0;
 }
 
@@ -80,7 +80,7 @@ void ConsoleWrite(const char* data, size_t length) {
     if (console.used + length > sizeof console.buffer) {
         ConsoleFlush();
         if (length > sizeof console.buffer) {
-            WriteAll(1, data, length);
+            HostWriteAll(1, data, length);
             return;
         }
     }
@@ -169,7 +169,7 @@ bool OpenPrinter(HostOutput& out) {
 }
 
 void FlushOutput(HostOutput& out) {
-    if (!out.failed && out.used > 0 && !WriteAll(out.fd, out.buffer, out.used)) out.failed = true;
+    if (!out.failed && out.used > 0 && !HostWriteAll(out.fd, out.buffer, out.used)) out.failed = true;
     out.used = 0;
 }
 

@@ -17,6 +17,10 @@ void ConsolePrintf(const char* format, ...) __attribute__((format(printf, 1, 2))
 void ConsoleVprintf(const char* format, va_list args);
 void ConsoleFlush();
 
+// Writes every byte to the file descriptor, again after an interruption.
+// False when a write fails.
+bool HostWriteAll(int fd, const char* data, size_t length);
+
 // Sets up the process: a broken pipe is a failed write, not a signal.
 void HostStart();
 

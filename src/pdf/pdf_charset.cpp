@@ -47,7 +47,9 @@ ClassTables MakeClassTables() {
         if (b == 0) c = ByteClass::Nul;
         else if (b == 10) c = ByteClass::LineFeed;
         else if (b == 12) c = ByteClass::FormFeed;
-        else if (b == 8 || b == 9 || b == 13 || b == 27) c = ByteClass::Silent;
+        else if (b == 8) c = ByteClass::Back;
+        else if (b == 9) c = ByteClass::Tab;
+        else if (b == 13 || b == 27) c = ByteClass::Silent;
         else if (b < 32 || b == 127) c = ByteClass::Odd;
         else if (b == 32) c = ByteClass::Blank;
         t.cp437[b] = c;

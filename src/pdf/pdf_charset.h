@@ -17,7 +17,9 @@ enum class ByteClass : uint8_t {
     Blank,      // moves one column on, prints nothing (blank, no-break space)
     LineFeed,   // next line, column 0
     FormFeed,   // next page, line 0, column 0
-    Silent,     // a control the printer takes quietly: CR, BS, TAB, ESC, C1 in Latin-1
+    Tab,        // to the next tab stop, every 8 columns
+    Back,       // one column back (backspace): the next character overprints
+    Silent,     // a control the printer takes quietly: CR, ESC, C1 in Latin-1
     Odd,        // any other control below 32, and DEL: prints nothing, counts as binary
     Nul,        // byte 0: prints nothing, marks the input as binary
 };

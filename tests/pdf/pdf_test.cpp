@@ -345,12 +345,14 @@ TEST(PdfListing, BadInputFailsWithoutOutput) {
         {"ok.prn", "\f\r\nA", {"-p", "a5", "ok.prn"}, "-p: unknown paper \"a5\"", "ok.pdf"},
         {"ok.prn", "\f\r\nA", {"-l", "upright", "ok.prn"}, "unknown orientation", "ok.pdf"},
         {"ok.prn", "\f\r\nA", {"-e", "1Bh 45h", "ok.prn"}, "-e wants ON,OFF", "ok.pdf"},
-        {"ok.prn", "\f\r\nA", {"-e", "1Bh 4G,1Bh 46h", "ok.prn"}, "\"4G\" in the ON sequence is no value", "ok.pdf"},
-        {"ok.prn", "\f\r\nA", {"-e", "27,256", "ok.prn"}, "\"256\" in the OFF sequence", "ok.pdf"},
-        {"ok.prn", "\f\r\nA", {"-e", "1 2 3 4 5 6 7 8 9,", "ok.prn"}, "more than 8 values", "ok.pdf"},
+        // The sides read as EMPHASIZE lines read theirs: hex digits and h only.
+        {"ok.prn", "\f\r\nA", {"-e", "1Bh 4G,1Bh 46h", "ok.prn"}, "invalid character in the ON set string", "ok.pdf"},
+        {"ok.prn", "\f\r\nA", {"-e", "27,1Bh x", "ok.prn"}, "invalid character in the OFF set string", "ok.pdf"},
+        {"ok.prn", "\f\r\nA", {"-e", "1 2 3 4 5 6 7 8 9,", "ok.prn"}, "too many values in the ON set string", "ok.pdf"},
         {"ok.prn", "\f\r\nA", {"-x", "ok.prn"}, "unknown option -x", "ok.pdf"},
-        {"ok.prn", "\f\r\nA", {"ok.prn", "ok.prn"}, "one listing at a time", "ok.pdf"},
-        {"ok.prn", "\f\r\nA", {"-o", "./ok.prn", "ok.prn"}, "the output ./ok.prn is the listing itself", ""},
+        {"ok.prn", "\f\r\nA", {"ok.prn", "ok.prn"}, "several listings make one PDF: name it with -o", "ok.pdf"},
+        {"ok.prn", "\f\r\nA", {"-", "-"}, "standard input (\"-\") can be read once only", ""},
+        {"ok.prn", "\f\r\nA", {"-o", "./ok.prn", "ok.prn"}, "the output ./ok.prn is the listing ok.prn itself", ""},
     };
     for (const BadCase& c : cases) {
         CliDir dir;
