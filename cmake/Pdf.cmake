@@ -47,7 +47,8 @@ endif()
 
 # Random listings and options through the whole document writer.
 if(PAGINO_FUZZ)
-  add_executable(fuzz_pdf fuzz/fuzz_pdf.cpp fuzz/host_exit_inprocess.cpp)
+  add_executable(fuzz_pdf fuzz/fuzz_pdf.cpp fuzz/fuzz_support.cpp fuzz/host_exit_inprocess.cpp)
+  target_compile_definitions(fuzz_pdf PRIVATE POINTERHOLDER_TRANSITION=4)
   target_link_libraries(fuzz_pdf PRIVATE pagino_pdfwriter)
   target_link_options(fuzz_pdf PRIVATE -fsanitize=fuzzer)
 endif()
