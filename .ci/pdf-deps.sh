@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# What pagino-pdf and its tests need: cairo to build it, DejaVu Sans Mono to
-# set the type, poppler's tools to read the PDF back.  Installs only what is
-# missing; without root (or without apt-get) it says so and leaves the PDF
-# part to be skipped.
+# What pagino-pdf and its tests need: cairo and fontconfig to set the type,
+# libqpdf to join the pages, DejaVu Sans Mono, and poppler's tools and qpdf
+# to read the PDF back.  Installs only what is missing; without root (or
+# without apt-get) it says so and leaves the PDF part to be skipped.
 set -euo pipefail
 
 need=()
 pkg-config --exists cairo 2>/dev/null || need+=(libcairo2-dev)
+pkg-config --exists fontconfig 2>/dev/null || need+=(libfontconfig-dev)
+pkg-config --exists libqpdf 2>/dev/null || need+=(libqpdf-dev)
+command -v qpdf >/dev/null 2>&1 || need+=(qpdf)
 [ -e /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf ] || need+=(fonts-dejavu-core)
 { command -v pdftotext && command -v pdfinfo && command -v pdffonts && command -v pdftoppm && command -v pdftohtml; } \
   >/dev/null 2>&1 || need+=(poppler-utils)
