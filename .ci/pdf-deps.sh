@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What pagino-pdf and its tests need: cairo and fontconfig to set the type,
-# libqpdf to join the pages, DejaVu Sans Mono, and poppler's tools and qpdf
+# libqpdf to join the pages, utf8proc for the widths of UTF-8 characters,
+# DejaVu Sans Mono and a fallback font, and poppler's tools and qpdf
 # to read the PDF back.  Installs only what is missing; without root (or
 # without apt-get) it says so and leaves the PDF part to be skipped.
 set -euo pipefail
@@ -10,6 +11,9 @@ pkg-config --exists cairo 2>/dev/null || need+=(libcairo2-dev)
 pkg-config --exists fontconfig 2>/dev/null || need+=(libfontconfig-dev)
 pkg-config --exists libqpdf 2>/dev/null || need+=(libqpdf-dev)
 command -v qpdf >/dev/null 2>&1 || need+=(qpdf)
+pkg-config --exists libutf8proc 2>/dev/null || need+=(libutf8proc-dev)
+# A font with the CJK characters DejaVu Sans Mono lacks, for the UTF-8 tests.
+[ -e /usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf ] || need+=(fonts-droid-fallback)
 [ -e /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf ] || need+=(fonts-dejavu-core)
 { command -v pdftotext && command -v pdfinfo && command -v pdffonts && command -v pdftoppm && command -v pdftohtml; } \
   >/dev/null 2>&1 || need+=(poppler-utils)

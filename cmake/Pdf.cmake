@@ -1,6 +1,6 @@
 # pagino-pdf, the second program: prints listings into a PDF through cairo
 # and joins the pages with qpdf.  Built only when pkg-config finds cairo,
-# fontconfig and libqpdf; without them the rest of PAGINO builds and tests
+# fontconfig, libqpdf and utf8proc; without them the rest of PAGINO builds and tests
 # as before, and the pagino-pdf tests skip.
 #
 #   pagino_pdfmodel   the printer model: bytes to sheets, lines, columns,
@@ -10,20 +10,21 @@
 include(GNUInstallDirs)
 find_package(PkgConfig QUIET)
 if(PKG_CONFIG_FOUND)
-  pkg_check_modules(CAIRO IMPORTED_TARGET cairo)
+  pkg_check_modules(CAIRO IMPORTED_TARGET cairo cairo-ft)
   pkg_check_modules(FONTCONFIG IMPORTED_TARGET fontconfig)
   pkg_check_modules(QPDF IMPORTED_TARGET libqpdf)
+  pkg_check_modules(UTF8PROC IMPORTED_TARGET libutf8proc)
 endif()
 
-if(NOT CAIRO_FOUND OR NOT FONTCONFIG_FOUND OR NOT QPDF_FOUND)
-  message(STATUS "pagino-pdf skipped: cairo, fontconfig or libqpdf not found")
+if(NOT CAIRO_FOUND OR NOT FONTCONFIG_FOUND OR NOT QPDF_FOUND OR NOT UTF8PROC_FOUND)
+  message(STATUS "pagino-pdf skipped: cairo, fontconfig, libqpdf or utf8proc not found")
   return()
 endif()
 
 find_package(Threads REQUIRED)
 add_library(pagino_pdfmodel STATIC
   src/pdf/pdf_charset.cpp src/pdf/pdf_scan.cpp src/pdf/pdf_outline.cpp)
-target_link_libraries(pagino_pdfmodel PUBLIC pagino_core)
+target_link_libraries(pagino_pdfmodel PUBLIC pagino_core PkgConfig::UTF8PROC)
 
 add_library(pagino_pdfwriter STATIC src/pdf/pdf_render.cpp src/pdf/pdf_document.cpp)
 # qpdf is used through std::shared_ptr only.

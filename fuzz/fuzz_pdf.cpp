@@ -1,5 +1,5 @@
 // The PDF printer on any listing bytes and options: the first line holds
-// pagino-pdf's options as words (-8, -2, -e VALUE, -p letter, -l landscape,
+// pagino-pdf's options as words (-8, -u for UTF-8, -2, -e VALUE, -p letter, -l landscape,
 // -l portrait, -t THREADS), the rest is the listing.  Every document made
 // must be one that qpdf reads without a warning: every stream decoded,
 // every page's content parsed, the page count as the printer model says.
@@ -85,6 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         bool valued = i + 1 < words.size();
         std::string error;
         if (w == "-8") charset = Charset::Latin1;
+        else if (w == "-u") charset = Charset::Utf8;
         else if (w == "-2") across = 2;
         else if (w == "-p" && valued) paper = words[++i] == "letter" ? Paper::Letter : Paper::A4;
         else if (w == "-l" && valued) {
@@ -106,13 +107,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     info.outline = ReadOutline(bytes, listing.size(), shape.sheets, charset);
     info.title = ShownText(listing.substr(0, 40), charset);
     info.seconds = 1700000000;
+    FontSet* fonts = ChooseFonts(shape);
     RenderJob job{bytes, listing.size(), charset, &codes, &shape,
-                  ChooseLayout(shape, paper, orientation, across, MeasureFont())};
+                  ChooseLayout(shape, paper, orientation, across, MeasureFont()), fonts};
     std::string pdf;
     std::string fault = WriteDocument(job, info, threads, [&pdf](const char* d, size_t n) {
         pdf.append(d, n);
         return true;
     });
+    FreeFonts(fonts);
     if (!fault.empty()) Finding("no document: " + fault);
     CheckDocument(pdf, PageCount(job));
     return 0;

@@ -39,7 +39,9 @@ const char* const kUsageText =
     "  -e ON,OFF    the emphasis sequences, as EMPHASIZE ON and OFF lines give them:\n"
     "               values separated by blanks, decimal or hexadecimal ending in h\n"
     "               (default \"1Bh 45h,1Bh 46h\": ESC E, ESC F)\n"
-    "  -8           bytes 128-255 are Latin-1 (default: code page 437)\n"
+    "  -c SET       how bytes 128-255 read: utf-8, cp437 or latin1 (default: UTF-8\n"
+    "               for a listing that is valid UTF-8 beyond ASCII, else code page 437)\n"
+    "  -8           the same as -c latin1\n"
     "  -h           show this text\n";
 
 // The choices of the command line.
@@ -51,6 +53,7 @@ struct Options {
     int across;                        // listing pages on a sheet
     EmphasisCodes codes;
     Charset charset;
+    bool charsetChosen;                // by -c or -8; else chosen by the listing
 };
 
 PdfOutput output;                      // the one output; its temporary file removed by Fail
@@ -98,6 +101,14 @@ void TakeOption(Options& o, int letter, const char* value) {
         break;
     case '8':
         o.charset = Charset::Latin1;
+        o.charsetChosen = true;
+        break;
+    case 'c':
+        if (SameWord(value, "utf-8") || SameWord(value, "utf8")) o.charset = Charset::Utf8;
+        else if (SameWord(value, "cp437")) o.charset = Charset::Cp437;
+        else if (SameWord(value, "latin1") || SameWord(value, "latin-1")) o.charset = Charset::Latin1;
+        else FailUsage(std::string("-c: unknown character set \"") + value + "\" (utf-8, cp437 or latin1)");
+        o.charsetChosen = true;
         break;
     case 'h':
         fputs(kUsageText, stdout);
@@ -110,9 +121,9 @@ void TakeOption(Options& o, int letter, const char* value) {
 }
 
 Options ReadOptions(int argc, char** argv) {
-    Options o{{}, "", Paper::A4, Orientation::Automatic, 1, DefaultEmphasis(), Charset::Cp437};
+    Options o{{}, "", Paper::A4, Orientation::Automatic, 1, DefaultEmphasis(), Charset::Cp437, false};
     opterr = 0;
-    for (int letter; (letter = getopt(argc, argv, ":o:p:l:e:82h")) != -1;) TakeOption(o, letter, optarg);
+    for (int letter; (letter = getopt(argc, argv, ":o:p:l:e:c:82h")) != -1;) TakeOption(o, letter, optarg);
     for (int i = optind; i < argc; ++i) o.inputs.push_back(argv[i]);
     if (o.inputs.empty()) o.inputs.push_back("-");
     int dashes = 0;
@@ -159,23 +170,29 @@ int Run(int argc, char** argv) {
     std::string error = CheckFonts();
     if (!error.empty()) Fail(error);
 
-    // Every listing read and measured in turn, each checked on its own.
+    // Every listing read; then measured, each checked on its own.
     std::vector<uint8_t> data;
-    ListingShape shape;
+    std::vector<size_t> starts;
     for (const std::string& in : o.inputs) {
-        size_t from = data.size();
+        starts.push_back(data.size());
         if (!ReadWholeFile(in, data, error)) Fail("cannot read " + Shown(in) + ": " + error);
-        FileCounts counts = MeasureListing(data.data(), from, data.size(), o.charset, o.codes, shape);
-        std::string fault = ListingFault(data.data() + from, data.size() - from, counts);
-        if (!fault.empty()) Fail(Shown(in) + " " + fault);
+    }
+    starts.push_back(data.size());
+    if (!o.charsetChosen && IsUtf8Listing(data.data(), data.size())) o.charset = Charset::Utf8;
+    ListingShape shape;
+    for (size_t i = 0; i < o.inputs.size(); ++i) {
+        FileCounts counts = MeasureListing(data.data(), starts[i], starts[i + 1], o.charset, o.codes, shape);
+        std::string fault = ListingFault(data.data() + starts[i], starts[i + 1] - starts[i], counts);
+        if (!fault.empty()) Fail(Shown(o.inputs[i]) + " " + fault);
     }
 
     DocumentInfo info;
     info.outline = ReadOutline(data.data(), data.size(), shape.sheets, o.charset);
     info.title = TitleOf(o, info.outline);
     info.seconds = HostRunSeconds();
+    FontSet* fonts = ChooseFonts(shape);
     RenderJob job{data.data(), data.size(), o.charset, &o.codes, &shape,
-                  ChooseLayout(shape, o.paper, o.orientation, o.across, MeasureFont())};
+                  ChooseLayout(shape, o.paper, o.orientation, o.across, MeasureFont()), fonts};
 
     if (!OpenPdfOutput(output, o.output, error)) Fail("cannot write " + outName + ": " + error);
     std::string writeError;
@@ -183,6 +200,7 @@ int Run(int argc, char** argv) {
         return WritePdfOutput(output, bytes, size, writeError);
     };
     error = WriteDocument(job, info, ThreadsWanted(), write);
+    FreeFonts(fonts);
     // Every cairo object is gone: let cairo and its fonts free their caches,
     // so that a leak checker sees no memory left behind.
     cairo_debug_reset_static_data();

@@ -4,12 +4,15 @@
 // for each few thousand characters of it).
 #include "pdf/pdf_render.h"
 
+#include <cairo-ft.h>
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -17,33 +20,55 @@ namespace {
 const double kMargin = 72.0 * 10.0 / 25.4;   // 10 mm
 const int kMinColumns = 132;                 // a listing's default page width
 const char* const kFamily = "DejaVu Sans Mono";
-const size_t kRunLimit = 4096;               // characters of one weight held before they are drawn
+const size_t kRunLimit = 4096;               // characters of one face held before they are drawn
+const int kFirstFallback = 2;                // faces 0 and 1: DejaVu Sans Mono plain and bold
 
-// One weight of the type: the font and the glyph of every byte.
-struct Typeface {
-    cairo_scaled_font_t* font;   // a reference of our own
-    unsigned long glyph[256];    // index of each Glyph byte's character
-    unsigned long space;         // index of the blank
+// Where a character's glyph is: the face and the glyph's index in it.
+struct GlyphRef {
+    int face;
+    unsigned long index;
 };
 
-// The characters of one weight waiting to be drawn.
+// One face of the type on a surface.
+struct Typeface {
+    cairo_scaled_font_t* font;   // a reference of our own; nullptr until used
+};
+
+// The characters of one face waiting to be drawn.
 struct GlyphRun {
     std::vector<cairo_glyph_t> glyphs;
-    int line;                    // of the last one added; -1 when none
-    int column;                  // of the last one added
+    int line = -1;               // of the last one added; -1 when none
+    int nextColumn = 0;          // behind the last one added
 };
 
 // One cairo surface and what is drawn on it.
 struct Sheet {
     cairo_surface_t* surface;
     cairo_t* cr;
+    const RenderJob* job;
     PageLayout layout;
     double left;                 // of column 0 of the sheet being drawn
-    Typeface face[2];            // plain, bold
-    GlyphRun run[2];
+    std::vector<Typeface> faces; // plain, bold, then each fallback font of the font set
+                                 // twice: for one column and for two
+    std::vector<GlyphRun> runs;  // one for each face
+    unsigned long ascii[2][128]; // the glyphs of the characters below 128, plain and bold
+    unsigned long space[2];
+    std::unordered_map<uint32_t, GlyphRef> found[2];   // the others, as they are met
     int lastLine;                // of the last character set; -1 when none
-    bool lastBold;               // its weight
+    int lastFace;                // its face
 };
+
+}  // namespace
+
+// The fonts of a document beyond DejaVu Sans Mono: for every character it
+// prints that DejaVu Sans Mono lacks, the font fontconfig ranks first among
+// those that have it.  Made once, shared by every range.
+struct FontSet {
+    std::vector<cairo_font_face_t*> faces;              // the fallback fonts, in the order first needed
+    std::unordered_map<uint32_t, int> fallback[2];      // character to face, plain and bold
+};
+
+namespace {
 
 void PaperSize(Paper paper, double& shortSide, double& longSide) {
     if (paper == Paper::Letter) {
@@ -75,16 +100,53 @@ unsigned long GlyphOf(cairo_scaled_font_t* font, const std::string& text) {
     return index;
 }
 
-void LoadTypeface(Sheet& sh, cairo_font_weight_t weight, Charset charset, Typeface& face) {
+cairo_scaled_font_t* LoadFace(Sheet& sh, cairo_font_weight_t weight) {
     cairo_select_font_face(sh.cr, kFamily, CAIRO_FONT_SLANT_NORMAL, weight);
     cairo_set_font_size(sh.cr, sh.layout.fontSize);
-    face.font = cairo_scaled_font_reference(cairo_get_scaled_font(sh.cr));
-    const ByteClass* classes = ByteClasses(charset);
-    for (int b = 0; b < 256; ++b) {
-        bool prints = classes[b] == ByteClass::Glyph;
-        face.glyph[b] = prints ? GlyphOf(face.font, Utf8(CodePoint(charset, static_cast<uint8_t>(b)))) : 0;
+    return cairo_scaled_font_reference(cairo_get_scaled_font(sh.cr));
+}
+
+// A fallback font's face on the surface: its type size, and its width
+// scaled so that the first character set in it (in the primer's order, the
+// same in every range) fills its `cells` columns, as every character of
+// DejaVu Sans Mono fills one.
+cairo_scaled_font_t* LoadFallback(Sheet& sh, cairo_font_face_t* face, uint32_t code, int cells) {
+    cairo_matrix_t size, identity;
+    cairo_scaled_font_get_font_matrix(sh.faces[0].font, &size);
+    cairo_matrix_init_identity(&identity);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_scaled_font_t* probe = cairo_scaled_font_create(face, &size, &identity, options);
+    cairo_glyph_t glyph{GlyphOf(probe, Utf8(code)), 0, 0};
+    cairo_text_extents_t extents;
+    cairo_scaled_font_glyph_extents(probe, &glyph, 1, &extents);
+    cairo_scaled_font_destroy(probe);
+    if (extents.x_advance > 0) cairo_matrix_scale(&size, cells * sh.layout.advance / extents.x_advance, 1.0);
+    cairo_scaled_font_t* font = cairo_scaled_font_create(face, &size, &identity, options);
+    cairo_font_options_destroy(options);
+    return font;
+}
+
+// The face and glyph of a character in a weight.  A fallback font has two
+// faces on the surface: for characters of one column and of two.
+GlyphRef Resolve(Sheet& sh, uint32_t code, int width, int weight) {
+    if (code < 128) return GlyphRef{weight, sh.ascii[weight][code]};
+    auto known = sh.found[weight].find(code);
+    if (known != sh.found[weight].end()) return known->second;
+    GlyphRef ref{weight, 0};
+    auto other = sh.job->fonts->fallback[weight].find(code);
+    if (other != sh.job->fonts->fallback[weight].end()) {
+        ref.face = kFirstFallback + 2 * other->second + (width == 2 ? 1 : 0);
+        Typeface& face = sh.faces[static_cast<size_t>(ref.face)];
+        if (face.font == nullptr) {
+            face.font = LoadFallback(sh, sh.job->fonts->faces[static_cast<size_t>(other->second)], code,
+                                     width == 2 ? 2 : 1);
+        }
+        ref.index = GlyphOf(face.font, Utf8(code));
+    } else {
+        ref.index = GlyphOf(sh.faces[static_cast<size_t>(weight)].font, Utf8(code));
     }
-    face.space = GlyphOf(face.font, " ");
+    sh.found[weight].emplace(code, ref);
+    return ref;
 }
 
 void PushGlyph(GlyphRun& run, unsigned long index, double x, double y) {
@@ -95,10 +157,10 @@ void PushGlyph(GlyphRun& run, unsigned long index, double x, double y) {
     run.glyphs.push_back(g);
 }
 
-void FlushRun(Sheet& sh, int weight) {
-    GlyphRun& run = sh.run[weight];
+void FlushRun(Sheet& sh, size_t face) {
+    GlyphRun& run = sh.runs[face];
     if (!run.glyphs.empty()) {
-        cairo_set_scaled_font(sh.cr, sh.face[weight].font);
+        cairo_set_scaled_font(sh.cr, sh.faces[face].font);
         cairo_show_glyphs(sh.cr, run.glyphs.data(), static_cast<int>(run.glyphs.size()));
         run.glyphs.clear();
     }
@@ -107,32 +169,31 @@ void FlushRun(Sheet& sh, int weight) {
 
 void AddChar(Sheet& sh, const PrintedChar& c) {
     int weight = c.bold ? 1 : 0;
-    GlyphRun& run = sh.run[weight];
-    const Typeface& face = sh.face[weight];
+    GlyphRef g = Resolve(sh, c.code, c.width, weight);
+    GlyphRun& run = sh.runs[static_cast<size_t>(g.face)];
     const PageLayout& l = sh.layout;
     double y = l.top + c.line * l.pitch + l.baseline;
     // The blanks between two characters of one weight on one line go in as
     // spaces: the text then holds real blanks, and the PDF fewer positions.
-    if (run.line == c.line && sh.lastLine == c.line && sh.lastBold == c.bold) {
-        for (int column = run.column + 1; column < c.column; ++column) {
-            PushGlyph(run, face.space, sh.left + column * l.advance, y);
+    if (g.face < kFirstFallback && run.line == c.line && sh.lastLine == c.line && sh.lastFace == g.face) {
+        for (int column = run.nextColumn; column < c.column; ++column) {
+            PushGlyph(run, sh.space[weight], sh.left + column * l.advance, y);
         }
     }
-    PushGlyph(run, face.glyph[c.byte], sh.left + c.column * l.advance, y);
+    PushGlyph(run, g.index, sh.left + c.column * l.advance, y);
     run.line = sh.lastLine = c.line;
-    run.column = c.column;
-    sh.lastBold = c.bold;
+    run.nextColumn = c.column + c.width;
+    sh.lastFace = g.face;
     if (run.glyphs.size() >= kRunLimit) {
-        int line = run.line, column = run.column;
-        FlushRun(sh, weight);
+        int line = run.line, next = run.nextColumn;
+        FlushRun(sh, static_cast<size_t>(g.face));
         run.line = line;
-        run.column = column;
+        run.nextColumn = next;
     }
 }
 
 void EndSheet(Sheet& sh) {
-    FlushRun(sh, 0);
-    FlushRun(sh, 1);
+    for (size_t face = 0; face < sh.runs.size(); ++face) FlushRun(sh, face);
     sh.lastLine = -1;
 }
 
@@ -148,21 +209,26 @@ void DrawSheet(Sheet& sh, const RenderJob& job, const SheetMark& mark) {
     EndSheet(sh);
 }
 
-// The primer: the blank and every byte the listing prints, in byte order,
-// plain first, then bold, each weight only when the listing prints in it.
+// The primer: for each weight the listing prints in, plain first, the blank
+// and every character it prints in that weight, in the order of their code
+// points, each in its own face.
 void DrawPrimer(Sheet& sh, const ListingShape& shape) {
     const PageLayout& l = sh.layout;
     for (int weight = 0; weight < 2; ++weight) {
-        bool any = false;
-        for (int b = 0; b < 256; ++b) any = any || shape.used[weight][b];
-        if (!any) continue;
-        int column = 0;
-        double y = l.top + weight * l.pitch + l.baseline;
-        PushGlyph(sh.run[weight], sh.face[weight].space, l.left, y);
-        for (int b = 0; b < 256; ++b) {
-            if (shape.used[weight][b]) PushGlyph(sh.run[weight], sh.face[weight].glyph[b], l.left + ++column * l.advance, y);
+        std::vector<uint32_t> codes;
+        for (uint32_t code = 0; code < 256; ++code) {
+            if (shape.usedLow[weight][code]) codes.push_back(code);
         }
-        FlushRun(sh, weight);
+        codes.insert(codes.end(), shape.usedHigh[weight].begin(), shape.usedHigh[weight].end());
+        if (codes.empty()) continue;
+        double y = l.top + weight * l.pitch + l.baseline;
+        PushGlyph(sh.runs[static_cast<size_t>(weight)], sh.space[weight], l.left, y);
+        int column = 0;
+        for (uint32_t code : codes) {
+            GlyphRef g = Resolve(sh, code, CharWidth(code), weight);
+            PushGlyph(sh.runs[static_cast<size_t>(g.face)], g.index, l.left + ++column % kMinColumns * l.advance, y);
+        }
+        EndSheet(sh);
     }
     cairo_show_page(sh.cr);
 }
@@ -176,12 +242,18 @@ std::string CairoFault(cairo_status_t status) {
     return std::string("cairo: ") + cairo_status_to_string(status);
 }
 
-bool FamilyFound(int weight) {
+// DejaVu Sans Mono in the weight, as fontconfig is asked for it.
+FcPattern* FamilyPattern(int weight) {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(kFamily));
     FcPatternAddInteger(pattern, FC_WEIGHT, weight);
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
+    return pattern;
+}
+
+bool FamilyFound(int weight) {
+    FcPattern* pattern = FamilyPattern(weight);
     FcResult result;
     FcPattern* match = FcFontMatch(nullptr, pattern, &result);
     bool found = false;
@@ -260,17 +332,25 @@ std::string RenderPages(const RenderJob& job, size_t first, size_t count, std::s
     const PageLayout& l = job.layout;
     sh.surface = cairo_pdf_surface_create_for_stream(AppendToString, &pdf, l.width, l.height);
     sh.cr = cairo_create(sh.surface);
+    sh.job = &job;
     sh.layout = l;
     sh.left = l.left;
-    sh.face[0].font = sh.face[1].font = nullptr;
-    sh.run[0].line = sh.run[1].line = -1;
+    sh.faces.assign(kFirstFallback + 2 * job.fonts->faces.size(), Typeface{nullptr});
+    sh.runs.resize(sh.faces.size());
     sh.lastLine = -1;
-    sh.lastBold = false;
+    sh.lastFace = 0;
     std::string fault;
     if (cairo_surface_status(sh.surface) != CAIRO_STATUS_SUCCESS) fault = CairoFault(cairo_surface_status(sh.surface));
     if (fault.empty()) {
-        LoadTypeface(sh, CAIRO_FONT_WEIGHT_NORMAL, job.charset, sh.face[0]);
-        LoadTypeface(sh, CAIRO_FONT_WEIGHT_BOLD, job.charset, sh.face[1]);
+        sh.faces[0].font = LoadFace(sh, CAIRO_FONT_WEIGHT_NORMAL);
+        sh.faces[1].font = LoadFace(sh, CAIRO_FONT_WEIGHT_BOLD);
+        for (int weight = 0; weight < 2; ++weight) {
+            for (int code = 0; code < 128; ++code) {
+                bool prints = ByteClasses(job.charset)[code] == ByteClass::Glyph;
+                sh.ascii[weight][code] = prints ? GlyphOf(sh.faces[weight].font, std::string(1, static_cast<char>(code))) : 0;
+            }
+            sh.space[weight] = GlyphOf(sh.faces[weight].font, " ");
+        }
         cairo_set_source_rgb(sh.cr, 0, 0, 0);
         DrawPrimer(sh, *job.shape);
         const std::vector<SheetMark>& sheets = job.shape->sheets;
@@ -290,10 +370,55 @@ std::string RenderPages(const RenderJob& job, size_t first, size_t count, std::s
     if (fault.empty() && cairo_surface_status(sh.surface) != CAIRO_STATUS_SUCCESS) {
         fault = CairoFault(cairo_surface_status(sh.surface));
     }
-    for (Typeface& face : sh.face) {
+    for (Typeface& face : sh.faces) {
         if (face.font != nullptr) cairo_scaled_font_destroy(face.font);
     }
     cairo_destroy(sh.cr);
     cairo_surface_destroy(sh.surface);
     return fault;
+}
+
+FontSet* ChooseFonts(const ListingShape& shape) {
+    FontSet* set = new FontSet;
+    for (int weight = 0; weight < 2; ++weight) {
+        std::vector<uint32_t> codes;
+        for (uint32_t code = 128; code < 256; ++code) {
+            if (shape.usedLow[weight][code]) codes.push_back(code);
+        }
+        codes.insert(codes.end(), shape.usedHigh[weight].begin(), shape.usedHigh[weight].end());
+        if (codes.empty()) continue;
+        FcPattern* pattern = FamilyPattern(weight == 0 ? FC_WEIGHT_REGULAR : FC_WEIGHT_BOLD);
+        FcResult result;
+        FcFontSet* ranked = FcFontSort(nullptr, pattern, FcTrue, nullptr, &result);
+        // The fonts of the ranking in use so far, by their place in it.
+        std::map<int, int> faceOf;
+        for (uint32_t code : codes) {
+            for (int i = 0; ranked != nullptr && i < ranked->nfont; ++i) {
+                FcCharSet* chars = nullptr;
+                if (FcPatternGetCharSet(ranked->fonts[i], FC_CHARSET, 0, &chars) != FcResultMatch ||
+                    !FcCharSetHasChar(chars, code)) {
+                    continue;
+                }
+                if (i == 0) break;   // DejaVu Sans Mono itself has it
+                auto known = faceOf.find(i);
+                if (known == faceOf.end()) {
+                    FcPattern* ready = FcFontRenderPrepare(nullptr, pattern, ranked->fonts[i]);
+                    set->faces.push_back(cairo_ft_font_face_create_for_pattern(ready));
+                    FcPatternDestroy(ready);
+                    known = faceOf.emplace(i, static_cast<int>(set->faces.size() - 1)).first;
+                }
+                set->fallback[weight].emplace(code, known->second);
+                break;
+            }
+        }
+        if (ranked != nullptr) FcFontSetDestroy(ranked);
+        FcPatternDestroy(pattern);
+    }
+    return set;
+}
+
+void FreeFonts(FontSet* set) {
+    if (set == nullptr) return;
+    for (cairo_font_face_t* face : set->faces) cairo_font_face_destroy(face);
+    delete set;
 }

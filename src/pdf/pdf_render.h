@@ -3,7 +3,9 @@
 // of every printed character.
 //
 // Layout rule: every page of the document has the same paper and type.
-// The type is DejaVu Sans Mono (bold for emphasis), one byte one column,
+// The type is DejaVu Sans Mono (bold for emphasis), one character one
+// column (two for a wide one), a character it lacks taken from the font
+// fontconfig ranks next among those that have it;
 // at the largest size that fits the listing's widest line (132 columns at
 // least, the default page width of a listing) and its longest sheet within
 // 10 mm margins, `across` sheets side by side with 10 mm between them, lines
@@ -69,6 +71,14 @@ std::string CheckFonts();
 // The font's proportions as a PDF surface sees them (no hinting there).
 FontProportions MeasureFont();
 
+// The fonts that have what DejaVu Sans Mono lacks.
+struct FontSet;
+
+// The fonts for every character the listing prints, found through
+// fontconfig; FreeFonts lets them go.
+FontSet* ChooseFonts(const ListingShape& shape);
+void FreeFonts(FontSet* set);
+
 // What is to be set: the listing and how.
 struct RenderJob {
     const uint8_t* data;         // the listing, every file of it
@@ -77,6 +87,7 @@ struct RenderJob {
     const EmphasisCodes* codes;
     const ListingShape* shape;   // from MeasureListing on the same bytes
     PageLayout layout;
+    const FontSet* fonts;        // from ChooseFonts on the same shape
 };
 
 // The number of pages of the document.

@@ -78,6 +78,7 @@ void StartScan(PrinterScan& scan, const uint8_t* data, size_t from, size_t to, C
     scan.size = to;
     scan.pos = from;
     scan.classes = ByteClasses(charset);
+    scan.charset = charset;
     scan.codes = &codes;
     scan.bold = false;
     scan.line = 0;
@@ -101,21 +102,43 @@ ScanMark NextMark(PrinterScan& scan, PrintedChar& printed) {
         uint8_t byte = scan.data[scan.pos];
         // Only a byte that can begin a sequence costs the comparisons.
         if ((byte == onFirst || byte == offFirst) && TakeEmphasis(scan)) continue;
+        int length = 1, width = 1;
+        uint32_t code = byte;
         switch (scan.classes[byte]) {
-        case ByteClass::Glyph:
-            while (scan.column >= kSheetColumns) {   // past the carriage: on the next line
-                scan.column -= kSheetColumns;
-                ++scan.line;
+        case ByteClass::Multi: {
+            Utf8Char c = DecodeUtf8(scan.data + scan.pos, scan.size - scan.pos);
+            if (c.control) {
+                scan.pos += static_cast<size_t>(c.length);
+                continue;
             }
-            if (scan.line >= kSheetLines) {   // past the sheet: the byte goes on the next one
+            if (c.code == 0xA0) {   // the no-break space: a blank
+                scan.pos += static_cast<size_t>(c.length);
+                ++scan.column;
+                continue;
+            }
+            length = c.length;
+            width = c.width;
+            code = c.code;
+            [[fallthrough]];   // a character like any other
+        }
+        case ByteClass::Glyph:
+            if (width > 0) {
+                while (scan.column + width > kSheetColumns) {   // past the carriage: on the next line
+                    scan.column = scan.column >= kSheetColumns ? scan.column - kSheetColumns : 0;
+                    ++scan.line;
+                }
+            }
+            if (scan.line >= kSheetLines) {   // past the sheet: the character goes on the next one
                 scan.line -= kSheetLines;
                 return ScanMark::SheetStart;
             }
-            ++scan.pos;
+            scan.pos += static_cast<size_t>(length);
             printed.line = scan.line;
-            printed.column = scan.column++;
-            printed.byte = byte;
+            printed.column = scan.column;
+            printed.code = width == 1 && length == 1 ? CodePoint(scan.charset, byte) : code;
+            printed.width = width;
             printed.bold = scan.bold;
+            scan.column += width;
             return ScanMark::Char;
         case ByteClass::Blank:
             ++scan.column;
@@ -164,9 +187,10 @@ FileCounts MeasureListing(const uint8_t* data, size_t from, size_t to, Charset c
     PrintedChar printed;
     for (ScanMark mark; (mark = NextMark(scan, printed)) != ScanMark::End;) {
         if (mark == ScanMark::Char) {
-            if (printed.column + 1 > shape.columns) shape.columns = printed.column + 1;
+            if (printed.column + printed.width > shape.columns) shape.columns = printed.column + printed.width;
             if (printed.line + 1 > shape.lines) shape.lines = printed.line + 1;
-            shape.used[printed.bold][printed.byte] = true;
+            if (printed.code < 256) shape.usedLow[printed.bold][printed.code] = true;
+            else shape.usedHigh[printed.bold].insert(printed.code);
             continue;
         }
         bool formFeed = mark == ScanMark::PageStart;

@@ -20,6 +20,9 @@
 //   other bytes below 32, nothing, no column; counted, as they mark binary
 //   and DEL               input
 //   every other byte      one character in the column, then one column on
+// In UTF-8 a character above 127 takes its width in columns: a wide one
+// that would end past the carriage goes whole on the next line, and a
+// combining mark takes none, set on the character before it.
 //
 // The paper is fanfold: a character that would print past the last column
 // of the carriage (kSheetColumns) goes on at the start of the next line,
@@ -31,6 +34,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,8 +62,10 @@ bool ParseEmphasis(const std::string& text, EmphasisCodes& codes, std::string& e
 // One printed character.
 struct PrintedChar {
     int line;            // on its sheet, from 0
-    int column;          // from 0
-    uint8_t byte;        // as in the listing
+    int column;          // from 0; for a combining mark, the column behind
+                         // the character it is set on
+    uint32_t code;       // the Unicode character it shows
+    int width;           // columns it takes: 0 (a combining mark), 1 or 2
     bool bold;           // inside the emphasis sequences
 };
 
@@ -90,6 +96,7 @@ struct PrinterScan {
     size_t size;                 // end of the bytes to take
     size_t pos;                  // of the next byte to take
     const ByteClass* classes;    // of the character set in force
+    Charset charset;
     const EmphasisCodes* codes;  // the sequences obeyed
     bool bold;                   // emphasis in force
     int line;                    // on the current sheet, from 0
@@ -110,10 +117,11 @@ ScanMark NextMark(PrinterScan& scan, PrintedChar& printed);
 
 // The measure of the listing so far: one or more files, in order.
 struct ListingShape {
-    int columns = 0;                    // widest line: last printed column + 1
+    int columns = 0;                    // widest line: behind its last printed column
     int lines = 0;                      // longest sheet: its last printed line + 1
     std::vector<SheetMark> sheets;      // every sheet, in order
-    bool used[2][256] = {};             // the bytes printed plain [0] and bold [1]
+    bool usedLow[2][256] = {};          // the characters below 256 printed plain [0], bold [1]
+    std::set<uint32_t> usedHigh[2];     // the others
 };
 
 // What one file holds that tells a listing from other input.

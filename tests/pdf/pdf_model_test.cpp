@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,7 @@ std::string Trace(const std::string& text, const EmphasisCodes& codes = DefaultE
         if (!out.empty()) out += ' ';
         if (m == ScanMark::PageStart) out += '|';
         else if (m == ScanMark::SheetStart) out += '/';
-        else out += std::to_string(c.line) + "." + std::to_string(c.column) + ":" + static_cast<char>(c.byte) +
+        else out += std::to_string(c.line) + "." + std::to_string(c.column) + ":" + static_cast<char>(c.code) +
                     (c.bold ? "*" : "");
     }
     return out;
@@ -58,6 +59,55 @@ TEST(PrinterModel, WhereEveryByteMovesTheCarriage) {
         {"form feeds", "\fa\f\fb", "0.0:a | | 0.0:b"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.marks, Trace(c.bytes)) << c.name;
+}
+
+// The marks in UTF-8, each character as its code point in hexadecimal.
+std::string TraceUtf8(const std::string& text) {
+    PrinterScan scan;
+    EmphasisCodes codes = DefaultEmphasis();
+    StartScan(scan, Bytes(text), 0, text.size(), Charset::Utf8, codes);
+    PrintedChar c;
+    std::string out;
+    char word[48];
+    for (ScanMark m; (m = NextMark(scan, c)) != ScanMark::End;) {
+        if (m != ScanMark::Char) continue;
+        snprintf(word, sizeof word, "%s%d.%d:%X/%d", out.empty() ? "" : " ", c.line, c.column, c.code, c.width);
+        out += word;
+    }
+    return out;
+}
+
+TEST(PrinterModel, Utf8CharactersTakeTheirWidth) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* marks;   // LINE.COLUMN:CODE/WIDTH
+    };
+    const Case cases[] = {
+        {"two, three and four bytes, one column each", "\xC3\xA9\xE2\x94\x80\xF0\x9F\x98\x80" "a",
+         "0.0:E9/1 0.1:2500/1 0.2:1F600/2 0.4:61/1"},   // the emoji is wide: two columns
+        {"CJK takes two columns", "\xE4\xB8\xAD\xE6\x96\x87x", "0.0:4E2D/2 0.2:6587/2 0.4:78/1"},
+        // The acute (U+0301) is set behind the "e" without a column of its own.
+        {"a combining mark", "e\xCC\x81x", "0.0:65/1 0.1:301/0 0.1:78/1"},
+        // A tab after two wide characters (4 columns) goes to 8.
+        {"a tab after wide characters", "\xE4\xB8\xAD\xE6\x96\x87\tx", "0.0:4E2D/2 0.2:6587/2 0.8:78/1"},
+        {"the no-break space is a blank", "a\xC2\xA0" "b", "0.0:61/1 0.2:62/1"},
+        {"a C1 control prints nothing", "a\xC2\x85" "b", "0.0:61/1 0.1:62/1"},
+        // A lone continuation byte, a cut sequence, an overlong form: each
+        // byte the replacement character, one column.
+        {"invalid bytes", "\x80" "a\xE4\xB8" "b\xC0\xAF", "0.0:FFFD/1 0.1:61/1 0.2:FFFD/1 0.3:FFFD/1 0.4:62/1 0.5:FFFD/1 0.6:FFFD/1"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.marks, TraceUtf8(c.bytes)) << c.name;
+
+    // A wide character that would end past the carriage (columns 511 and
+    // 512) goes whole to the start of the next line.
+    std::string edge = std::string(511, 'x') + "\xE4\xB8\xAD";
+    std::string marks = TraceUtf8(edge);
+    EXPECT_EQ(marks.size() - std::string("0.510:78/1 1.0:4E2D/2").size(), marks.rfind("0.510:78/1 1.0:4E2D/2"));
+
+    EXPECT_TRUE(IsUtf8Listing(Bytes("\f caf\xC3\xA9"), 7));
+    EXPECT_FALSE(IsUtf8Listing(Bytes("\f plain"), 7));            // nothing beyond ASCII
+    EXPECT_FALSE(IsUtf8Listing(Bytes("\f \xC9\xCD\xCD\xBB"), 6));   // code page 437 box drawing
 }
 
 // The carriage ends at kSheetColumns (512) and the sheet at kSheetLines
@@ -109,8 +159,8 @@ TEST(PrinterModel, SheetsOfSeveralFiles) {
     EXPECT_EQ(6u, shape.sheets[2].pos);
     EXPECT_EQ(all.size(), shape.sheets[2].end);
     EXPECT_EQ(7u, shape.sheets[2].header);
-    EXPECT_TRUE(shape.used[0]['A'] && shape.used[0]['B'] && shape.used[0]['C']);
-    EXPECT_FALSE(shape.used[1]['A']);
+    EXPECT_TRUE(shape.usedLow[0]['A'] && shape.usedLow[0]['B'] && shape.usedLow[0]['C']);
+    EXPECT_FALSE(shape.usedLow[1]['A']);
 }
 
 // -e: each side read as an EMPHASIZE line; sequences that eat the form

@@ -783,3 +783,49 @@ TEST(PdfListing, TwoPagesOnASheet) {
     EXPECT_EQ(BoldWordsByPage(dir, "one.pdf")[0] + " " + BoldWordsByPage(dir, "one.pdf")[1],
               BoldWordsByPage(dir, "two.pdf")[0]);
 }
+
+// A listing that is valid UTF-8 beyond ASCII reads as UTF-8 by itself:
+// pdftotext gives back its text, accents, box drawing and CJK (from a
+// fallback font) included, and a CJK line keeps to the column grid, a wide
+// character taking two columns.  -c cp437 and -8 force the old readings.
+TEST(PdfListing, Utf8ListingReadsAsUtf8) {
+    NEED_QPDF();
+    if (Shell(CliDir(), "fc-list ':charset=4e2d' | grep -q .").exitCode != 0) {
+        GTEST_SKIP() << "no font with CJK characters (fonts-droid-fallback, for one)";
+    }
+    CliDir dir;
+    // Columns of line 2: "ab" 0 and 1, a blank, U+4E2D 3 and 4, U+6587 5 and
+    // 6, a blank, "cd" 8 and 9.
+    dir.Write("u.prn", "\f\r\nprintf(\"caf\xC3\xA9 na\xC3\xAFve \xE2\x94\x80\xE2\x94\x80\xE2\x94\x80\");\r\n"
+                       "ab \xE4\xB8\xAD\xE6\x96\x87 cd\r\n");
+    ShellRun r = Pdf(dir, {"u.prn"});
+    ASSERT_EQ(0, r.exitCode) << r.err;
+    EXPECT_TRUE(CheckedClean(dir, "u.pdf"));
+    std::string text = Text(dir, "u.pdf");
+    EXPECT_NE(std::string::npos, text.find("printf(\"caf\xC3\xA9 na\xC3\xAFve \xE2\x94\x80\xE2\x94\x80\xE2\x94\x80\");\n"))
+        << text;
+    EXPECT_NE(std::string::npos, text.find("ab \xE4\xB8\xAD\xE6\x96\x87 cd\n")) << text;
+    std::string fonts = Shell(dir, "pdffonts u.pdf").out;
+    EXPECT_EQ(std::string::npos, fonts.find("Type 3")) << fonts;
+
+    // Word positions on line 2: "ab" at column 0, the CJK word at 3, "cd" at 8.
+    std::string box = Text(dir, "u.pdf", "-bbox");
+    std::vector<double> xMin;
+    for (const char* word : {">ab<", ">\xE4\xB8\xAD\xE6\x96\x87<", ">cd<"}) {
+        size_t at = box.rfind("<word xMin=\"", box.find(word));
+        ASSERT_NE(std::string::npos, at) << word << box;
+        xMin.push_back(atof(box.c_str() + at + 12));
+    }
+    double column = (xMin[2] - xMin[0]) / 8;
+    EXPECT_GT(column, 1.0);
+    EXPECT_NEAR(xMin[0] + 3 * column, xMin[1], 0.01);
+
+    // The old readings: every byte one character of code page 437 or Latin-1.
+    ASSERT_EQ(0, Pdf(dir, {"-c", "cp437", "-o", "dos.pdf", "u.prn"}).exitCode);
+    EXPECT_NE(std::string::npos, Text(dir, "dos.pdf").find("caf\u251C\u2310 na\u251C\u00BBve"));   // ├⌐ ├» (0xA9 is ⌐ there)
+    ASSERT_EQ(0, Pdf(dir, {"-8", "-o", "latin.pdf", "u.prn"}).exitCode);
+    EXPECT_NE(std::string::npos, Text(dir, "latin.pdf").find("caf\u00C3\u00A9 na\u00C3\u00AFve"));   // Ã© Ã¯
+    ShellRun bad = Pdf(dir, {"-c", "ebcdic", "u.prn"});
+    EXPECT_EQ(1, bad.exitCode);
+    EXPECT_NE(std::string::npos, bad.err.find("-c: unknown character set \"ebcdic\""));
+}
