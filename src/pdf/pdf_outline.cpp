@@ -104,10 +104,17 @@ bool ReadPageHeader(const uint8_t* data, size_t pos, size_t size, PageHeader& he
 
 std::string ShownText(const std::string& bytes, Charset charset) {
     const ByteClass* classes = ByteClasses(charset);
+    const uint8_t* data = reinterpret_cast<const uint8_t*>(bytes.data());
     std::string text;
-    for (char c : bytes) {
-        uint8_t b = static_cast<uint8_t>(c);
-        if (classes[b] == ByteClass::Glyph || classes[b] == ByteClass::Blank) text += Utf8(CodePoint(charset, b));
+    for (size_t pos = 0; pos < bytes.size(); ++pos) {
+        uint8_t b = data[pos];
+        if (classes[b] == ByteClass::Multi) {
+            Utf8Char c = DecodeUtf8(data + pos, bytes.size() - pos);
+            if (!c.control) text += Utf8(c.code);
+            pos += static_cast<size_t>(c.length) - 1;
+        } else if (classes[b] == ByteClass::Glyph || classes[b] == ByteClass::Blank) {
+            text += Utf8(CodePoint(charset, b));
+        }
     }
     return text;
 }

@@ -181,8 +181,9 @@ void AddChar(Sheet& sh, const PrintedChar& c) {
         }
     }
     PushGlyph(run, g.index, sh.left + c.column * l.advance, y);
+    // A combining mark, set on the character before it, moves nothing on.
+    run.nextColumn = run.line == c.line ? std::max(run.nextColumn, c.column + c.width) : c.column + c.width;
     run.line = sh.lastLine = c.line;
-    run.nextColumn = c.column + c.width;
     sh.lastFace = g.face;
     if (run.glyphs.size() >= kRunLimit) {
         int line = run.line, next = run.nextColumn;

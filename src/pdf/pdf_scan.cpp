@@ -83,6 +83,8 @@ void StartScan(PrinterScan& scan, const uint8_t* data, size_t from, size_t to, C
     scan.bold = false;
     scan.line = 0;
     scan.column = 0;
+    scan.lastLine = -1;
+    scan.lastStart = scan.lastEnd = 0;
     scan.oddControls = 0;
     scan.nulBytes = 0;
 }
@@ -93,6 +95,7 @@ void ScanSheet(PrinterScan& scan, const SheetMark& sheet) {
     scan.bold = sheet.bold;
     scan.line = sheet.line;
     scan.column = sheet.column;
+    scan.lastLine = -1;
 }
 
 ScanMark NextMark(PrinterScan& scan, PrintedChar& printed) {
@@ -138,7 +141,14 @@ ScanMark NextMark(PrinterScan& scan, PrintedChar& printed) {
             printed.code = width == 1 && length == 1 ? CodePoint(scan.charset, byte) : code;
             printed.width = width;
             printed.bold = scan.bold;
-            scan.column += width;
+            if (width == 0) {
+                if (scan.lastLine == scan.line && scan.lastEnd == scan.column) printed.column = scan.lastStart;
+            } else {
+                scan.lastLine = scan.line;
+                scan.lastStart = scan.column;
+                scan.lastEnd = scan.column + width;
+                scan.column += width;
+            }
             return ScanMark::Char;
         case ByteClass::Blank:
             ++scan.column;

@@ -62,8 +62,8 @@ bool ParseEmphasis(const std::string& text, EmphasisCodes& codes, std::string& e
 // One printed character.
 struct PrintedChar {
     int line;            // on its sheet, from 0
-    int column;          // from 0; for a combining mark, the column behind
-                         // the character it is set on
+    int column;          // from 0; for a combining mark, the column of the
+                         // character it is set on
     uint32_t code;       // the Unicode character it shows
     int width;           // columns it takes: 0 (a combining mark), 1 or 2
     bool bold;           // inside the emphasis sequences
@@ -101,6 +101,8 @@ struct PrinterScan {
     bool bold;                   // emphasis in force
     int line;                    // on the current sheet, from 0
     int column;                  // from 0
+    int lastLine, lastStart, lastEnd;   // where the last character printed: a
+                                 // combining mark right behind it goes on it
     long oddControls;            // Odd bytes met so far
     long nulBytes;               // NUL bytes met so far
 };

@@ -87,8 +87,12 @@ TEST(PrinterModel, Utf8CharactersTakeTheirWidth) {
         {"two, three and four bytes, one column each", "\xC3\xA9\xE2\x94\x80\xF0\x9F\x98\x80" "a",
          "0.0:E9/1 0.1:2500/1 0.2:1F600/2 0.4:61/1"},   // the emoji is wide: two columns
         {"CJK takes two columns", "\xE4\xB8\xAD\xE6\x96\x87x", "0.0:4E2D/2 0.2:6587/2 0.4:78/1"},
-        // The acute (U+0301) is set behind the "e" without a column of its own.
-        {"a combining mark", "e\xCC\x81x", "0.0:65/1 0.1:301/0 0.1:78/1"},
+        // The acute (U+0301) is set on the "e", in its column, taking none of
+        // its own; with no character right before it, in the column it is in.
+        {"a combining mark", "e\xCC\x81x", "0.0:65/1 0.0:301/0 0.1:78/1"},
+        {"a combining mark on a wide character", "\xE4\xB8\xAD\xCC\x81", "0.0:4E2D/2 0.0:301/0"},
+        {"a combining mark behind a blank", "e \xCC\x81", "0.0:65/1 0.2:301/0"},
+        {"a combining mark on a new line", "e\n\xCC\x81", "0.0:65/1 1.0:301/0"},
         // A tab after two wide characters (4 columns) goes to 8.
         {"a tab after wide characters", "\xE4\xB8\xAD\xE6\x96\x87\tx", "0.0:4E2D/2 0.2:6587/2 0.8:78/1"},
         {"the no-break space is a blank", "a\xC2\xA0" "b", "0.0:61/1 0.2:62/1"},
@@ -294,6 +298,12 @@ TEST(PageHeaders, OutlineOfAWholeRun) {
     std::vector<std::pair<std::string, size_t>> got;
     for (const OutlineEntry& e : outline) got.emplace_back(e.title, e.sheet);
     EXPECT_EQ(expected, got);
+
+    // The path's bytes in the reading of the listing: "\xC3\xA9" is "é" in
+    // UTF-8, two characters in code page 437 and in Latin-1.
+    EXPECT_EQ("gr\u00F6\u00DFe.c", ShownText("gr\xC3\xB6\xC3\x9F" "e.c", Charset::Utf8));
+    EXPECT_EQ("\u251C\u2310", ShownText("\xC3\xA9", Charset::Cp437));
+    EXPECT_EQ("\u00C3\u00A9", ShownText("\xC3\xA9", Charset::Latin1));
 }
 
 }  // namespace
