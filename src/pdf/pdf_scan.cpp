@@ -9,8 +9,8 @@
 
 namespace {
 
-bool CodeAt(const PrinterScan& scan, const ControlSequence& code) {
-    return code.count > 0 && scan.size - scan.pos >= code.count &&
+bool CodeAt(const PrinterScan& scan, const PrinterCode& code) {
+    return code.count > 0 && scan.size - scan.pos >= static_cast<size_t>(code.count) &&
            memcmp(scan.data + scan.pos, code.bytes, code.count) == 0;
 }
 
@@ -18,8 +18,8 @@ bool CodeAt(const PrinterScan& scan, const ControlSequence& code) {
 // asks for.  The sequence that would change the weight is tried first, so
 // that one sequence given for both sides turns bold on and off in turn.
 bool TakeEmphasis(PrinterScan& scan) {
-    const ControlSequence& first = scan.bold ? scan.codes->off : scan.codes->on;
-    const ControlSequence& second = scan.bold ? scan.codes->on : scan.codes->off;
+    const PrinterCode& first = scan.bold ? scan.codes->off : scan.codes->on;
+    const PrinterCode& second = scan.bold ? scan.codes->on : scan.codes->off;
     if (CodeAt(scan, first)) {
         scan.pos += first.count;
         scan.bold = !scan.bold;
@@ -32,9 +32,22 @@ bool TakeEmphasis(PrinterScan& scan) {
     return false;
 }
 
-bool ReadSide(const std::string& text, const char* label, ControlSequence& code, std::string& error) {
-    switch (ReadSetString(text.c_str(), code)) {
+// The sequence as it stands in a listing: each line feed as CR LF.
+PrinterCode AsWritten(const ControlSequence& sequence) {
+    PrinterCode code{{0}, 0};
+    for (int i = 0; i < sequence.count; ++i) {
+        uint8_t byte = static_cast<uint8_t>(sequence.bytes[i]);
+        if (byte == 10) code.bytes[code.count++] = 13;
+        code.bytes[code.count++] = byte;
+    }
+    return code;
+}
+
+bool ReadSide(const std::string& text, const char* label, PrinterCode& code, std::string& error) {
+    ControlSequence sequence{0, {0}};
+    switch (ReadSetString(text.c_str(), sequence)) {
     case SetStringFault::None:
+        code = AsWritten(sequence);
         return true;
     case SetStringFault::BadCharacter:
         error = std::string("-e: invalid character in the ") + label +
@@ -51,8 +64,8 @@ bool ReadSide(const std::string& text, const char* label, ControlSequence& code,
 
 EmphasisCodes DefaultEmphasis() {
     EmphasisCodes codes;
-    codes.on = ControlSequence{2, {27, 'E', 0}};
-    codes.off = ControlSequence{2, {27, 'F', 0}};
+    codes.on = PrinterCode{{27, 'E'}, 2};
+    codes.off = PrinterCode{{27, 'F'}, 2};
     return codes;
 }
 
@@ -62,7 +75,7 @@ bool ParseEmphasis(const std::string& text, EmphasisCodes& codes, std::string& e
         error = "-e wants ON,OFF: two set strings separated by one comma, such as \"1Bh 45h,1Bh 46h\"";
         return false;
     }
-    ControlSequence on{0, {0}}, off{0, {0}};
+    PrinterCode on{{0}, 0}, off{{0}, 0};
     if (!ReadSide(text.substr(0, comma), "ON", on, error) || !ReadSide(text.substr(comma + 1), "OFF", off, error)) {
         return false;
     }

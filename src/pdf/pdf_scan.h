@@ -38,15 +38,21 @@
 #include <string>
 #include <vector>
 
-#include "config/run_settings.h"
 #include "pdf/pdf_charset.h"
 
 const int kSheetColumns = 512;   // the carriage: columns of one line
 const int kSheetLines = 512;     // lines of one sheet
 
+// A printer control sequence as it stands in a listing file: the set
+// string's bytes, each line feed as CR LF, as PAGINO writes a line feed.
+struct PrinterCode {
+    uint8_t bytes[16];
+    int count;           // 0 to 16; 0 never matches
+};
+
 struct EmphasisCodes {
-    ControlSequence on;      // starts bold print (default ESC "E")
-    ControlSequence off;     // ends it (default ESC "F")
+    PrinterCode on;      // starts bold print (default ESC "E")
+    PrinterCode off;     // ends it (default ESC "F")
 };
 
 // The defaults of a listing: ESC "E" and ESC "F".

@@ -184,6 +184,7 @@ TEST(PrinterModel, EmphasisOption) {
         {",", true, "", ""},
         {"=27 69,= 27 70", true, "\x1b" "E", "\x1b" "F"},   // the "=" an EMPHASIZE line may have
         {"256,", true, std::string(1, '\0'), ""},          // kept to 8 bits, as the parameter file does
+        {"27 10,10", true, "\x1b\r\n", "\r\n"},           // a line feed stands as CR LF in a listing
         {"1Bh", false, "", ""},
         {"1,2,3", false, "", ""},
         {"1Bh 4G,", false, "", ""},
@@ -198,8 +199,8 @@ TEST(PrinterModel, EmphasisOption) {
             EXPECT_EQ(2, codes.on.count) << "left as it was: " << c.text;
             continue;
         }
-        EXPECT_EQ(c.on, std::string(codes.on.bytes, codes.on.count)) << c.text;
-        EXPECT_EQ(c.off, std::string(codes.off.bytes, codes.off.count)) << c.text;
+        EXPECT_EQ(c.on, std::string(reinterpret_cast<const char*>(codes.on.bytes), codes.on.count)) << c.text;
+        EXPECT_EQ(c.off, std::string(reinterpret_cast<const char*>(codes.off.bytes), codes.off.count)) << c.text;
     }
 
     // With the form feed as both sequences every form feed turns bold on or
