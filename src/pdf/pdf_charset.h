@@ -1,6 +1,7 @@
 // What each byte of a listing does on the printer: the 256-entry class
 // table of the printer model, and the character each printing byte shows
-// (code page 437, or Latin-1 for the bytes 128 to 255).
+// (code page 437, or Latin-1 for the bytes 128 to 255); in UTF-8 the
+// characters beyond ASCII, their widths and kinds, from utf8proc.
 #pragma once
 
 #include <cstddef>

@@ -3,9 +3,9 @@
 // of every printed character.
 //
 // Layout rule: every page of the document has the same paper and type.
-// The type is DejaVu Sans Mono (bold for emphasis), one character one
-// column (two for a wide one), a character it lacks taken from the font
-// fontconfig ranks next among those that have it;
+// The type is DejaVu Sans Mono (bold for emphasis), one character a column
+// (two for a wide one), a character it lacks taken from the font fontconfig
+// ranks next among those that have it, scaled across to fill its columns;
 // at the largest size that fits the listing's widest line (132 columns at
 // least, the default page width of a listing) and its longest sheet within
 // 10 mm margins, `across` sheets side by side with 10 mm between them, lines
