@@ -92,6 +92,16 @@ int CharWidth(uint32_t code) {
     return width < 1 ? 1 : width > 2 ? 2 : width;
 }
 
+bool ComposeWithMark(uint32_t base, uint32_t mark, uint32_t& composed) {
+    if (base > 0x10FFFF || mark > 0x10FFFF) return false;
+    utf8proc_int32_t pair[2] = {static_cast<utf8proc_int32_t>(base), static_cast<utf8proc_int32_t>(mark)};
+    utf8proc_ssize_t n =
+        utf8proc_normalize_utf32(pair, 2, static_cast<utf8proc_option_t>(UTF8PROC_COMPOSE | UTF8PROC_STABLE));
+    if (n != 1) return false;
+    composed = static_cast<uint32_t>(pair[0]);
+    return true;
+}
+
 Utf8Char DecodeUtf8(const uint8_t* data, size_t size) {
     utf8proc_int32_t code = 0;
     utf8proc_ssize_t length =

@@ -33,6 +33,11 @@ struct Utf8Char {
 // The columns a character takes, as DecodeUtf8 gives them.
 int CharWidth(uint32_t code);
 
+// The one character that a character and a combining mark behind it make
+// in canonical composition (e and U+0301 make U+00E9); false when they make
+// none.
+bool ComposeWithMark(uint32_t base, uint32_t mark, uint32_t& composed);
+
 // The character at data[0], size > 0, the first byte at or above 128.
 Utf8Char DecodeUtf8(const uint8_t* data, size_t size);
 

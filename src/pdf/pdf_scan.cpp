@@ -60,6 +60,24 @@ bool ReadSide(const std::string& text, const char* label, PrinterCode& code, std
     return false;
 }
 
+// In UTF-8, the combining marks right behind a character that compose
+// with it into one character: taken with it, so that "e" and U+0301 print
+// (and read back) as the one character U+00E9.  A mark that composes with
+// nothing is left to be set on the character on its own.
+void TakeMarks(const PrinterScan& scan, uint8_t onFirst, uint8_t offFirst, uint32_t& code, int& length, int& width) {
+    for (size_t next = scan.pos + static_cast<size_t>(length); next < scan.size;) {
+        uint8_t lead = scan.data[next];
+        if (lead < 0x80 || lead == onFirst || lead == offFirst) return;
+        Utf8Char mark = DecodeUtf8(scan.data + next, scan.size - next);
+        uint32_t composed;
+        if (!mark.mark || !ComposeWithMark(code, mark.code, composed)) return;
+        code = composed;
+        length += mark.length;
+        width = CharWidth(composed);
+        next += static_cast<size_t>(mark.length);
+    }
+}
+
 }  // namespace
 
 EmphasisCodes DefaultEmphasis() {
@@ -138,6 +156,7 @@ ScanMark NextMark(PrinterScan& scan, PrintedChar& printed) {
             [[fallthrough]];   // a character like any other
         }
         case ByteClass::Glyph:
+            if (scan.charset == Charset::Utf8 && width > 0) TakeMarks(scan, onFirst, offFirst, code, length, width);
             if (width > 0) {
                 while (scan.column + width > kSheetColumns) {   // past the carriage: on the next line
                     scan.column = scan.column >= kSheetColumns ? scan.column - kSheetColumns : 0;

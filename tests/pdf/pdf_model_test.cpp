@@ -87,12 +87,17 @@ TEST(PrinterModel, Utf8CharactersTakeTheirWidth) {
         {"two, three and four bytes, one column each", "\xC3\xA9\xE2\x94\x80\xF0\x9F\x98\x80" "a",
          "0.0:E9/1 0.1:2500/1 0.2:1F600/2 0.4:61/1"},   // the emoji is wide: two columns
         {"CJK takes two columns", "\xE4\xB8\xAD\xE6\x96\x87x", "0.0:4E2D/2 0.2:6587/2 0.4:78/1"},
-        // The acute (U+0301) is set on the "e", in its column, taking none of
-        // its own; with no character right before it, in the column it is in.
-        {"a combining mark", "e\xCC\x81x", "0.0:65/1 0.0:301/0 0.1:78/1"},
+        // The acute (U+0301) behind "e" makes the one character U+00E9; two
+        // marks behind "a", dieresis and macron, make U+01DF.  One that makes
+        // nothing with its character is set on it, in its column, taking none
+        // of its own; with no character right before it, in the column it is in.
+        {"a mark that composes", "e\xCC\x81x", "0.0:E9/1 0.1:78/1"},
+        {"two marks that compose", "a\xCC\x88\xCC\x84x", "0.0:1DF/1 0.1:78/1"},
+        {"a mark that composes with nothing", "x\xCC\x81y", "0.0:78/1 0.0:301/0 0.1:79/1"},
         {"a combining mark on a wide character", "\xE4\xB8\xAD\xCC\x81", "0.0:4E2D/2 0.0:301/0"},
         {"a combining mark behind a blank", "e \xCC\x81", "0.0:65/1 0.2:301/0"},
         {"a combining mark on a new line", "e\n\xCC\x81", "0.0:65/1 1.0:301/0"},
+        {"an emphasis sequence between keeps them apart", "e\x1b" "E\xCC\x81", "0.0:65/1 0.0:301/0"},
         // A tab after two wide characters (4 columns) goes to 8.
         {"a tab after wide characters", "\xE4\xB8\xAD\xE6\x96\x87\tx", "0.0:4E2D/2 0.2:6587/2 0.8:78/1"},
         {"the no-break space is a blank", "a\xC2\xA0" "b", "0.0:61/1 0.2:62/1"},

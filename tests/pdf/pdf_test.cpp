@@ -820,6 +820,12 @@ TEST(PdfListing, Utf8ListingReadsAsUtf8) {
     EXPECT_GT(column, 1.0);
     EXPECT_NEAR(xMin[0] + 3 * column, xMin[1], 0.01);
 
+    // "i" and a combining dieresis print, and read back, as the one
+    // character U+00EF.
+    dir.Write("mark.prn", "\f\r\nna\x69\xCC\x88ve\r\n");
+    ASSERT_EQ(0, Pdf(dir, {"mark.prn"}).exitCode);
+    EXPECT_NE(std::string::npos, Text(dir, "mark.pdf").find("na\xC3\xAFve\n"));
+
     // The old readings: every byte one character of code page 437 or Latin-1.
     ASSERT_EQ(0, Pdf(dir, {"-c", "cp437", "-o", "dos.pdf", "u.prn"}).exitCode);
     EXPECT_NE(std::string::npos, Text(dir, "dos.pdf").find("caf\u251C\u2310 na\u251C\u00BBve"));   // ├⌐ ├» (0xA9 is ⌐ there)
