@@ -9,7 +9,7 @@ CMAKE_FLAGS ?=
 
 FUZZBUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = run param_file switches exclusion
+FUZZ_TARGETS = run param_file switches exclusion pdf
 
 PREFIX ?= /usr/local
 DESTDIR ?=
