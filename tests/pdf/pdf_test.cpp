@@ -737,6 +737,13 @@ TEST(PdfListing, WholeRunWithAnOutline) {
 
     ShellRun piped = Pdf(dir, {}, "< run.prn | cat > piped.pdf");
     ASSERT_EQ(0, piped.exitCode) << piped.err;
+    // The same run straight through a pipe: the listings alone on standard
+    // output, the console on standard error.
+    ShellRun pipeline = Shell(dir, "TZ=UTC SOURCE_DATE_EPOCH=1700000000 PAGINO_PRN=- " + Quote(PAGINO_BINARY) +
+                                       " -L10 -KE -X '*.c' 2>console.txt | SOURCE_DATE_EPOCH=1700000000 " +
+                                       Quote(kPdfBinary) + " > pipeline.pdf");
+    ASSERT_EQ(0, pipeline.exitCode) << pipeline.err;
+    EXPECT_EQ(Shell(dir, "cmp pipeline.pdf piped.pdf").exitCode, 0);
     ShellRun files = Pdf(dir, {"-o", "all.pdf", "A.PRN", "B.PRN", "C.PRN"});
     ASSERT_EQ(0, files.exitCode) << files.err;
 
