@@ -77,8 +77,9 @@ bool ReadWholeFile(const std::string& name, std::vector<uint8_t>& data, std::str
 
 bool SameFile(const std::string& a, const std::string& b) {
     struct stat one, other;
-    return stat(a.c_str(), &one) == 0 && stat(b.c_str(), &other) == 0 && one.st_dev == other.st_dev &&
-           one.st_ino == other.st_ino;
+    // Standard input can only be lost with a regular file behind it.
+    bool found = a == "-" ? fstat(0, &one) == 0 && S_ISREG(one.st_mode) : stat(a.c_str(), &one) == 0;
+    return found && stat(b.c_str(), &other) == 0 && one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
 std::string BaseName(const std::string& path) {

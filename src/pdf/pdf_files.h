@@ -24,7 +24,8 @@ bool ReadWholeFile(const std::string& name, std::vector<uint8_t>& data, std::str
 // in place of its extension (src/MAIN.PRN gives src/MAIN.pdf).
 std::string DefaultPdfName(const std::string& listing);
 
-// True when both names reach one existing file.
+// True when both names reach one existing file; "-" is standard input
+// when it reads a regular file.
 bool SameFile(const std::string& a, const std::string& b);
 
 // The last part of a path.

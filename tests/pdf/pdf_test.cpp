@@ -332,6 +332,7 @@ TEST(PdfListing, BadInputFailsWithoutOutput) {
         std::vector<std::string> args;
         const char* message;
         const char* output;          // that must not appear
+        const char* tail = "";       // redirections behind the command
     };
     const BadCase cases[] = {
         {"empty.prn", "", {"empty.prn"}, "pagino-pdf: empty.prn is empty", "empty.pdf"},
@@ -353,13 +354,20 @@ TEST(PdfListing, BadInputFailsWithoutOutput) {
         {"ok.prn", "\f\r\nA", {"ok.prn", "ok.prn"}, "several listings make one PDF: name it with -o", "ok.pdf"},
         {"ok.prn", "\f\r\nA", {"-", "-"}, "standard input (\"-\") can be read once only", ""},
         {"ok.prn", "\f\r\nA", {"-o", "./ok.prn", "ok.prn"}, "the output ./ok.prn is the listing ok.prn itself", ""},
+        // Nor is the listing read from standard input to be replaced.
+        {"ok.prn", "\f\r\nA", {"-o", "ok.prn"}, "the output ok.prn is the listing on standard input itself", "", "< ok.prn"},
+        // An empty name (an unset variable, say) names no file, not the default one.
+        {"ok.prn", "\f\r\nA", {"-o", "", "ok.prn"}, "-o: the file name is empty", "ok.pdf"},
     };
     for (const BadCase& c : cases) {
         CliDir dir;
         Shell(dir, "mkdir sub");
         if (*c.file != '\0') dir.Write(c.file, c.bytes);
-        ShellRun r = Pdf(dir, c.args);
+        ShellRun r = Pdf(dir, c.args, c.tail);
         EXPECT_EQ(1, r.exitCode) << c.message;
+        if (*c.file != '\0') {
+            EXPECT_TRUE(c.bytes == dir.Read(c.file)) << c.message << ": the listing was changed";
+        }
         EXPECT_NE(std::string::npos, r.err.find(c.message)) << r.err;
         if (*c.output != '\0') {
             EXPECT_FALSE(dir.Exists(c.output)) << c.message;
