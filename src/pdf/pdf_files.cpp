@@ -134,9 +134,12 @@ bool OpenPdfOutput(PdfOutput& out, const std::string& target, std::string& error
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     memcpy(signalTemp, name.data(), name.size());
-    signal(SIGINT, RemoveTempAndDie);
-    signal(SIGTERM, RemoveTempAndDie);
-    signal(SIGHUP, RemoveTempAndDie);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        // A signal ignored when the run began (nohup, a background job of a
+        // script) stays ignored.
+        struct sigaction before;
+        if (sigaction(sig, nullptr, &before) == 0 && before.sa_handler != SIG_IGN) signal(sig, RemoveTempAndDie);
+    }
     int fd = mkstemp(signalTemp);
     if (fd < 0) {
         error = strerror(errno);

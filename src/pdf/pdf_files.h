@@ -8,7 +8,7 @@
 //                                directory, renamed into place when complete;
 //                                a link to a file replaces the file it names
 // On failure, or on SIGINT, SIGTERM or SIGHUP, the temporary file is
-// removed.  Only this module talks to the file system.
+// removed; a signal ignored when the run began stays ignored.  Only this module talks to the file system.
 #pragma once
 
 #include <cstddef>

@@ -641,6 +641,44 @@ TEST(PdfListing, OutputIntoFifosDevicesAndFiles) {
     EXPECT_FALSE(HasTemporaryFiles(dir, "real"));
 }
 
+// A run stopped by a signal while it sets the pages removes its temporary
+// file and leaves the old PDF as it was; a signal the run was started to
+// ignore (as nohup ignores SIGHUP) stays ignored, and the PDF is made.
+TEST(PdfListing, SignalsMidRun) {
+    NEED_PDF_TOOLS();
+    struct SignalCase {
+        const char* signal;
+        const char* ignored;         // a trap '' of the shell before the start
+        int exitCode;                // as the shell gives it: 128 + the signal's number
+        bool replaced;
+    };
+    const SignalCase cases[] = {
+        {"TERM", "", 128 + 15, false},
+        {"HUP", "", 128 + 1, false},
+        {"HUP", "trap '' HUP; ", 0, true},
+        // The shell starts a command in the background with SIGINT ignored.
+        {"INT", "", 0, true},
+    };
+    CliDir dir;
+    dir.Write("n.prn", PagesListing(5000));
+    for (const SignalCase& c : cases) {
+        dir.Write("out.pdf", "old");
+        // One thread: setting 5000 pages then takes long past the moment
+        // the temporary file appears, when the signal is sent.
+        ShellRun r = Shell(dir, std::string(c.ignored) + "PAGINO_PDF_THREADS=1 " + Quote(kPdfBinary) +
+                                    " -o out.pdf n.prn & pid=$!; "
+                                    "n=0; until ls -a | grep -q pagino-pdf- || [ $n -ge 1000 ]; do sleep 0.01; n=$((n+1)); done; "
+                                    "kill -" + c.signal + " $pid; wait $pid");
+        EXPECT_EQ(c.exitCode, r.exitCode) << c.signal << c.ignored << r.err;
+        EXPECT_FALSE(HasTemporaryFiles(dir)) << c.signal << c.ignored;
+        if (c.replaced) {
+            EXPECT_EQ(5000, PageCount(dir, "out.pdf"));
+        } else {
+            EXPECT_EQ("old", dir.Read("out.pdf")) << c.signal;
+        }
+    }
+}
+
 // Without DejaVu Sans Mono (fontconfig given a configuration that knows
 // no fonts) the program names the package and writes nothing.
 TEST(PdfListing, WithoutItsFontItSaysWhatToInstall) {
