@@ -46,6 +46,20 @@ std::string DirectoryOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
+// Where a path that reaches no file would put it: through links that name
+// missing files, the last of them names the file to make (as a shell's ">"
+// makes it); the path itself when it is no link.
+std::string LinkEnd(std::string path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        char target[PATH_MAX];
+        ssize_t got = readlink(path.c_str(), target, sizeof target - 1);
+        if (got <= 0) break;
+        std::string next(target, static_cast<size_t>(got));
+        path = next[0] == '/' || path.find('/') == std::string::npos ? next : DirectoryOf(path) + "/" + next;
+    }
+    return path;
+}
+
 // The new file's mode: what a plain creation would give, 0666 less the umask.
 int CreationMode() {
     mode_t mask = umask(0);
@@ -125,6 +139,8 @@ bool OpenPdfOutput(PdfOutput& out, const std::string& target, std::string& error
         out.mode = static_cast<int>(info.st_mode & 07777);
         char real[PATH_MAX];
         if (realpath(target.c_str(), real) != nullptr) out.path = real;
+    } else {
+        out.path = LinkEnd(target);
     }
     std::string pattern = DirectoryOf(out.path) + "/.pagino-pdf-XXXXXX";
     if (pattern.size() >= sizeof signalTemp) {

@@ -6,7 +6,8 @@
 //                                into; never replaced
 //   a regular file, or nothing   written into a temporary file in the same
 //                                directory, renamed into place when complete;
-//                                a link to a file replaces the file it names
+//                                a link to a file replaces the file it names,
+//                                a link to a missing file makes that file
 // On failure, or on SIGINT, SIGTERM or SIGHUP, the temporary file is
 // removed; a signal ignored when the run began stays ignored.  Only this module talks to the file system.
 #pragma once

@@ -630,6 +630,16 @@ TEST(PdfListing, OutputIntoFifosDevicesAndFiles) {
     EXPECT_EQ(0, Pdf(dir, {"-o", "link.pdf", "x.prn"}).exitCode);
     EXPECT_EQ(0, Shell(dir, "test -L link.pdf").exitCode);
     EXPECT_TRUE(pdf == dir.Read("real/target.pdf"));
+    // A link to a file not there yet makes that file, as a shell's ">"
+    // would; one into a missing directory fails and stays.
+    ASSERT_EQ(0, Shell(dir, "ln -s real/new.pdf new.pdf && ln -s gone/x.pdf gone.pdf").exitCode);
+    EXPECT_EQ(0, Pdf(dir, {"-o", "new.pdf", "x.prn"}).exitCode);
+    EXPECT_EQ(0, Shell(dir, "test -L new.pdf").exitCode) << "the link was replaced";
+    EXPECT_TRUE(pdf == dir.Read("real/new.pdf"));
+    ShellRun gone = Pdf(dir, {"-o", "gone.pdf", "x.prn"});
+    EXPECT_EQ(1, gone.exitCode);
+    EXPECT_NE(std::string::npos, gone.err.find("cannot write gone.pdf: No such file or directory")) << gone.err;
+    EXPECT_EQ(0, Shell(dir, "test -L gone.pdf").exitCode) << "the link was replaced";
 
     ShellRun piped = Pdf(dir, {}, "< x.prn > piped.pdf");
     EXPECT_EQ(0, piped.exitCode);
