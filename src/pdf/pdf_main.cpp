@@ -203,8 +203,10 @@ int Run(int argc, char** argv) {
     error = WriteDocument(job, info, ThreadsWanted(), write);
     FreeFonts(fonts);
     // Every cairo object is gone: let cairo and its fonts free their caches,
-    // so that a leak checker sees no memory left behind.
-    cairo_debug_reset_static_data();
+    // so that a leak checker sees no memory left behind.  Not after pages
+    // that failed in cairo (out of memory): cairo may still count objects
+    // of its own then, and its reset would abort the run.
+    if (error.empty() || !writeError.empty()) cairo_debug_reset_static_data();
     if (!writeError.empty()) Fail("cannot write " + outName + ": " + writeError);
     if (!error.empty()) Fail("cannot make the PDF: " + error);
     if (!CommitPdfOutput(output, error)) Fail("cannot write " + outName + ": " + error);

@@ -584,6 +584,43 @@ TEST(PdfListing, PageOfAMillionLinesUnderAMemoryLimit) {
     EXPECT_NE(std::string::npos, last.find("line 999999\n"));
 }
 
+// A listing of one page of 50 MB under address space limits from too small
+// to enough, on eight threads: each run ends with the PDF or with a message
+// and exit code 1, the old file kept and no temporary file left; never with
+// an abort.  (Not under a sanitizer, whose shadow memory alone is larger
+// than any such limit.)
+TEST(PdfListing, OnePageOf50MegabytesUnderMemoryLimits) {
+    NEED_QPDF();
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "address space limits do not suit a sanitizer";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "address space limits do not suit a sanitizer";
+#endif
+#endif
+    CliDir dir;
+    std::string line = "    1: int main(void) { return printf(\"%d\\n\", 42); } /* a comment, rather long */\r\n";
+    std::string page = "\f\r\n";
+    page.reserve(50000000 + line.size());
+    while (page.size() < 50000000) page += line;
+    dir.Write("big.prn", page);
+    for (const char* limit : {"400000", "600000", "800000", "2000000"}) {
+        dir.Write("out.pdf", "old");
+        ShellRun r = Shell(dir, std::string("ulimit -v ") + limit + " && PAGINO_PDF_THREADS=8 " + Quote(kPdfBinary) +
+                                    " -o out.pdf big.prn");
+        EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 1) << limit << ": " << r.exitCode << " " << r.err;
+        EXPECT_FALSE(HasTemporaryFiles(dir)) << limit;
+        if (r.exitCode == 0) {
+            EXPECT_TRUE(CheckedClean(dir, "out.pdf")) << limit;
+        } else {
+            EXPECT_EQ(0u, r.err.find("pagino-pdf: ")) << limit << ": " << r.err;
+            EXPECT_EQ("old", dir.Read("out.pdf")) << limit;
+        }
+    }
+    // 2 GB is enough.
+    EXPECT_NE("old", dir.Read("out.pdf"));
+}
+
 // What -o names decides how the PDF gets there: a FIFO and a device are
 // written into and stay what they were; a regular file is replaced only by
 // a complete PDF and keeps its permissions; standard output needs no
