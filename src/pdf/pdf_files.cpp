@@ -156,6 +156,12 @@ bool OpenPdfOutput(PdfOutput& out, const std::string& target, std::string& error
         struct sigaction before;
         if (sigaction(sig, nullptr, &before) == 0 && before.sa_handler != SIG_IGN) signal(sig, RemoveTempAndDie);
     }
+    for (int sig : {SIGSEGV, SIGBUS, SIGABRT}) {
+        // A library that crashes (fontconfig out of memory does) takes no
+        // temporary file down with it; a handler of a sanitizer stays.
+        struct sigaction before;
+        if (sigaction(sig, nullptr, &before) == 0 && before.sa_handler == SIG_DFL) signal(sig, RemoveTempAndDie);
+    }
     int fd = mkstemp(signalTemp);
     if (fd < 0) {
         error = strerror(errno);

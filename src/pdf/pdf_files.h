@@ -8,8 +8,8 @@
 //                                directory, renamed into place when complete;
 //                                a link to a file replaces the file it names,
 //                                a link to a missing file makes that file
-// On failure, or on SIGINT, SIGTERM or SIGHUP, the temporary file is
-// removed; a signal ignored when the run began stays ignored.  Only this module talks to the file system.
+// On failure, on SIGINT, SIGTERM or SIGHUP, or on a crash, the temporary
+// file is removed; a signal ignored when the run began stays ignored.  Only this module talks to the file system.
 #pragma once
 
 #include <cstddef>
