@@ -688,8 +688,8 @@ TEST(PdfListing, OutputIntoFifosDevicesAndFiles) {
     EXPECT_FALSE(HasTemporaryFiles(dir, "real"));
 }
 
-// A run stopped by a signal while it sets the pages removes its temporary
-// file and leaves the old PDF as it was; a signal the run was started to
+// A run stopped by a signal while it sets the pages, or crashing, removes
+// its temporary file and leaves the old PDF as it was; a signal the run was started to
 // ignore (as nohup ignores SIGHUP) stays ignored, and the PDF is made.
 TEST(PdfListing, SignalsMidRun) {
     NEED_PDF_TOOLS();
@@ -705,6 +705,8 @@ TEST(PdfListing, SignalsMidRun) {
         {"HUP", "trap '' HUP; ", 0, true},
         // The shell starts a command in the background with SIGINT ignored.
         {"INT", "", 0, true},
+        // As a library's failed assertion stops the run.
+        {"ABRT", "", 128 + 6, false},
     };
     CliDir dir;
     dir.Write("n.prn", PagesListing(5000));
