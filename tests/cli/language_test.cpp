@@ -175,7 +175,10 @@ TEST(ListedLanguage, ChosenByExtension) {
         {"A.PAS", "A.PAS", "mov gosub typedef perform enddo BEGIN"},
         {"A.BOX", "A.BOX", "mov gosub typedef perform enddo BEGIN"},
         {"A.INC", "A.INC", "mov gosub typedef perform enddo BEGIN"},
-        {"A.CPP", "A.CPP", "mov gosub typedef perform enddo begin"},
+        {"A.CPP", "A.CPP", "mov gosub TYPEDEF perform enddo begin"},
+        {"b.cpy", "B.CPY", "mov gosub typedef PERFORM enddo begin"},
+        {"A.Dpr", "A.DPR", "mov gosub typedef perform enddo BEGIN"},
+        {"A.TXT", "A.TXT", "mov gosub typedef perform enddo begin"},
         {"README", "README", "mov gosub typedef perform enddo begin"},
     };
     for (const Case& c : cases) {

@@ -124,8 +124,19 @@ TEST(LanguageOfExtension, NamesTheLanguageOfEachExtension) {
     const Case cases[] = {
         {".ASM", Assembler}, {".MAC", Assembler}, {".BAS", Basic}, {".C", C}, {".H", C},
         {".COB", Cobol}, {".PRG", DBase}, {".PAS", Pascal}, {".BOX", Pascal}, {".INC", Pascal},
-        {".CPP", None}, {"", None}, {".c", None}, {".asm", None}, {".TXT", None}, {"C", None},
-        {"ASM", None}, {".AS", None}, {".ASMX", None}, {".", None}, {".HPP", None}, {".PRN", None},
+        {".CBL", Cobol}, {".CPY", Cobol}, {".PP", Pascal}, {".DPR", Pascal}, {".LPR", Pascal},
+        {".CPP", Cpp}, {".CC", Cpp}, {".CXX", Cpp}, {".C++", Cpp}, {".HPP", Cpp}, {".HH", Cpp},
+        {".HXX", Cpp}, {".H++", Cpp}, {".IPP", Cpp}, {".JAVA", Java}, {".CS", CSharp},
+        {".JS", JavaScript}, {".MJS", JavaScript}, {".CJS", JavaScript}, {".JSX", JavaScript},
+        {".TS", JavaScript}, {".MTS", JavaScript}, {".CTS", JavaScript}, {".TSX", JavaScript},
+        {".GO", Go}, {".RS", Rust}, {".PY", Python}, {".PYI", Python}, {".PYW", Python},
+        {".SH", Shell}, {".BASH", Shell}, {".KSH", Shell}, {".ZSH", Shell}, {".PL", Perl},
+        {".PM", Perl}, {".RB", Ruby}, {".SQL", Sql}, {".F90", Fortran}, {".F95", Fortran},
+        {".F03", Fortran}, {".F08", Fortran}, {".KT", Kotlin}, {".KTS", Kotlin}, {".SWIFT", Swift},
+        {".LUA", Lua}, {".PHP", Php},
+        {"", None}, {".c", None}, {".asm", None}, {".TXT", None}, {"C", None}, {".F", None},
+        {"ASM", None}, {".AS", None}, {".ASMX", None}, {".", None}, {".CP", None}, {".PRN", None},
+        {".C+", None}, {".F77", None}, {"CPP", None}, {".PYC", None},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.language, LanguageOfExtension(c.extension)) << '"' << c.extension << '"';

@@ -322,7 +322,7 @@ TEST_F(XrefScannerTest, FollowsTheRowItIsGiven) {
         "g /* h /* i\n",                 // two levels left open
         "j */ k\n",                      // one closed, one still open
         "*/ m \"x\\\"y\" n\n",             // the last closed: m, the literal, n
-        "s = \"\"\"p\n",                  // a literal over lines: recorded, left open
+        "s = \"\"\"p\n",                  // a literal over lines: recorded without the line's end, left open
         "q \\\"\"\" \"\"\" t\n",             // an escaped quote, then the close
         "While while 0xFF_FF 1'0\n",      // keywords as written; separators
         "u = r#\"v\"w\"# + 'it''s'\n",     // raw and doubled-close literals
@@ -336,5 +336,5 @@ TEST_F(XrefScannerTest, FollowsTheRowItIsGiven) {
     }
     // In byte order: the quotes (34, 39) first, then digits, capitals and
     // small letters.
-    EXPECT_EQ("\"\"\"p\n\"\"\"|\"x\\\"y\"|'it''s'|0xFF_FF|1'0|While|a|e|g|m|n|r#\"v\"w\"#|reinterpret_ca|s|t|u|v|w", Names());
+    EXPECT_EQ("\"\"\"p\"\"\"|\"x\\\"y\"|'it''s'|0xFF_FF|1'0|While|a|e|g|m|n|r#\"v\"w\"#|reinterpret_ca|s|t|u|v|w", Names());
 }
