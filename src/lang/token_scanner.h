@@ -4,6 +4,8 @@
 // knows no comments; the cross-reference scanner uses them.
 #pragma once
 
+#include <cstring>
+
 #include "lang/language.h"
 
 
@@ -18,8 +20,8 @@ const StringForm* StringOpenedAt(const LanguageProfile& language, const char* po
 // to and with its close, or to the end of the line, when *closed is false.
 int LiteralLength(const StringForm& form, const char* position, bool* closed);
 
-// The comment form whose opener stands at position, or nullptr.
-const CommentForm* CommentOpenedAt(const LanguageProfile& language, const char* position);
+// The comment form whose opener stands at position of the line, or nullptr.
+const CommentForm* CommentOpenedAt(const LanguageProfile& language, const char* line, const char* position);
 
 // True when the line (as read) is a comment as a whole by the language's
 // column rule.
@@ -40,8 +42,14 @@ int LiteralAt(const LanguageProfile& language, const char* position);
 inline int WordLength(const LanguageProfile& language, const char* p) {
     int n = 1;
     while (language.classTable.continuesWord[static_cast<unsigned char>(p[n])]) ++n;
+    if (language.wordTail != nullptr && p[n] != '\0' && p[n + 1] != '=' && strchr(language.wordTail, p[n]) != nullptr) ++n;
     return n;
 }
+
+// The length of the literal that a word of the row's literal prefixes, of
+// wordLength characters at position, begins, prefix included; 0 when the
+// word is no such prefix or no literal opens behind it.
+int PrefixedLiteralLength(const LanguageProfile& language, const char* position, int wordLength);
 
 // The length of the token that begins at position (never the end mark):
 // the token is exactly those characters of the line, at least one, so the
@@ -51,7 +59,11 @@ inline int ScanToken(const LanguageProfile& language, const char* p) {
     switch (language.classTable.classes[static_cast<unsigned char>(p[0])]) {
         case ClassWord: {
             int literal = language.wordStartsString ? LiteralAt(language, p) : 0;
-            return literal > 0 ? literal : WordLength(language, p);
+            if (literal > 0) return literal;
+            const int word = WordLength(language, p);
+            if (language.stringPrefixes == nullptr) return word;
+            literal = PrefixedLiteralLength(language, p, word);
+            return literal > 0 ? literal : word;
         }
         case ClassQuote: {
             int literal = LiteralAt(language, p);

@@ -19,23 +19,28 @@ struct OpenSpan {
     char escape;           // takes the character behind it as text; '\0' for none
     bool doubledClose;     // the close written twice is text
     int depth;             // levels still open, from 1
+    bool atLineStart;      // closed only by a line that begins with the close, and
+                           //   that line is passed over whole
 };
 OpenSpan openSpan;         // of the file being scanned; cleared by StartXrefFile
 
-// The name being read: its first kXrefNameLength characters.
+// The name being read: its first limit characters.
 struct Token {
-    char text[kXrefNameLength];
+    Token() : length(0), limit(XrefNameLimit()) {}   // text is written before it is read
+    char text[kXrefLongNameLength];
     size_t length;
+    size_t limit;          // XrefNameLimit() of the run
 };
 
 // The scan of one line: the row it follows and the name it has read.
 struct LineScan {
     const LanguageProfile& language;
+    const char* line;
     Token token;
 };
 
 void Store(Token& t, char c) {
-    if (t.length < kXrefNameLength) t.text[t.length++] = c;
+    if (t.length < t.limit) t.text[t.length++] = c;
 }
 
 bool AtStopWord(const LanguageProfile& language, const char* p) {
@@ -85,8 +90,9 @@ char* PassSpan(char* p) {
 // comment with a close text stays open for the lines after it.
 char* PassComment(char* p, const CommentForm& form) {
     if (form.close[0] == '\0') return nullptr;
-    openSpan = OpenSpan{form.close, form.nests ? form.open : nullptr, '\0', false, 1};
-    return PassSpan(p + strlen(form.open));
+    const bool atLineStart = form.place == CommentPlace::LineStart;
+    openSpan = OpenSpan{form.close, form.nests ? form.open : nullptr, '\0', false, 1, atLineStart};
+    return atLineStart ? nullptr : PassSpan(p + strlen(form.open));
 }
 
 char* ReadWord(LineScan& s, char* p) {
@@ -97,15 +103,20 @@ char* ReadWord(LineScan& s, char* p) {
 }
 
 // The literal at p whole, its close written behind it even where the line
-// ends first; one that may span lines and does not close stays open.
+// ends first; one that may span lines and does not close stays open, and is
+// recorded without the line's end.
 char* ReadLiteral(LineScan& s, char* p, const StringForm& form) {
     bool closed;
     int length = LiteralLength(form, p, &closed);
     const size_t closeLength = strlen(form.close);
-    const int body = closed ? length - static_cast<int>(closeLength) : length;
+    int body = closed ? length - static_cast<int>(closeLength) : length;
+    if (!closed && form.spansLines) {
+        // Left open for the lines after: what the line holds of it, without its end.
+        while (body > 0 && (p[body - 1] == '\n' || p[body - 1] == '\r')) --body;
+    }
     for (int i = 0; i < body; ++i) Store(s.token, p[i]);
     for (size_t i = 0; i < closeLength; ++i) Store(s.token, form.close[i]);
-    if (!closed && form.spansLines) openSpan = OpenSpan{form.close, nullptr, form.escape, form.doubledClose, 1};
+    if (!closed && form.spansLines) openSpan = OpenSpan{form.close, nullptr, form.escape, form.doubledClose, 1, false};
     return p + length;
 }
 
@@ -120,6 +131,14 @@ Step WordAt(LineScan& s, char* p) {
     const LanguageProfile& language = s.language;
     const StringForm* form = language.wordStartsString ? StringOpenedAt(language, p) : nullptr;
     if (form != nullptr) return Step{ReadLiteral(s, p, *form), settings.xrefNoStrings == 0};
+    if (language.stringPrefixes != nullptr) {
+        const int prefixed = PrefixedLiteralLength(language, p, WordLength(language, p));
+        if (prefixed > 0) {
+            const int word = prefixed - LiteralAt(language, p + WordLength(language, p));
+            for (int i = 0; i < word; ++i) Store(s.token, p[i]);
+            return Step{ReadLiteral(s, p + word, *StringOpenedAt(language, p + word)), settings.xrefNoStrings == 0};
+        }
+    }
     char* behind = ReadWord(s, p);
     const bool keyword = language.wholeWordKeywords
                              ? IsNameKeyword(language, p, static_cast<size_t>(behind - p))
@@ -140,7 +159,7 @@ Step StepAt(LineScan& s, char* p) {
     switch (language.classTable.classes[static_cast<unsigned char>(*p)]) {
         case ClassWord: return WordAt(s, p);
         case ClassComment: {
-            const CommentForm* form = CommentOpenedAt(language, p);
+            const CommentForm* form = CommentOpenedAt(language, s.line, p);
             return form != nullptr ? Step{PassComment(p, *form), false} : Step{p + 1, false};
         }
         case ClassQuote: {
@@ -170,19 +189,23 @@ char* NextName(LineScan& s, char* p) {
 
 void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNumber, const char* displayName) {
     char* p = SkipBlanks(line);
+    if (openSpan.close != nullptr && openSpan.atLineStart) {
+        if (StartsWith(line, openSpan.close)) openSpan.close = nullptr;
+        return;
+    }
     if (openSpan.close != nullptr) {
         p = PassSpan(p);
         if (p == nullptr) return;
     } else if (IsColumnComment(language, line)) {
         return;
     }
-    LineScan scan{language, Token{}};
+    LineScan scan{language, line, Token()};
     while ((p = NextName(scan, p)) != nullptr) {
         RecordOccurrence(scan.token.text, scan.token.length, displayName, lineNumber);
     }
 }
 
 void StartXrefFile(bool isFirst) {
-    openSpan = OpenSpan{nullptr, nullptr, '\0', false, 0};
+    openSpan = OpenSpan{nullptr, nullptr, '\0', false, 0, false};
     if (isFirst || settings.xrefCombine == 0) ClearXrefTable();
 }
