@@ -211,15 +211,82 @@ bool Before(const Entry& a, const Entry& b) {
     return false;
 }
 
+// The report's order of two items: the first eight blank-filled bytes as
+// OrderKey made them, then the whole names.  The radix passes below take
+// the key byte by byte from the highest; this settles what they leave.
+inline bool ItemBefore(const SortItem& a, const SortItem& b) {
+    return a.key != b.key ? a.key < b.key : Before(table.entries[a.entry], table.entries[b.entry]);
+}
+
+// Below this many items a run is sorted by comparison.
+const size_t kRadixRun = 64;
+
+// Sorts the items, which agree in the key's bytes above the one at shift,
+// by that byte and the ones below it: dealt out in place into 256 runs by
+// the byte, each run then sorted on the next.  Items whose keys are equal
+// are left to ItemBefore.
+void RadixSort(SortItem* items, size_t n, int shift) {
+    for (;;) {
+        if (n < kRadixRun) {
+            std::sort(items, items + n, ItemBefore);
+            return;
+        }
+        size_t ends[256] = {};
+        for (size_t i = 0; i < n; ++i) ++ends[items[i].key >> shift & 0xFF];
+        // All in one run: nothing to move, on to the next byte.
+        const unsigned first = items[0].key >> shift & 0xFF;
+        if (ends[first] == n) {
+            if (shift == 0) {
+                std::sort(items, items + n, ItemBefore);
+                return;
+            }
+            shift -= 8;
+            continue;
+        }
+        size_t next[256];
+        size_t sum = 0;
+        for (unsigned b = 0; b < 256; ++b) {
+            next[b] = sum;
+            sum += ends[b];
+            ends[b] = sum;
+        }
+        // Each item goes to the next free place of its run, the item found
+        // there on to its own run, until the place of the run at hand is
+        // filled.
+        for (unsigned b = 0; b < 256; ++b) {
+            while (next[b] < ends[b]) {
+                SortItem item = items[next[b]];
+                unsigned digit = item.key >> shift & 0xFF;
+                while (digit != b) {
+                    std::swap(item, items[next[digit]++]);
+                    digit = item.key >> shift & 0xFF;
+                }
+                items[next[b]++] = item;
+            }
+        }
+        size_t from = 0;
+        for (unsigned b = 0; b < 256; ++b) {
+            const size_t count = ends[b] - from;
+            if (count > 1) {
+                if (shift == 0) {
+                    std::sort(items + from, items + ends[b], ItemBefore);
+                } else {
+                    RadixSort(items + from, count, shift - 8);
+                }
+            }
+            from = ends[b];
+        }
+        return;
+    }
+}
+
 std::vector<SortItem> SortedNames() {
     std::vector<SortItem> items(table.entries.size);
     for (size_t e = 0; e < items.size(); ++e) {
         const Entry& entry = table.entries[e];
         items[e] = SortItem{entry.head, static_cast<uint32_t>(e), entry.count};
     }
-    std::sort(items.begin(), items.end(), [](const SortItem& a, const SortItem& b) {
-        return a.key != b.key ? a.key < b.key : Before(table.entries[a.entry], table.entries[b.entry]);
-    });
+    RadixSort(items.data(), items.size(), 56);
     return items;
 }
 
