@@ -191,12 +191,20 @@ uint32_t FindOrAddEntry(const char* name, size_t length) {
 }
 
 // A name on its way to the report: what the report needs of its entry,
-// beside the key that settles most comparisons of the sort.
+// beside the key that settles most comparisons of the sort.  Once sorted,
+// the item takes the entry's name and length in place of key and index, so
+// that the report walks the items alone.
 const size_t kAhead = 8;   // how far ahead a walk in no order fetches
 
 struct SortItem {
-    uint64_t key;           // the first eight blank-filled bytes, the first the highest
-    uint32_t entry;         // index of entries
+    union {
+        uint64_t key;       // while sorted: the first eight blank-filled bytes, the first the highest
+        const char* name;   // after: the entry's
+    };
+    union {
+        uint32_t entry;     // while sorted: index of entries
+        uint32_t length;    // after: the entry's
+    };
     uint32_t count;         // the entry's
 };
 
@@ -336,9 +344,19 @@ void OrderXrefNames() {
         // log dealt out into them in its own order.
         std::vector<uint32_t> place(o.items.size());
         uint32_t next = 0;
-        for (const SortItem& item : o.items) {
-            place[item.entry] = next;
+        // The entries are met in no order: fetch them ahead.
+        const size_t n = o.items.size();
+        for (size_t k = 0; k < n; ++k) {
+            if (k + kAhead < n) {
+                __builtin_prefetch(&table.entries[o.items[k + kAhead].entry]);
+                __builtin_prefetch(&place[o.items[k + kAhead].entry], 1);
+            }
+            SortItem& item = o.items[k];
+            const uint32_t e = item.entry;
+            place[e] = next;
             next += item.count;
+            item.name = table.entries[e].name;
+            item.length = table.entries[e].length;
         }
         o.lines.assign(table.log.size, XrefLine{0, 0});
         for (size_t i = 0; i < table.log.size; ++i) {
@@ -360,13 +378,10 @@ bool NextXrefName(XrefName* name) {
     ReportOrder& o = order;
     const size_t i = o.next;
     if (i >= o.items.size()) return false;
-    // Entries and names are met in no order: each is fetched ahead, the name
-    // once its entry has come.
-    if (i + 2 * kAhead < o.items.size()) __builtin_prefetch(&table.entries[o.items[i + 2 * kAhead].entry]);
-    if (i + kAhead < o.items.size()) __builtin_prefetch(table.entries[o.items[i + kAhead].entry].name);
+    // The names are met in no order: fetch them ahead.
+    if (i + kAhead < o.items.size()) __builtin_prefetch(o.items[i + kAhead].name);
     const SortItem& item = o.items[i];
-    const Entry& entry = table.entries[item.entry];
-    *name = XrefName{entry.name, entry.length, o.lines.data() + o.from, item.count, o.files.data()};
+    *name = XrefName{item.name, item.length, o.lines.data() + o.from, item.count, o.files.data()};
     o.from += item.count;
     ++o.next;
     return true;
