@@ -25,7 +25,7 @@ source steer the pages. It can add a cross-reference of every identifier,
 literal and number. Listings go to a printer (a device, a file or a print
 command) or into one listing file per source.")
 
-# The program needs only the C and C++ runtimes: let dpkg-shlibdeps name
+# The program needs the C and C++ runtimes and utf8proc: let dpkg-shlibdeps name
 # them with their versions where it exists, else name them plainly.
 # pagino-pdf sets its type in DejaVu Sans Mono.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")
@@ -34,9 +34,9 @@ if(PAGINO_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
   if(TARGET pagino-pdf)
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1, libcairo2")
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1, libutf8proc2, libcairo2")
   else()
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1")
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1, libutf8proc2")
   endif()
 endif()
 

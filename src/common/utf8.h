@@ -1,0 +1,54 @@
+// Characters of UTF-8 text, for the listing of UTF-8 sources (-U): where a
+// character begins and ends, how many columns it takes, and whether it
+// belongs to words.  The Unicode tables are utf8proc's; nothing here knows a
+// code point by itself.
+//
+//   a valid sequence     one character: 1 to 4 bytes (no overlong form, no
+//                        surrogate, nothing beyond U+10FFFF)
+//   any other byte       one character of its own, one column: a lone
+//                        continuation byte, a cut sequence, an overlong form
+//
+// Columns: 0 for a combining mark (and the other characters a terminal shows
+// as nothing), 2 for East Asian wide characters, 1 otherwise.  Control
+// characters take one column, as every ASCII byte does.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+struct Utf8Char {
+    int length;          // bytes, 1 to 4
+    int width;           // columns, 0 to 2
+    int32_t code;        // the code point; -1 for a byte that is no character
+};
+
+// The character at p, of which `available` bytes (at least 1) may be read.
+Utf8Char Utf8At(const char* p, size_t available);
+
+// The same in a text closed by a NUL: never reads past the NUL.
+inline Utf8Char Utf8AtText(const char* p) {
+    size_t available = 1;
+    while (available < 4 && p[available] != '\0') ++available;
+    return Utf8At(p, available);
+}
+
+// The columns the bytes take, each character counted by its width.
+int32_t Utf8Width(const char* text, size_t length);
+
+// How many bytes of text form the longest run of whole characters that
+// stays within `columns`; characters of width 0 that follow that run stay
+// with it.
+size_t Utf8FitWidth(const char* text, size_t length, int32_t columns);
+
+// The number of bytes at the end of text that begin a valid sequence
+// without finishing it (a lead byte and fewer continuation bytes than it
+// asks for): 0 to 3.  A reader that must end a piece there carries them
+// over, so that no character is cut in two.
+size_t Utf8UnfinishedTail(const char* text, size_t length);
+
+// Letters (every Unicode letter category) and decimal digits beyond ASCII:
+// they begin and continue words.
+bool Utf8IsWordStart(int32_t code);
+
+// Those, and the combining marks, which continue a word but begin none.
+bool Utf8IsWordPart(int32_t code);
