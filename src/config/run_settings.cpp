@@ -25,6 +25,7 @@ void ResetSettings() {
     settings.xrefOnly = 0;
     settings.xrefNoStrings = 0;
     settings.xrefNoVariables = 0;
+    settings.utf8Sources = 0;
     settings.responseFileName.clear();
     settings.sinceDate = 0;
     settings.sinceTime = 0;
@@ -47,4 +48,5 @@ void PrintSettingsSummary() {
     } else if (settings.emphasizeKeywords == 1) {
         ConsoleText("\nKeywords will be emphasized.");
     }
+    if (settings.utf8Sources == 1) ConsoleText("\nSources read as UTF-8: characters counted by their width.");
 }

@@ -39,6 +39,8 @@ const HelpRow switchRows[] = {
     {"-S[D]", "sort by path ascending (default), -SD descending, -S- as given"},
     {"-Tx", "list every file as A Assembler, B BASIC, C C, D dBase, O COBOL\n"
             "or P Pascal"},
+    {"-U[-]", "sources are UTF-8: columns by character width, names beyond\n"
+              "ASCII in the cross-reference; -U- bytes as they are (default)"},
     {"-V", "verbose: the settings that differ from the defaults, then the\n"
            "progress by file and line"},
     {"-Wn", "page width in columns (default 132)"},
