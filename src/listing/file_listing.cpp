@@ -3,12 +3,14 @@
 // A listed line:   "\n%5d: " (or "\n  " with -N), the indentation as blanks,
 //                  then the tokens while they fit in usableWidth columns.
 // A continuation:  "\n     - " (or "\n- "), the indentation again, the rest.
-// Every line feed goes out as CR LF.
+// Every line feed goes out as CR LF.  Columns count bytes, or with -U the
+// widths of UTF-8 characters; a character is never cut in two.
 #include "listing/file_listing.h"
 
 #include <cstring>
 
 #include "common/chars.h"
+#include "common/utf8.h"
 #include "config/run_settings.h"
 #include "files/file_list.h"
 #include "host/host_fs.h"
@@ -72,8 +74,7 @@ void StartFile(const FileEntry& entry) {
     listing.pageNumber = 1;
     listing.linesOnPage = 999;
     int32_t width = settings.pageWidth;
-    int32_t pathLength = static_cast<int32_t>(entry.path.size());
-    listing.titleColumn = width >= pathLength ? (width - pathLength) / 2 : 0;
+    listing.titleColumn = TitleColumn(entry.path, width);
     if (settings.noLineNumbers != 0) {
         current.continuationPrefix = "\n- ";
         current.usableWidth = width - 3;
@@ -97,17 +98,31 @@ void WriteToken(const char* token, int length, bool emphasised) {
     if (emphasised) EmitSequence(settings.emphasisOff);
 }
 
-// A token longer than the whole usable width, cut into pieces; every
-// continuation line takes at least one character of it.
+// The columns of a token: its bytes, or with -U its characters' widths.
+int32_t TokenWidth(const char* token, int length) {
+    return settings.utf8Sources != 0 ? Utf8Width(token, static_cast<size_t>(length)) : length;
+}
+
+// A token longer than the whole usable width, cut into pieces between
+// characters; every continuation line takes at least one character of it.
+// A piece holds the characters that end by column usableWidth + 1, so a
+// wide character that would pass it begins the next piece, and a mark of
+// width 0 stays with the character before it.
 void SplitToken(const char* token, int length) {
+    const bool utf8 = settings.utf8Sources != 0;
     bool pieceStarted = false;
-    for (int i = 0; i < length; ++i) {
-        if (current.column > current.usableWidth && pieceStarted) {
+    for (int i = 0; i < length;) {
+        Utf8Char ch = {1, 1, 0};
+        if (utf8 && static_cast<unsigned char>(token[i]) >= 0x80) {
+            ch = Utf8At(token + i, static_cast<size_t>(length - i));
+        }
+        if (current.column + ch.width > current.usableWidth + 1 && pieceStarted) {
             BeginContinuation();
         }
-        WriteRaw(token + i, 1);
-        ++current.column;
+        WriteRaw(token + i, static_cast<size_t>(ch.length));
+        current.column += ch.width;
         pieceStarted = true;
+        i += ch.length;
     }
 }
 
@@ -132,10 +147,16 @@ void ListTokens(const char* p) {
     if (!lookUp) {
         // The column only grows, so when the whole rest fits every token of it
         // fits: it goes out as it stands, with no need to cut it into tokens.
+        // Its bytes are never fewer than its columns; only when they are too
+        // many are the columns counted.
         const size_t rest = strlen(p);
-        if (current.column + static_cast<int64_t>(rest) <= current.usableWidth) {
+        int64_t restWidth = static_cast<int64_t>(rest);
+        if (settings.utf8Sources != 0 && current.column + restWidth > current.usableWidth) {
+            restWidth = Utf8Width(p, rest);
+        }
+        if (current.column + restWidth <= current.usableWidth) {
             WriteRaw(p, rest);
-            current.column += static_cast<int32_t>(rest);
+            current.column += static_cast<int32_t>(restWidth);
             return;
         }
     }
@@ -144,10 +165,14 @@ void ListTokens(const char* p) {
     const char* pending = p;
     while (*p != '\0') {
         int length = ScanToken(p);
+        if (settings.utf8Sources != 0 && static_cast<unsigned char>(*p) >= 0x80 && length == 1) {
+            length = Utf8AtText(p).length;   // a character that is a token by itself
+        }
         const char* token = p;
         bool keyword = lookUp && IsKeyword(p, length, &token, upper);
         const bool emphasised = keyword && settings.emphasizeKeywords != 0;
-        current.column += length;
+        const int32_t width = TokenWidth(p, length);
+        current.column += width;
         if (current.column <= current.usableWidth && token == p && !emphasised) {
             p += length;
             continue;
@@ -161,11 +186,11 @@ void ListTokens(const char* p) {
         }
         BeginContinuation();
         // Weighed against the whole usable width; a negative width splits nothing.
-        if (current.usableWidth >= 0 && length > current.usableWidth) {
+        if (current.usableWidth >= 0 && width > current.usableWidth) {
             SplitToken(token, length);
         } else {
             WriteToken(token, length, emphasised);
-            current.column = current.indentation + length;
+            current.column = current.indentation + width;
         }
     }
     WriteRaw(pending, static_cast<size_t>(p - pending));
@@ -181,7 +206,7 @@ void ListLine(const FileEntry& entry) {
         PrintPageHeader(entry);
     }
     StripLineEnd(line);
-    ExpandTabs(line, settings.tabLength);
+    ExpandTabs(line, settings.tabLength, settings.utf8Sources != 0);
     const char* text = SkipBlanks(line);
     current.indentation = static_cast<int32_t>(text - line);
     current.column = current.indentation;
