@@ -12,6 +12,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/utf8.h"
+
 extern char** environ;
 
 namespace {
@@ -211,6 +213,7 @@ bool OpenSource(HostSource& source, const std::string& hostPath) {
     source.failed = false;
     source.position = 0;
     source.length = 0;
+    source.carriedLength = 0;
     if (source.fd < 0) return false;
     for (HostSource*& slot : openSources) {
         if (slot == nullptr || slot == &source) {
@@ -229,9 +232,14 @@ bool OpenSource(HostSource& source, const std::string& hostPath) {
     return true;
 }
 
-int ReadPiece(HostSource& source, char* line, int capacity) {
+int ReadPiece(HostSource& source, char* line, int capacity, bool wholeCharacters) {
     int n = 0;
     const int room = capacity - 1;
+    if (source.carriedLength > 0) {
+        memcpy(line, source.carried, source.carriedLength);
+        n = static_cast<int>(source.carriedLength);
+        source.carriedLength = 0;
+    }
     while (n < room && !source.atEnd) {
         if (source.position == source.length) {
             ssize_t got = read(source.fd, source.buffer, sizeof source.buffer);
@@ -264,6 +272,14 @@ int ReadPiece(HostSource& source, char* line, int capacity) {
         }
         line[n++] = '\n';
         break;
+    }
+    if (wholeCharacters && n > 0 && n == room && line[n - 1] != '\n' && !source.atEnd) {
+        size_t tail = Utf8UnfinishedTail(line, static_cast<size_t>(n));
+        if (tail > 0 && tail < static_cast<size_t>(n)) {
+            n -= static_cast<int>(tail);
+            memcpy(source.carried, line + n, tail);
+            source.carriedLength = tail;
+        }
     }
     line[n] = '\0';
     return n;

@@ -100,6 +100,8 @@ struct HostSource {
     bool failed;             // a read failed (anything but the end)
     size_t position;         // next unread byte of buffer
     size_t length;           // bytes held in buffer
+    char carried[4];         // the start of a character that the last piece
+    size_t carriedLength;    //   could not finish, 0 to 3 bytes; begins the next
     char buffer[1 << 16];
 };
 
@@ -109,6 +111,12 @@ bool OpenSource(HostSource& source, const std::string& hostPath);
 // Ctrl-Z ends the file, at most capacity - 1 bytes, ending behind a line
 // feed.  The piece is closed by a NUL; a NUL read from the file stays in it.
 // Returns the piece's length; 0 when nothing more can be read.
-int ReadPiece(HostSource& source, char* line, int capacity);
+//
+// With wholeCharacters (UTF-8 sources) a full piece that ends inside a
+// character, its last bytes a lead byte and fewer continuation bytes than
+// it asks for, ends before that character instead; those 1 to 3 bytes begin
+// the next piece.  A piece of ASCII, or one that ends behind a whole
+// character, keeps capacity - 1 bytes.
+int ReadPiece(HostSource& source, char* line, int capacity, bool wholeCharacters = false);
 
 void CloseSource(HostSource& source);

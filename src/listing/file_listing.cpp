@@ -222,7 +222,7 @@ void ListLine(const FileEntry& entry) {
 }
 
 void ListLines(const FileEntry& entry) {
-    while (ReadPiece(source, current.text, kPieceCapacity) > 0) {
+    while (ReadPiece(source, current.text, kPieceCapacity, settings.utf8Sources != 0) > 0) {
         if (settings.verbose != 0) ConsolePrintf("%5d\b\b\b\b\b", listing.lineNumber);
         if (settings.xrefEnabled != 0) CollectXrefLine(current.text, entry);
         if (settings.xrefOnly == 0) ListLine(entry);
