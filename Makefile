@@ -1,4 +1,7 @@
 # PAGINO: make demo builds and lists the examples; make test builds and runs every test.
+# Only make test needs GoogleTest: it turns the tests on (PAGINO_TESTS), every
+# other target builds them only where GoogleTest is found.  pagino-pdf needs
+# cairo; CMAKE_FLAGS=-DPAGINO_PDF=OFF builds pagino alone.
 BUILD ?= build
 SANBUILD ?= build-sanitize
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -16,22 +19,24 @@ DESTDIR ?=
 all: build
 
 build:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(TEST_FLAGS) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 demo: build
 	cd examples && TZ=$${TZ:-UTC} ../$(BUILD)/pagino -O -KC '*.c' '*.asm' '*.bas' '*.cob' '*.prg' '*.pas'
 	@ls examples/*.PRN
 
+test: TEST_FLAGS = -DPAGINO_TESTS=ON
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-sanitize:
-	cmake -S . -B $(SANBUILD) -DCMAKE_BUILD_TYPE=Debug -DPAGINO_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake -S . -B $(SANBUILD) -DCMAKE_BUILD_TYPE=Debug -DPAGINO_SANITIZE=ON -DPAGINO_TESTS=ON $(CMAKE_FLAGS)
 	cmake --build $(SANBUILD) -j $(JOBS)
 	cd $(SANBUILD) && PAGINO_TEST_TIME_FACTOR=8 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
 # Every test under memcheck, the programs the end-to-end tests start included.
+test-valgrind: TEST_FLAGS = -DPAGINO_TESTS=ON
 test-valgrind: build
 	bash tests/valgrind.sh $(BUILD)
 
@@ -40,24 +45,30 @@ bench: build
 
 fuzz:
 	cmake -S . -B $(FUZZBUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-	  -DPAGINO_FUZZ=ON -DPAGINO_TESTS=OFF
+	  -DPAGINO_FUZZ=ON -DPAGINO_TESTS=OFF -DPAGINO_PDF=OFF $(CMAKE_FLAGS)
 	cmake --build $(FUZZBUILD) -j $(JOBS)
 
 # Each target for FUZZ_SECONDS on a scratch copy of its seed corpus, all at once.
 fuzz-smoke: fuzz
 	bash fuzz/smoke.sh $(FUZZBUILD) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
-# The bundled C example as a PDF, through pagino-pdf (built when cairo is found).
+# The bundled C example as a PDF, through pagino-pdf.
 pdf: build
-	@test -x $(BUILD)/pagino-pdf || { echo "pagino-pdf was not built: cairo missing (bash .ci/pdf-deps.sh)"; exit 1; }
+	@test -x $(BUILD)/pagino-pdf || { echo "pagino-pdf was not built (PAGINO_PDF is OFF)"; exit 1; }
 	cd examples && TZ=$${TZ:-UTC} ../$(BUILD)/pagino -O -KCE hello.c && ../$(BUILD)/pagino-pdf HELLO.PRN
 	@ls examples/HELLO.pdf
 
 install: build
 	DESTDIR='$(DESTDIR)' cmake --install $(BUILD) --prefix '$(PREFIX)'
 
+# pagino_<version>-<release>_<arch>.deb and pagino-pdf_... in $(BUILD),
+# every member stamped with SOURCE_DATE_EPOCH: unless set already, the time of
+# the last commit, or outside a git clone the date of the changelog's first
+# entry; so that two builds of one commit give the same bytes.
+CHANGELOG_DATE = sed -n 's/^ -- .*>  //p' '$(CURDIR)/packaging/changelog' | head -n 1
 package: build
-	cd $(BUILD) && cpack -G DEB
+	cd $(BUILD) && SOURCE_DATE_EPOCH=$${SOURCE_DATE_EPOCH:-$$(git -C '$(CURDIR)' log -1 --format=%ct 2>/dev/null || \
+	  date -d "$$($(CHANGELOG_DATE))" +%s)} cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(SANBUILD) $(FUZZBUILD) examples/*.PRN examples/*.pdf

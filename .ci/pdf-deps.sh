@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # What pagino-pdf and its tests need: cairo to build it, DejaVu Sans Mono to
 # set the type, poppler's tools to read the PDF back.  Installs only what is
-# missing; without root (or without apt-get) it says so and leaves the PDF
-# part to be skipped.
+# missing; without root (or without apt-get) it says what is missing.
 set -euo pipefail
 
 need=()
@@ -16,7 +15,8 @@ if [ ${#need[@]} -eq 0 ]; then
   exit 0
 fi
 if [ "$(id -u)" -ne 0 ] || ! command -v apt-get >/dev/null 2>&1; then
-  echo "pdf-deps.sh: missing ${need[*]} (install them as root); pagino-pdf or its tests will be skipped" >&2
+  echo "pdf-deps.sh: missing ${need[*]} (install them as root); without cairo configure stops" \
+    "unless pagino-pdf is left out (-DPAGINO_PDF=OFF), without the others its tests are skipped" >&2
   exit 0
 fi
 apt-get update -qq
