@@ -10,7 +10,9 @@
 #
 # Goals:  plain listing (-O) no slower than pr -n; with -KCE within 1.5 times
 # pr; the full cross-reference (-XO -O) no slower than ctags -x; peak memory
-# under 10 times the input; every cost growing linearly with the input.
+# under 10 times the input; every cost growing linearly with the input;
+# UTF-8 sources (-U) at most 1.3 times the byte run on a file with UTF-8
+# text, within 5 % of it on pure ASCII.
 set -euo pipefail
 
 PAGINO=${1:-build/pagino}
@@ -104,6 +106,7 @@ make_input() {   # kind MiB file
 }
 make_input listing 10 listing10.c
 make_input listing 40 listing40.c
+make_input utf8 10 utf8_10.c
 for n in 1 2 4 8 10; do make_input names $n names$n.c; done
 for c in a b c; do
     if [[ names10.c -nt xref$c.c ]]; then cp names10.c xref$c.c; fi
@@ -184,6 +187,41 @@ for n in 1 2 4 8 10; do
     perMB=$(calc "$BEST / $(mib names$n.c)" 4)
     echo "names$n.c: $BEST s, $perMB s/MB, $(calc "$BEST / $t1") x the 1 MB time"
     row "-XO -O names$n.c" "$BEST" "-" "$(calc "$BEST / $t1")" "x the 1 MB time ($n.00 is linear)"
+done
+echo
+
+# ---- UTF-8 sources: -U against the byte run on the same file ----
+# Each pair is timed in turns (one run of each, $RUNS times) and the best of
+# each kept, so that a change in the load of the host meets both alike.
+
+# The best of $RUNS alternating runs of two commands (separated by "--")
+# into BEST_A and BEST_B.
+best_pair() {
+    local a=() b=() ba="" bb=""
+    while [[ $1 != -- ]]; do a+=("$1"); shift; done
+    shift
+    b=("$@")
+    for ((i = 0; i < RUNS; ++i)); do
+        time_once "${a[@]}" >/dev/null
+        if [[ -z $ba ]] || (($(calc "$LAST < $ba" 0))); then ba=$LAST; fi
+        time_once "${b[@]}" >/dev/null
+        if [[ -z $bb ]] || (($(calc "$LAST < $bb" 0))); then bb=$LAST; fi
+    done
+    BEST_A=$(printf '%.3f' "$ba")
+    BEST_B=$(printf '%.3f' "$bb")
+}
+
+echo "== UTF-8 sources (-U) against the byte run, same file (best of $RUNS, in turns) =="
+echo "utf8_10.c: $(mib utf8_10.c) MB, $(wc -l <utf8_10.c) lines, $(LC_ALL=C grep -c -P '[\x80-\xFF]' utf8_10.c) with UTF-8 text"
+for f in utf8_10.c listing10.c; do
+    if [[ $f == utf8_10.c ]]; then goal=1.30; else goal=1.05; fi
+    for extra in "" "-KCE -X"; do
+        # shellcheck disable=SC2086
+        best_pair "$PAGINO" -O $extra $f -- "$PAGINO" -O -U $extra $f
+        ratio=$(calc "$BEST_B / $BEST_A")
+        echo "$f -O $extra: bytes $BEST_A s, -U $BEST_B s, -U/bytes $ratio (goal <= $goal)"
+        row "-O -U $extra $f" "$BEST_B" "$BEST_A" "$ratio" "against the same without -U; goal <= $goal"
+    done
 done
 echo
 

@@ -2,7 +2,8 @@
 // switches, its first byte the language, the rest is the source.
 //
 //   byte 0       language of the file name: its value modulo 8 picks
-//                .ASM .BAS .C .COB .PRG .PAS .TXT .H
+//                .ASM .BAS .C .COB .PRG .PAS .TXT .H; bit 3 set adds -U,
+//                so that half of the runs read the source as UTF-8
 //   bytes 1..LF  switches, separated by blanks (only words beginning with
 //                "-" are kept, so no other file is ever read or written)
 //   the rest     the source file's contents
@@ -25,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzWriteFile(name, source);
 
     std::vector<std::string> args = {"pagino"};
+    if ((data[0] & 8) != 0) args.push_back("-U");
     for (const std::string& w : words) {
         if (w[0] == '-') args.push_back(w);
     }

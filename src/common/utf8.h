@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 struct Utf8Char {
     int length;          // bytes, 1 to 4
@@ -30,6 +31,21 @@ inline Utf8Char Utf8AtText(const char* p) {
     size_t available = 1;
     while (available < 4 && p[available] != '\0') ++available;
     return Utf8At(p, available);
+}
+
+// True when a byte of the text is 128 or more; text of pure ASCII needs no
+// decoding, every byte is a character of one column.
+inline bool Utf8AnyHighByte(const char* text, size_t length) {
+    size_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        uint64_t word;
+        memcpy(&word, text + i, 8);
+        if ((word & 0x8080808080808080ull) != 0) return true;
+    }
+    for (; i < length; ++i) {
+        if (static_cast<unsigned char>(text[i]) >= 0x80) return true;
+    }
+    return false;
 }
 
 // The columns the bytes take, each character counted by its width.

@@ -39,6 +39,8 @@ struct LineState {
     int32_t usableWidth;                   // columns for text; may be 0 or negative
     int32_t indentation;                   // leading blanks and backspaces of the line
     int32_t column;                        // text columns on the output line so far
+    bool byWidth;                          // -U and the line holds bytes beyond ASCII:
+                                           //   columns count widths, not bytes
 };
 LineState current;
 
@@ -100,7 +102,7 @@ void WriteToken(const char* token, int length, bool emphasised) {
 
 // The columns of a token: its bytes, or with -U its characters' widths.
 int32_t TokenWidth(const char* token, int length) {
-    return settings.utf8Sources != 0 ? Utf8Width(token, static_cast<size_t>(length)) : length;
+    return current.byWidth ? Utf8Width(token, static_cast<size_t>(length)) : length;
 }
 
 // A token longer than the whole usable width, cut into pieces between
@@ -109,7 +111,7 @@ int32_t TokenWidth(const char* token, int length) {
 // wide character that would pass it begins the next piece, and a mark of
 // width 0 stays with the character before it.
 void SplitToken(const char* token, int length) {
-    const bool utf8 = settings.utf8Sources != 0;
+    const bool utf8 = current.byWidth;
     bool pieceStarted = false;
     for (int i = 0; i < length;) {
         Utf8Char ch = {1, 1, 0};
@@ -151,7 +153,7 @@ void ListTokens(const char* p) {
         // many are the columns counted.
         const size_t rest = strlen(p);
         int64_t restWidth = static_cast<int64_t>(rest);
-        if (settings.utf8Sources != 0 && current.column + restWidth > current.usableWidth) {
+        if (current.byWidth && current.column + restWidth > current.usableWidth) {
             restWidth = Utf8Width(p, rest);
         }
         if (current.column + restWidth <= current.usableWidth) {
@@ -165,7 +167,7 @@ void ListTokens(const char* p) {
     const char* pending = p;
     while (*p != '\0') {
         int length = ScanToken(p);
-        if (settings.utf8Sources != 0 && static_cast<unsigned char>(*p) >= 0x80 && length == 1) {
+        if (current.byWidth && static_cast<unsigned char>(*p) >= 0x80 && length == 1) {
             length = Utf8AtText(p).length;   // a character that is a token by itself
         }
         const char* token = p;
@@ -206,7 +208,7 @@ void ListLine(const FileEntry& entry) {
         PrintPageHeader(entry);
     }
     StripLineEnd(line);
-    ExpandTabs(line, settings.tabLength, settings.utf8Sources != 0);
+    ExpandTabs(line, settings.tabLength, current.byWidth);
     const char* text = SkipBlanks(line);
     current.indentation = static_cast<int32_t>(text - line);
     current.column = current.indentation;
@@ -222,7 +224,9 @@ void ListLine(const FileEntry& entry) {
 }
 
 void ListLines(const FileEntry& entry) {
-    while (ReadPiece(source, current.text, kPieceCapacity, settings.utf8Sources != 0) > 0) {
+    const bool utf8 = settings.utf8Sources != 0;
+    for (int length; (length = ReadPiece(source, current.text, kPieceCapacity, utf8)) > 0;) {
+        current.byWidth = utf8 && Utf8AnyHighByte(current.text, static_cast<size_t>(length));
         if (settings.verbose != 0) ConsolePrintf("%5d\b\b\b\b\b", listing.lineNumber);
         if (settings.xrefEnabled != 0) CollectXrefLine(current.text, entry);
         if (settings.xrefOnly == 0) ListLine(entry);
