@@ -12,10 +12,13 @@ void FuzzSetUp() {
     done = true;
     char pattern[] = "/tmp/pagino-fuzz-XXXXXX";
     if (mkdtemp(pattern) == nullptr || chdir(pattern) != 0) abort();
-    int devnull = open("/dev/null", O_WRONLY);
-    if (devnull < 0) abort();
-    dup2(devnull, 1);
-    close(devnull);
+    // The console into /dev/zero, which takes every write as /dev/null does:
+    // were it /dev/null itself, PRN (/dev/null) would be standard output and
+    // the console would go to standard error, into the fuzzer's report.
+    int sink = open("/dev/zero", O_WRONLY);
+    if (sink < 0) abort();
+    dup2(sink, 1);
+    close(sink);
     setenv("TZ", "UTC", 1);
     setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
     setenv("PAGINO_PRN", "/dev/null", 1);

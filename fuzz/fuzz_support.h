@@ -1,5 +1,5 @@
 // What every fuzz target shares: a private working directory, the console
-// sent to /dev/null, PRN into /dev/null, and the input cut into words.
+// sent to /dev/zero, PRN into /dev/null, and the input cut into words.
 #pragma once
 
 #include <cstddef>
@@ -8,7 +8,7 @@
 #include <vector>
 
 // Once per process: chdir into a fresh temporary directory, fd 1 to
-// /dev/null, TZ=UTC, SOURCE_DATE_EPOCH and PAGINO_PRN=/dev/null.
+// /dev/zero, TZ=UTC, SOURCE_DATE_EPOCH and PAGINO_PRN=/dev/null.
 void FuzzSetUp();
 
 // The bytes up to the first line feed split at blanks into words (at most

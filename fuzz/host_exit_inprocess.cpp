@@ -4,6 +4,5 @@
 #include "host/host_io.h"
 
 void HostExit(int code) {
-    HostFinish();
-    throw HostExitRequest{code};
+    throw HostExitRequest{HostFinish(code)};
 }

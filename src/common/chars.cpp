@@ -18,3 +18,12 @@ constexpr CharTable BuildTable() {
 }  // namespace
 
 constexpr CharTable charTable = BuildTable();
+
+std::string ShownName(const std::string& name) {
+    std::string shown(name);
+    for (char& c : shown) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u < 32 || u == 127) c = '?';
+    }
+    return shown;
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 enum CharFlag : uint8_t {
     kCharWhite = 1,      // tab, line feed, vertical tab, form feed, carriage return, blank
@@ -32,3 +33,8 @@ inline char ToLowerAscii(char c) {
     unsigned char u = static_cast<unsigned char>(c);
     return (charTable.flags[u] & kCharUpper) ? static_cast<char>(u + 32) : c;
 }
+
+// A file name or specification as the console shows it: every control
+// character (0 to 31 and 127) becomes "?", so that no name can drive the
+// terminal it is echoed to.
+std::string ShownName(const std::string& name);

@@ -32,21 +32,26 @@ bool IsItemChar(char c) {
     return IsHexDigit(static_cast<unsigned char>(c)) || c == 'h' || c == 'H';
 }
 
-bool TryOpen(const std::string& path, HostSource& source) {
+bool TryOpen(const std::string& path, HostSource& source, std::string* found) {
     std::string hostPath;
-    return MapHostPath(path, &hostPath) && OpenSource(source, hostPath);
+    if (!MapHostPath(path, &hostPath) || !OpenSource(source, hostPath)) return false;
+    *found = path;
+    return true;
 }
 
 bool HasWildcards(const std::string& name) {
     return name.find_first_of("?*") != std::string::npos;
 }
 
-bool SearchAlongPath(const std::string& fileName, HostSource& source) {
+bool SearchAlongPath(const std::string& fileName, HostSource& source, std::string* found) {
     if (HasWildcards(fileName)) return false;
     std::vector<std::string> dirs = HostSearchPath();
     dirs.insert(dirs.begin(), std::string());
     for (const std::string& dir : dirs) {
-        if (IsOrdinaryFile(dir + fileName)) return OpenSource(source, dir + fileName);
+        if (IsOrdinaryFile(dir + fileName)) {
+            *found = dir + fileName;
+            return OpenSource(source, *found);
+        }
     }
     return false;
 }
@@ -58,7 +63,7 @@ void TakeEmphasisLine(const char* line, const char* lower, const char* fileName)
     } else if (p[0] == 'o' && p[1] == 'f' && p[2] == 'f') {
         ParseSetString(p + 3, settings.emphasisOff, "EMPHASIZE OFF");
     } else {
-        FailNaming(false, "\n%s in %s is not a valid parameter", line, fileName);
+        FailNaming(false, "\n%s in %s is not a valid parameter", line, ShownName(fileName).c_str());
     }
 }
 
@@ -77,16 +82,16 @@ void TakeWords(const char* text) {
 
 }  // namespace
 
-bool OpenWithSearch(const char* name, const char* description, HostSource& source) {
+bool OpenWithSearch(const char* name, const char* description, HostSource& source, std::string* found) {
     std::string wanted(name);
-    bool opened = TryOpen(wanted, source);
+    bool opened = TryOpen(wanted, source, found);
     if (!opened) {
         PathParts program = SplitPath(programPath);
         PathParts file = SplitPath(wanted);
         program.name = file.name;
         program.extension = file.extension;
-        opened = TryOpen(JoinPath(program), source);
-        if (!opened) opened = SearchAlongPath(file.name + file.extension, source);
+        opened = TryOpen(JoinPath(program), source, found);
+        if (!opened) opened = SearchAlongPath(file.name + file.extension, source, found);
     }
     if (!opened && description[0] != '\0') OpenFailure(description);
     return opened;
@@ -94,10 +99,11 @@ bool OpenWithSearch(const char* name, const char* description, HostSource& sourc
 
 void ReadParameterFile(const char* name, const char* description) {
     static HostSource source;
-    if (!OpenWithSearch(name, description, source)) return;
+    std::string found;
+    if (!OpenWithSearch(name, description, source, &found)) return;
     char line[kLineCapacity];
     char lower[kLineCapacity];
-    while (ReadPiece(source, line, kLineCapacity) > 0) {
+    while (ReadPiece(source, line, kLineCapacity) >= 0) {
         StripLineEnd(line);
         const char* text = SkipBlanks(line);
         CopyLower(lower, text);
@@ -107,6 +113,8 @@ void ReadParameterFile(const char* name, const char* description) {
             TakeWords(text);
         }
     }
+    // A response file is named as its open failure names it.
+    if (source.failed) ReadFailure(description[0] != '\0' ? description : found.c_str());
     CloseSource(source);
 }
 

@@ -14,12 +14,14 @@
 extern std::string programPath;
 
 // Opens name as it stands, else beside the program, else in the current
-// directory or along PATH.  False when none opens; with a non-empty
-// description a failure ends the run instead ("I was unable to open ...").
-bool OpenWithSearch(const char* name, const char* description, HostSource& source);
+// directory or along PATH; *found is the name it opened under.  False when
+// none opens; with a non-empty description a failure ends the run instead
+// ("I was unable to open ...").
+bool OpenWithSearch(const char* name, const char* description, HostSource& source, std::string* found);
 
 // Reads the file line by line, as above; nothing when it is not found and
-// the description is empty.
+// the description is empty.  A read error ends the run ("I was unable to
+// read ...", with the description, else the name it was found under).
 void ReadParameterFile(const char* name, const char* description);
 
 // Fills the sequence from the text after "on" or "off": values separated by

@@ -1,7 +1,10 @@
 // The switch table and the collection of file specifications.
 #include "config/switches.h"
 
+#include <algorithm>
+#include <cstring>
 #include <new>
+#include <vector>
 
 #include "common/chars.h"
 #include "common/decimal.h"
@@ -104,6 +107,15 @@ void AddFileSpec(const char* argument) {
     }
 }
 
+// "-" alone is standard input, a specification that may stand once in a run.
+void TakeStandardInput() {
+    const std::vector<std::string>& specs = fileSpecs.specs;
+    if (std::find(specs.begin(), specs.end(), "-") != specs.end()) {
+        FailNaming(false, "\nStandard input (%s) can be listed only once.", "-");
+    }
+    AddFileSpec("-");
+}
+
 }  // namespace
 
 bool IsSwitchPrefix(char c) { return c == '-'; }
@@ -121,7 +133,9 @@ int OnOffValue(const char* argument) {
 }
 
 void ParseArgument(const char* argument) {
-    if (IsSwitchPrefix(argument[0])) {
+    if (strcmp(argument, "-") == 0) {
+        TakeStandardInput();
+    } else if (IsSwitchPrefix(argument[0])) {
         ParseSwitch(argument);
     } else if (argument[0] == '@') {
         if (!settings.responseFileName.empty()) {

@@ -3,6 +3,7 @@
 
 #include <new>
 
+#include "common/chars.h"
 #include "config/run_settings.h"
 #include "config/switches.h"
 #include "host/host_fs.h"
@@ -12,12 +13,33 @@
 
 FileList fileList;
 
+const char kStandardInputPath[] = "STDIN";
+
 namespace {
 
 const char* const neverListed[] = {".OBJ", ".EXE", ".COM", ".BIN", ".PRN", ".BAK"};
 
+// Standard input, listed once under the path STDIN: never left out by -D
+// (it is the input asked for), without an extension, so its language is
+// that of -T or of a file without one.  Left out only when it is PRN's own
+// file, as every such file is.
+void AddStandardInput() {
+    HostFileId id;
+    if (StandardInputId(&id) && IsPrinterFile(id)) return;
+    FileEntry entry;
+    entry.path = kStandardInputPath;
+    entry.displayName = kStandardInputPath;
+    StandardInputStamp(&entry.editDate, &entry.editTime);
+    entry.standardInput = true;
+    InsertFile(entry);
+}
+
 // Expands one specification; the run ends when it matches no file at all.
 void ExpandSpec(std::string spec) {
+    if (spec == "-") {
+        AddStandardInput();
+        return;
+    }
     std::string typedSpec = spec;
     CopyUpper(&spec[0], spec.c_str());
     PathParts parts = SplitPath(spec);
@@ -28,9 +50,11 @@ void ExpandSpec(std::string spec) {
         found = FindFiles(hostDirectory, typed.name + typed.extension);
     }
     if (found.empty()) {
-        FailNaming(false, "\nUnable to find any files matching %s", spec.c_str());
+        FailNaming(false, "\nUnable to find any files matching %s", ShownName(spec).c_str());
     }
     for (const FoundFile& file : found) {
+        // PRN's own file is left out as listing files are: a run never reads what it writes.
+        if (IsPrinterFile(file.id)) continue;
         PathParts name = SplitPath(file.name);
         if (AcceptFile(name.extension, file.editDate, file.editTime) != 1) continue;
         FileEntry entry;

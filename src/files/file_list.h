@@ -15,6 +15,7 @@ struct FileEntry {
     DosDate editDate;         // of the last change
     DosTime editTime;
     std::string hostPath;     // where the host finds it: directory as typed, real name
+    bool standardInput = false;   // the specification "-": path STDIN, no host path
 };
 
 struct FileList {
@@ -27,6 +28,9 @@ const int kMaxFiles = 100;
 
 // Empties the specification list into the file list, or ends the run.
 void BuildFileList();
+
+// The path standard input is listed under.
+extern const char kStandardInputPath[];
 
 // 1 when a found file is to be listed: not an object, program, .BIN,
 // listing or backup file, and changed after the -D moment.

@@ -4,6 +4,5 @@
 #include "host/host_io.h"
 
 void HostExit(int code) {
-    HostFinish();
-    _exit(code);
+    _exit(HostFinish(code));
 }

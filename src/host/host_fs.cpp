@@ -135,6 +135,7 @@ std::vector<FoundFile> FindFiles(const std::string& hostDirectory, const std::st
         FoundFile file;
         file.realName = name;
         file.name = UpperCase(file.realName);
+        file.id = {static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino)};
         HostToDosStamp(static_cast<long long>(info.st_mtime), &file.editDate, &file.editTime);
         found.push_back(file);
     }

@@ -26,12 +26,23 @@ std::string JoinPath(const PathParts& parts);
 // the path names a drive that no such variable maps.
 bool MapHostPath(const std::string& path, std::string* hostPath);
 
+// Which file a name reaches on the host, however the name is spelled.
+struct HostFileId {
+    unsigned long long device;   // st_dev
+    unsigned long long inode;    // st_ino
+};
+
+inline bool operator==(const HostFileId& a, const HostFileId& b) {
+    return a.device == b.device && a.inode == b.inode;
+}
+
 // One ordinary file found by FindFiles.
 struct FoundFile {
     std::string name;        // upper-cased, as DOS returned it
     std::string realName;    // as the host stores it
     DosDate editDate;        // of the last change, local time
     DosTime editTime;
+    HostFileId id;           // the file the name reaches (through a link)
 };
 
 // The regular files (or links to them) of hostDirectory ("" is the current

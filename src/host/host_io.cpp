@@ -1,6 +1,7 @@
 // POSIX implementation of the console, the listing outputs and the sources.
 #include "host/host_io.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdarg>
@@ -11,6 +12,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "common/utf8.h"
 
@@ -19,14 +21,24 @@ extern char** environ;
 namespace {
 
 struct Console {
+    int fd;                  // standard output
+    bool failed;             // a write failed: the rest is dropped, the run ends with 1
     size_t used;             // bytes waiting in buffer
     char buffer[8192];
 };
-Console console;
+Console console = {1, false, 0, {}};
 
 HostOutput* openOutput;      // the one listing output open now, for HostFinish
-bool printerFileOpened;      // a regular PRN file was emptied already
+bool printerOnStdout;        // PRN is standard output: the console goes to standard error
 HostSource* openSources[4];  // the sources open now, for HostResetRun
+
+// The regular files this run emptied (listing files and PRN); a later
+// opening of one of them appends behind what the run wrote.
+std::vector<HostFileId> emptiedFiles;
+
+HostFileId IdOf(const struct stat& info) {
+    return {static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino)};
+}
 
 bool WriteAll(int fd, const char* data, size_t length) {
     while (length > 0) {
@@ -41,17 +53,47 @@ bool WriteAll(int fd, const char* data, size_t length) {
     return true;
 }
 
+void SetBlocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK); }
+
+// A regular file is emptied at its first opening in the run; every opening
+// then appends, so what the run wrote into it before stays.
+bool EmptyOnce(int fd, const struct stat& info) {
+    const HostFileId id = IdOf(info);
+    if (std::find(emptiedFiles.begin(), emptiedFiles.end(), id) == emptiedFiles.end()) {
+        if (ftruncate(fd, 0) != 0) return false;
+        emptiedFiles.push_back(id);
+    }
+    return fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_APPEND) == 0;
+}
+
+bool IsBlankCommand(const char* command) {
+    while (*command == ' ' || *command == '\t') ++command;
+    return *command == '\0';
+}
+
+// The command starts as from a terminal: every signal at its default, none
+// blocked (we ignore SIGPIPE; a pipeline in the command must not), and no
+// descriptor but the listing on 0 and our own 1 and 2.
 bool StartPrinterCommand(HostOutput& out, const char* command) {
     int ends[2];
-    if (pipe(ends) != 0) return false;
-    fcntl(ends[1], F_SETFD, FD_CLOEXEC);
+    if (IsBlankCommand(command) || pipe2(ends, O_CLOEXEC) != 0) return false;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, ends[0], 0);
-    posix_spawn_file_actions_addclose(&actions, ends[0]);
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t all;
+    sigset_t none;
+    sigfillset(&all);
+    sigemptyset(&none);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
     char* argv[] = {const_cast<char*>("sh"), const_cast<char*>("-c"), const_cast<char*>(command), nullptr};
     pid_t pid;
-    int rc = posix_spawn(&pid, "/bin/sh", &actions, nullptr, argv, environ);
+    int rc = posix_spawn(&pid, "/bin/sh", &actions, &attributes, argv, environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     close(ends[0]);
     if (rc != 0) {
@@ -61,6 +103,81 @@ bool StartPrinterCommand(HostOutput& out, const char* command) {
     out.fd = ends[1];
     out.pid = pid;
     return true;
+}
+
+const char kDefaultPrinter[] = "/dev/lp0";
+
+// The default printer is used only when it is there, a character device;
+// it is never created (a file made under /dev would swallow every listing).
+bool OpenDefaultPrinter(HostOutput& out) {
+    struct stat info;
+    if (stat(kDefaultPrinter, &info) != 0 || !S_ISCHR(info.st_mode)) return false;
+    out.fd = open(kDefaultPrinter, O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (out.fd < 0) return false;
+    if (fstat(out.fd, &info) != 0 || !S_ISCHR(info.st_mode)) {
+        close(out.fd);
+        out.fd = -1;
+        return false;
+    }
+    return true;
+}
+
+// "-", or a path that reaches the file standard output already is: the
+// listings go out on standard output as it was handed to us (its offset,
+// its O_APPEND), never emptied.
+bool NamesStandardOutput(const char* value) {
+    if (strcmp(value, "-") == 0) return true;
+    if (value[0] == '\0' || value[0] == '|') return false;
+    struct stat named;
+    struct stat output;
+    return stat(value, &named) == 0 && fstat(1, &output) == 0 && IdOf(named) == IdOf(output);
+}
+
+// A file or device that PAGINO_PRN names: a regular file as above,
+// anything else opened for writing as it is.
+bool OpenPrinterPath(HostOutput& out, const char* path) {
+    out.fd = open(path, O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (out.fd < 0) return false;
+    struct stat info;
+    if (fstat(out.fd, &info) != 0 || (S_ISREG(info.st_mode) && !EmptyOnce(out.fd, info))) {
+        close(out.fd);
+        out.fd = -1;
+        return false;
+    }
+    return true;
+}
+
+// The bytes that end a run of text in a piece: line feed, carriage return,
+// NUL and Ctrl-Z.
+inline bool IsSpecialByte(char c) { return c == '\n' || c == '\r' || c == '\0' || c == 26; }
+
+// Takes fd as the source's (-1: none), its reading state reset, and files
+// it among the open sources for HostResetRun.
+bool AdoptSource(HostSource& source, int fd) {
+    source.fd = fd;
+    source.atEnd = false;
+    source.failed = false;
+    source.position = 0;
+    source.length = 0;
+    source.carriedLength = 0;
+    if (fd < 0) return false;
+    for (HostSource*& slot : openSources) {
+        if (slot == nullptr || slot == &source) {
+            slot = &source;
+            break;
+        }
+    }
+    return true;
+}
+
+// True when the file is one that is being read now (standard input can be
+// the very file a listing would go to): it is never emptied under its reader.
+bool IsOpenSource(const HostFileId& id) {
+    for (const HostSource* source : openSources) {
+        struct stat info;
+        if (source != nullptr && source->fd >= 0 && fstat(source->fd, &info) == 0 && IdOf(info) == id) return true;
+    }
+    return false;
 }
 
 void Adopt(HostOutput& out) {
@@ -73,17 +190,18 @@ void Adopt(HostOutput& out) {
 
 // ---- Console ----
 
-bool ConsoleFlush() {
-    bool written = WriteAll(1, console.buffer, console.used);
+void ConsoleFlush() {
+    if (!console.failed && console.used > 0 && !WriteAll(console.fd, console.buffer, console.used)) {
+        console.failed = true;
+    }
     console.used = 0;
-    return written;
 }
 
 void ConsoleWrite(const char* data, size_t length) {
     if (console.used + length > sizeof console.buffer) {
         ConsoleFlush();
         if (length > sizeof console.buffer) {
-            WriteAll(1, data, length);
+            if (!console.failed && !WriteAll(console.fd, data, length)) console.failed = true;
             return;
         }
     }
@@ -115,15 +233,35 @@ void ConsoleVprintf(const char* format, va_list args) {
     va_end(again);
 }
 
-void HostStart() { signal(SIGPIPE, SIG_IGN); }
+void HostStart() {
+    signal(SIGPIPE, SIG_IGN);
+    const char* value = getenv("PAGINO_PRN");
+    printerOnStdout = value != nullptr && NamesStandardOutput(value);
+    console.fd = printerOnStdout ? 2 : 1;
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (fcntl(fd, F_GETFD) >= 0 || errno != EBADF) continue;
+        int held = open("/dev/null", fd == 0 ? O_WRONLY : O_RDONLY);
+        if (held >= 0 && held != fd) {
+            dup2(held, fd);
+            close(held);
+        }
+    }
+}
 
-void HostFinish() {
+int HostFinish(int code) {
     ConsoleFlush();
     if (openOutput != nullptr) CloseOutput(*openOutput);
+    if (!console.failed) return code;
+    if (console.fd != 2) {
+        static const char note[] = "pagino: the console could not be written\n";
+        WriteAll(2, note, sizeof note - 1);
+    }
+    return 1;
 }
 
 void HostResetRun() {
     console.used = 0;
+    console.failed = false;
     if (openOutput != nullptr) {
         openOutput->failed = true;   // nothing more of the old run goes out
         CloseOutput(*openOutput);
@@ -131,44 +269,65 @@ void HostResetRun() {
     for (HostSource* source : openSources) {
         if (source != nullptr) CloseSource(*source);
     }
-    printerFileOpened = false;
+    emptiedFiles.clear();
 }
 
 // ---- Listing outputs ----
 
 bool OpenOutputFile(HostOutput& out, const std::string& hostPath) {
     out.pid = 0;
-    // Non-blocking, so that a FIFO nobody reads, put in the listing file's
-    // place, fails the open instead of holding it; writes block as usual.
-    out.fd = open(hostPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
+    // O_NOFOLLOW: a symbolic link in the listing file's place fails the open.
+    // Non-blocking, so that a FIFO nobody reads fails the open instead of
+    // holding it; writes block as usual.  No O_TRUNC: the file is emptied
+    // only once it is known to be a file of its own.
+    out.fd = open(hostPath.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0666);
     if (out.fd < 0) return false;
-    fcntl(out.fd, F_SETFL, fcntl(out.fd, F_GETFL) & ~O_NONBLOCK);
+    struct stat info;
+    bool usable = fstat(out.fd, &info) == 0;
+    if (usable && S_ISREG(info.st_mode)) {
+        usable = info.st_nlink == 1 && !IsOpenSource(IdOf(info)) && EmptyOnce(out.fd, info);
+    }
+    if (!usable) {
+        close(out.fd);
+        out.fd = -1;
+        return false;
+    }
+    SetBlocking(out.fd);
     Adopt(out);
     return true;
 }
 
 bool OpenPrinter(HostOutput& out) {
     const char* value = getenv("PAGINO_PRN");
-    if (value == nullptr || value[0] == '\0') value = "/dev/lp0";
     out.pid = 0;
     out.fd = -1;
-    if (value[0] == '|') {
+    bool opened;
+    if (PrinterIsDefault()) {
+        opened = OpenDefaultPrinter(out);
+    } else if (value[0] == '|') {
         ConsoleFlush();
-        if (!StartPrinterCommand(out, value + 1)) return false;
-        Adopt(out);
-        return true;
+        opened = StartPrinterCommand(out, value + 1);
+    } else if (printerOnStdout || strcmp(value, "-") == 0) {
+        out.fd = fcntl(1, F_DUPFD_CLOEXEC, 3);
+        opened = out.fd >= 0;
+    } else {
+        opened = OpenPrinterPath(out, value);
     }
+    if (opened) Adopt(out);
+    return opened;
+}
+
+bool PrinterIsDefault() {
+    const char* value = getenv("PAGINO_PRN");
+    return value == nullptr || value[0] == '\0';
+}
+
+bool IsPrinterFile(const HostFileId& id) {
+    const char* value = getenv("PAGINO_PRN");
+    if (value == nullptr || value[0] == '\0' || value[0] == '|') return false;
     struct stat info;
-    bool exists = stat(value, &info) == 0;
-    int flags = O_WRONLY | O_CLOEXEC;
-    if (!exists || S_ISREG(info.st_mode)) {
-        flags |= O_CREAT | (printerFileOpened ? O_APPEND : O_TRUNC);
-    }
-    out.fd = open(value, flags, 0666);
-    if (out.fd < 0) return false;
-    if (flags & O_CREAT) printerFileOpened = true;
-    Adopt(out);
-    return true;
+    const bool found = printerOnStdout || strcmp(value, "-") == 0 ? fstat(1, &info) == 0 : stat(value, &info) == 0;
+    return found && S_ISREG(info.st_mode) && IdOf(info) == id;
 }
 
 void FlushOutput(HostOutput& out) {
@@ -208,32 +367,38 @@ void OutputText(HostOutput& out, const char* data, size_t length) {
 
 bool OpenSource(HostSource& source, const std::string& hostPath) {
     // Non-blocking, so that a FIFO put in a file's place cannot hang the open.
-    source.fd = open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    source.atEnd = false;
-    source.failed = false;
-    source.position = 0;
-    source.length = 0;
-    source.carriedLength = 0;
-    if (source.fd < 0) return false;
-    for (HostSource*& slot : openSources) {
-        if (slot == nullptr || slot == &source) {
-            slot = &source;
-            break;
-        }
-    }
+    if (!AdoptSource(source, open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC))) return false;
     struct stat info;
     if (fstat(source.fd, &info) == 0) {
         if (S_ISDIR(info.st_mode)) {   // a directory is no text file, as on DOS
             CloseSource(source);
             return false;
         }
-        if (S_ISREG(info.st_mode)) fcntl(source.fd, F_SETFL, fcntl(source.fd, F_GETFL) & ~O_NONBLOCK);
+        // A FIFO with a writer is read as a file is; one without any reads
+        // as empty at once.
+        if (S_ISREG(info.st_mode) || S_ISFIFO(info.st_mode)) SetBlocking(source.fd);
     }
     return true;
 }
 
+bool OpenStandardInput(HostSource& source) { return AdoptSource(source, fcntl(0, F_DUPFD_CLOEXEC, 3)); }
+
+bool StandardInputId(HostFileId* id) {
+    struct stat info;
+    if (fstat(0, &info) != 0) return false;
+    *id = IdOf(info);
+    return true;
+}
+
+void StandardInputStamp(DosDate* date, DosTime* time) {
+    struct stat info;
+    long long seconds = fstat(0, &info) == 0 ? static_cast<long long>(info.st_mtime) : 0;
+    HostToDosStamp(seconds, date, time);
+}
+
 int ReadPiece(HostSource& source, char* line, int capacity, bool wholeCharacters) {
     int n = 0;
+    bool readAny = false;   // a NUL counts for the piece's being there, not its length
     const int room = capacity - 1;
     if (source.carriedLength > 0) {
         memcpy(line, source.carried, source.carriedLength);
@@ -258,7 +423,7 @@ int ReadPiece(HostSource& source, char* line, int capacity, bool wholeCharacters
         size_t want = static_cast<size_t>(room - n);
         if (available > want) available = want;
         size_t run = 0;
-        while (run < available && from[run] != '\n' && from[run] != '\r' && from[run] != 26) ++run;
+        while (run < available && !IsSpecialByte(from[run])) ++run;
         memcpy(line + n, from, run);
         n += static_cast<int>(run);
         source.position += run;
@@ -266,6 +431,10 @@ int ReadPiece(HostSource& source, char* line, int capacity, bool wholeCharacters
         char c = from[run];
         ++source.position;
         if (c == '\r') continue;
+        if (c == '\0') {
+            readAny = true;
+            continue;
+        }
         if (c == 26) {
             source.atEnd = true;
             break;
@@ -282,7 +451,7 @@ int ReadPiece(HostSource& source, char* line, int capacity, bool wholeCharacters
         }
     }
     line[n] = '\0';
-    return n;
+    return n > 0 || readAny ? n : -1;
 }
 
 void CloseSource(HostSource& source) {

@@ -9,17 +9,25 @@
 #include <cstring>
 #include <string>
 
-// ---- Console: standard output, plain line feeds, buffered. ----
+#include "host/host_fs.h"
+
+// ---- Console: standard output, plain line feeds, buffered; standard
+// error instead while PRN is standard output, so the listings flow alone. ----
+// A failed write does not stop the run: the rest of the console is dropped
+// and the run ends with exit code 1 (HostFinish).
 
 void ConsoleWrite(const char* data, size_t length);
 void ConsoleText(const char* text);
 void ConsolePrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void ConsoleVprintf(const char* format, va_list args);
-// Writes out what the console holds; false when some of it could not be
-// written (standard output closed, full or gone).
-bool ConsoleFlush();
+// Writes out what the console holds; a failure is kept for HostExit.
+void ConsoleFlush();
 
-// Sets up the process: a broken pipe is a failed write, not a signal.
+// Sets up the process: where the console goes (see above); a broken pipe is
+// a failed write, not a signal; a
+// standard descriptor that is closed is held by /dev/null opened the other
+// way round, so it still fails every use as a closed one does but no file
+// of ours can take its number.
 void HostStart();
 
 // Flushes the console, closes the open listing output (waiting for a pipe
@@ -33,8 +41,9 @@ struct HostExitRequest {
 };
 
 // What HostExit does before the process ends: the console flushed, the open
-// output closed.
-void HostFinish();
+// output closed.  Returns the exit code to end with: code, or 1 when the
+// console could not be written (said in one line on standard error).
+int HostFinish(int code);
 
 // Forgets an earlier run in the same process: open files closed without a
 // word, the console's pending bytes dropped, PRN treated as never opened.
@@ -52,13 +61,28 @@ struct HostOutput {
     char buffer[1 << 16];
 };
 
-// Creates the file, or empties it when it exists.  False when it cannot.
+// Opens a listing file: created when missing, emptied at its first opening
+// in the run and appended to at every later one (sources that share it keep
+// every listing).  False when it cannot be opened, and when the name is a
+// symbolic link, a regular file with other names, or the source being read:
+// nothing is written through a link, into a file known under another name
+// or over its own input.  The checks and the emptying act on the one
+// opened file.
 bool OpenOutputFile(HostOutput& out, const std::string& hostPath);
 
-// Opens PRN as PAGINO_PRN names it: "|command" through /bin/sh, a regular
-// file (emptied at the run's first opening, appended to later), or a device;
-// unset or empty means /dev/lp0.  False when it cannot be opened.
+// Opens PRN as PAGINO_PRN names it: "|command" through /bin/sh, "-" or the
+// file standard output is (standard output itself), a regular file (emptied
+// at the run's first opening, appended to later), or a device; unset or
+// empty means /dev/lp0, used only when it exists as a character device.
+// False when it cannot be opened, and for a command of blanks alone.
 bool OpenPrinter(HostOutput& out);
+
+// True when PAGINO_PRN is unset or empty: PRN is the default printer.
+bool PrinterIsDefault();
+
+// True when PRN is the regular file id names (PRN's own file is never
+// listed); false while PRN is a command, a device or no file yet.
+bool IsPrinterFile(const HostFileId& id);
 
 // Flushes, closes and, for a command, waits for it.  True when every byte
 // reached its place (and the command ended with status 0).
@@ -107,10 +131,22 @@ struct HostSource {
 
 bool OpenSource(HostSource& source, const std::string& hostPath);
 
-// Reads the next piece of a line into line: carriage returns dropped, a
-// Ctrl-Z ends the file, at most capacity - 1 bytes, ending behind a line
-// feed.  The piece is closed by a NUL; a NUL read from the file stays in it.
-// Returns the piece's length; 0 when nothing more can be read.
+// Opens standard input as a source (a descriptor of its own, closed by
+// CloseSource).  False when standard input is closed.
+bool OpenStandardInput(HostSource& source);
+
+// Which file standard input is; false when it is closed.
+bool StandardInputId(HostFileId* id);
+
+// Standard input's date as the host reports it: a redirected file's own
+// modification time, a pipe's creation.
+void StandardInputStamp(DosDate* date, DosTime* time);
+
+// Reads the next piece of a line into line: carriage returns and NULs
+// dropped, a Ctrl-Z ends the file, at most capacity - 1 bytes kept, ending
+// behind a line feed.  The piece is closed by a NUL.  Returns the piece's
+// length (0 for a piece that held only NULs, an empty line as it always
+// was); -1 when nothing more can be read.
 //
 // With wholeCharacters (UTF-8 sources) a full piece that ends inside a
 // character, its last bytes a lead byte and fewer continuation bytes than

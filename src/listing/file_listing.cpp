@@ -50,7 +50,13 @@ void OpenListingOutput(const FileEntry& entry, bool isLast) {
     listing.outputOpen = false;
     if (settings.outputToFile == 0) {
         listing.outputName = "DEVICE PRN:";
-        if (!OpenPrinter(listing.output)) OpenFailure("DEVICE PRN:");
+        if (!OpenPrinter(listing.output)) {
+            if (PrinterIsDefault()) {
+                FailNaming(false, "\nI was unable to open %s.\nSet PAGINO_PRN to a printer command, a device or a file, or use -O.",
+                           "DEVICE PRN:");
+            }
+            OpenFailure("DEVICE PRN:");
+        }
         listing.outputOpen = true;
         return;
     }
@@ -225,7 +231,7 @@ void ListLine(const FileEntry& entry) {
 
 void ListLines(const FileEntry& entry) {
     const bool utf8 = settings.utf8Sources != 0;
-    for (int length; (length = ReadPiece(source, current.text, kPieceCapacity, utf8)) > 0;) {
+    for (int length; (length = ReadPiece(source, current.text, kPieceCapacity, utf8)) >= 0;) {
         current.byWidth = utf8 && Utf8AnyHighByte(current.text, static_cast<size_t>(length));
         if (settings.verbose != 0) ConsolePrintf("%5d\b\b\b\b\b", listing.lineNumber);
         if (settings.xrefEnabled != 0) CollectXrefLine(current.text, entry);
@@ -240,11 +246,12 @@ void ListLines(const FileEntry& entry) {
 }  // namespace
 
 void ListFile(const FileEntry& entry, bool isFirst, bool isLast, int index) {
-    if (!OpenSource(source, entry.hostPath)) OpenFailure(entry.path.c_str());
+    const bool opened = entry.standardInput ? OpenStandardInput(source) : OpenSource(source, entry.hostPath);
+    if (!opened) OpenFailure(entry.path.c_str());
     OpenListingOutput(entry, isLast);
     SelectLanguage(entry);
     if (settings.verbose != 0) {
-        ConsolePrintf("\nPrinting %-14.14s(%d of %d files) Line - ", entry.displayName.c_str(), index + 1,
+        ConsolePrintf("\nPrinting %-14.14s(%d of %d files) Line - ", ShownName(entry.displayName).c_str(), index + 1,
                       static_cast<int>(fileList.entries.size()));
     }
     StartFile(entry);

@@ -3,6 +3,7 @@
 
 #include <cstdarg>
 
+#include "common/chars.h"
 #include "host/host_io.h"
 
 namespace {
@@ -53,8 +54,8 @@ void FailNaming(bool showUsage, const char* format, ...) {
     FatalError("Unable to continue", showUsage);
 }
 
-void OpenFailure(const char* name) { FailNaming(false, "\nI was unable to open %s.", name); }
+void OpenFailure(const char* name) { FailNaming(false, "\nI was unable to open %s.", ShownName(name).c_str()); }
 
-void WriteFailure(const char* name) { FailNaming(false, "\nI was unable to write %s.", name); }
+void WriteFailure(const char* name) { FailNaming(false, "\nI was unable to write %s.", ShownName(name).c_str()); }
 
-void ReadFailure(const char* name) { FailNaming(false, "\nI was unable to read %s.", name); }
+void ReadFailure(const char* name) { FailNaming(false, "\nI was unable to read %s.", ShownName(name).c_str()); }

@@ -10,6 +10,7 @@
 // FatalError("Unable to continue", showUsage) does.
 [[noreturn]] void FailNaming(bool showUsage, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
+// Each of the three names a file as the console shows names (ShownName).
 // Writes "\nI was unable to open name." and ends with "Unable to continue".
 [[noreturn]] void OpenFailure(const char* name);
 

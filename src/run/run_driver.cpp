@@ -62,7 +62,7 @@ void AnswerHelpOrVersion(int argc, char** argv) {
         } else {
             PrintVersion();
         }
-        HostExit(ConsoleFlush() ? 0 : 1);
+        HostExit(0);   // 1 instead when the answer could not be written
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <string>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include "cli/cli_harness.h"
@@ -79,23 +81,30 @@ TEST(ListingFaults, PrinterFileCollectsTheRun) {
     EXPECT_EQ(Crlf(Header5("A.TXT", 1) + Line(1, "a") + Header5("B.TXT", 1) + Line(1, "b")), dir.Prn());
 }
 
-// Listing files: one that cannot be written (it leads to /dev/full) is named
-// as the listing shows paths; the files before it are complete.  Made
-// unwritable by permissions it would not fail for root, so a device and a
-// directory stand in its place.
+// Listing files: one that cannot be opened or written is named as the
+// listing shows paths; the files before it are complete.  A symbolic link
+// to /dev/full in its place is refused at the open (nothing is written
+// through a link); a device node of its own, made where the test may, fails
+// the write.  Made unwritable by permissions it would not fail for root, so
+// a device and a directory stand in its place.
 TEST(ListingFaults, ListingFileFailures) {
-    {
+    // SRC/A.TXT (9): title column (132 - 9) / 2 = 61; a stamp of 31: 30 blanks, then 61 - 8 = 53.
+    const std::string listingA = Crlf("\f\n" + kStamp + std::string(30, ' ') + "SRC/A.TXT" + std::string(53, ' ') +
+                                      "Page 1\n" + kEdited + "\n" + Line(1, "a"));
+    for (const char* failure : {"open", "write"}) {
         CliDir dir;
         dir.Write("src/a.txt", "a\n");
         dir.Write("src/b.txt", "b\n");
-        ASSERT_EQ(0, symlink("/dev/full", (dir.path() + "/src/B.PRN").c_str()));
+        const std::string prn = dir.path() + "/src/B.PRN";
+        if (std::string(failure) == "open") {
+            ASSERT_EQ(0, symlink("/dev/full", prn.c_str()));
+        } else if (mknod(prn.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0) {
+            continue;   // no right to make a device node here
+        }
         RunResult r = dir.Run({"-O", "src/*.txt"});
-        EXPECT_EQ(1, r.exitCode);
-        EXPECT_EQ(std::string(kBanner) + "\nI was unable to write SRC/B.PRN." + kCancel, r.out);
-        // SRC/A.TXT (9): title column (132 - 9) / 2 = 61: 30 blanks, 53 blanks.
-        EXPECT_EQ(Crlf("\f\n" + kStamp + std::string(30, ' ') + "SRC/A.TXT" + std::string(53, ' ') + "Page 1\n" +
-                       kEdited + "\n" + Line(1, "a")),
-                  dir.Read("src/A.PRN"));
+        EXPECT_EQ(1, r.exitCode) << failure;
+        EXPECT_EQ(std::string(kBanner) + "\nI was unable to " + failure + " SRC/B.PRN." + kCancel, r.out) << failure;
+        EXPECT_EQ(listingA, dir.Read("src/A.PRN")) << failure;
     }
     {
         CliDir dir;

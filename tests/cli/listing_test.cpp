@@ -370,14 +370,21 @@ TEST(ListingSource, LongLinesInPiecesOf511) {
         {"510 characters", Repeat('x', 510) + "\ny\n", Line(1, Repeat('x', 510)) + Line(2, "y")},
         {"carriage returns not counted", Repeat('x', 300) + "\r\r\r" + Repeat('x', 210) + "\r\ny\n",
          Line(1, Repeat('x', 510)) + Line(2, "y")},
+        // 510 x, then NULs where the 511-byte piece would end: the NULs take
+        // no place, so the piece is the 510 x and the "a" behind them.
+        {"NULs across the piece boundary", Repeat('x', 510) + std::string(5, '\0') + "ab\ny\n",
+         Line(1, Repeat('x', 510) + "a") + Line(2, "b") + Line(3, "y")},
+        {"NULs not counted", Repeat('x', 300) + std::string(200, '\0') + Repeat('x', 211) + "\ny\n",
+         Line(1, Repeat('x', 511)) + Line(2, "") + Line(3, "y")},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Crlf(header + c.listed), ListOne("a.txt", c.source, {"-W600"})) << c.what;
     }
 }
 
-// DOS text: CR dropped wherever it stands, Ctrl-Z ends the file, a NUL ends
-// its line, a last line without line feed is listed; the output has CR LF.
+// DOS text: CR and NUL dropped wherever they stand, Ctrl-Z ends the file, a
+// last line without line feed is listed; the output has CR LF.  A line of
+// NULs alone (the padding behind many DOS files) is an empty line.
 TEST(ListingSource, DosTextRules) {
     const std::string ctrlZ = "\x1a";
     struct Case {
@@ -392,8 +399,13 @@ TEST(ListingSource, DosTextRules) {
         {"Ctrl-Z after a line", "a\nb" + ctrlZ + "c\nd\n", HeaderA(1) + Line(1, "a") + Line(2, "b")},
         {"Ctrl-Z inside a line", "ab" + ctrlZ + "cd\n", HeaderA(1) + Line(1, "ab")},
         {"Ctrl-Z first", ctrlZ + "abc\n", ""},
-        {"NUL cuts its line", std::string("ab\0cd\nef\n", 9), HeaderA(1) + Line(1, "ab") + Line(2, "ef")},
-        {"NUL at a line's start", std::string("\0xyz\nq\n", 7), HeaderA(1) + Line(1, "") + Line(2, "q")},
+        {"NUL inside a line", std::string("ab\0cd\nef\n", 9), HeaderA(1) + Line(1, "abcd") + Line(2, "ef")},
+        {"NUL at a line's start", std::string("\0xyz\nq\n", 7), HeaderA(1) + Line(1, "xyz") + Line(2, "q")},
+        {"NULs and CRs mixed", std::string("a\0\r\0b\r\n", 7), HeaderA(1) + Line(1, "ab")},
+        {"line of NULs inside", std::string("a\n\0\0\0\nb\n", 8), HeaderA(1) + Line(1, "a") + Line(2, "") + Line(3, "b")},
+        {"NUL padding at the end", "a\n" + std::string(300, '\0'), HeaderA(1) + Line(1, "a") + Line(2, "")},
+        {"NUL padding then Ctrl-Z", "a\n" + std::string(4, '\0') + ctrlZ, HeaderA(1) + Line(1, "a") + Line(2, "")},
+        {"CRs alone at the end are no line", "a\n\r\r", HeaderA(1) + Line(1, "a")},
         {"form feed and backspace in a line", "a\fb\nc\bd\n", HeaderA(1) + Line(1, "a\fb") + Line(2, "c\bd")},
     };
     for (const Case& c : cases) {

@@ -54,7 +54,9 @@ TEST(CliSwitches, RefusedSwitchesNameWhatWasWrong) {
     const std::string stop = Cancel("Unable to continue") + kUsage;
     const std::string badTab = Cancel("Invalid tab length setting.  Must be between 1 and 20");
     const RefusedCase cases[] = {
-        {{"-", "a.c"}, "\n- is not a valid switch" + stop},
+        // "-" alone is standard input, no switch: it may stand once.
+        {{"-", "a.c", "-"}, "\nStandard input (-) can be listed only once." + Cancel("Unable to continue")},
+        {{"--", "a.c"}, "\n-- is not a valid switch" + stop},
         {{"-Q", "a.c"}, "\n-Q is not a valid switch" + stop},
         {{"-q7", "a.c"}, "\n-q7 is not a valid switch" + stop},
         {{"-B21", "a.c"}, badTab},

@@ -91,6 +91,19 @@ TEST(XrefReport, FollowsTheListingInTheListingFile) {
     EXPECT_FALSE(dir.Exists("PRN.OUT"));
 }
 
+// A NUL inside a line hides nothing: it is dropped as the line is read, so
+// the listing shows the whole line and the report takes the names behind it.
+TEST(XrefReport, NulHidesNothingBehindIt) {
+    CliDir dir;
+    dir.Write("A.C", std::string("a = b;\0 hidden = 1;\n", 20));
+    RunResult r = dir.Run({"-X", "-O", "A.C"});
+    EXPECT_EQ(0, r.exitCode);
+    std::string listing = Header("A.C", 1, false) + "\n    1: a = b; hidden = 1;";
+    std::string report = Header("A.C", 2, true) + Entry("1") + Numbers(1, 1) + Entry("a") + Numbers(1, 1) +
+                         Entry("b") + Numbers(1, 1) + Entry("hidden") + Numbers(1, 1);
+    EXPECT_EQ(Crlf(listing + report), dir.Read("A.PRN"));
+}
+
 TEST(XrefReport, SixteenNumbersFillALineAtWidth132) {
     // 16 + 7 * 16 = 128 columns, and 128 + 7 reaches 132: after the 16th
     // number a continuation line, even when no number follows.
