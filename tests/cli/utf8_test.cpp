@@ -99,6 +99,16 @@ TEST(Utf8Listing, WrapsByColumnsAtWidth40) {
     for (const Case& c : cases) {
         EXPECT_EQ(Crlf(kHeaderUC40 + c.listed), ListOne("u.c", c.line, {"-U", "-W40"})) << c.what;
     }
+
+    // Without -U the first line, as ever, counts bytes: printf( is 7, the
+    // literal's 34 bytes do not fit and are cut into a piece of 34 (columns
+    // 0 to 33), ) wraps again; behind "); /* " (6) the 36 bytes of the
+    // 18 e acute are single tokens: 27 fit (columns 7 to 33), the 28th, the
+    // second byte of the 14th e acute, begins the next continuation line.
+    const std::string literal = "\"caf" + eAcute + " na" + iUml + "ve " + Times(box, 3) + " " + zhong + wen + zi + "\"";
+    EXPECT_EQ(Crlf(kHeaderUC40 + Line(1, "printf(") + kMore + literal + kMore + "); /* " + Times(eAcute, 13) + "\xC3" +
+                   kMore + "\xA9" + Times(eAcute, 4) + " */"),
+              ListOne("u.c", cases[0].line, {"-W40"}));
 }
 
 // A tab's stop counts the columns before it: 中文 and é take 5, so the tab
