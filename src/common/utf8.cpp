@@ -87,6 +87,18 @@ bool Utf8IsWordStart(int32_t code) {
     }
 }
 
+int Utf8WordStartAt(const char* p) {
+    if (static_cast<unsigned char>(*p) < 0x80) return 0;
+    Utf8Char ch = Utf8AtText(p);
+    return Utf8IsWordStart(ch.code) ? ch.length : 0;
+}
+
+int Utf8WordPartAt(const char* p) {
+    if (static_cast<unsigned char>(*p) < 0x80) return 0;
+    Utf8Char ch = Utf8AtText(p);
+    return Utf8IsWordPart(ch.code) ? ch.length : 0;
+}
+
 bool Utf8IsWordPart(int32_t code) {
     if (code < 0x80) return false;
     switch (utf8proc_category(code)) {

@@ -68,3 +68,9 @@ bool Utf8IsWordStart(int32_t code);
 
 // Those, and the combining marks, which continue a word but begin none.
 bool Utf8IsWordPart(int32_t code);
+
+// In a text closed by a NUL: the bytes of the character at p when it lies
+// beyond ASCII and begins a word (Utf8WordStartAt) or continues one
+// (Utf8WordPartAt); 0 for any other character.
+int Utf8WordStartAt(const char* p);
+int Utf8WordPartAt(const char* p);

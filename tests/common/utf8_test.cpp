@@ -104,5 +104,8 @@ TEST(Utf8Words, LettersAndDigitsByCategory) {
         int32_t code = Utf8At(c.text.data(), c.text.size()).code;
         EXPECT_EQ(c.start, Utf8IsWordStart(code)) << c.what;
         EXPECT_EQ(c.part, Utf8IsWordPart(code)) << c.what;
+        const int length = c.text[0] < 0 && code >= 0 ? static_cast<int>(c.text.size()) : 0;
+        EXPECT_EQ(c.start ? length : 0, Utf8WordStartAt(c.text.c_str())) << c.what;
+        EXPECT_EQ(c.part ? length : 0, Utf8WordPartAt(c.text.c_str())) << c.what;
     }
 }
