@@ -26,7 +26,6 @@
 
 namespace {
 
-
 void WritePageNumber() {
     WriteRaw("Page ", 5);
     WriteNumber(listing.pageNumber, 0);
