@@ -13,6 +13,13 @@
 //                                   random order, for the cross-reference;
 //                                   a smaller BYTES gives a prefix of the
 //                                   same text, so the sizes grow alike
+//   gen_source assign BYTES FILE    short assignment lines between 50,000
+//                                   random names of 3 to 13 characters and
+//                                   hexadecimal constants: the table's
+//                                   lookups, not the scanning, dominate
+//   gen_source distinct COUNT FILE  COUNT distinct names of 8 characters,
+//                                   each once, two to a line ("a = b;"):
+//                                   the table's growth and its memory
 //   gen_source utf8 BYTES FILE      the listing text, one line in five
 //                                   carrying UTF-8 text: accented and
 //                                   Cyrillic names, comments in other
@@ -229,6 +236,70 @@ void NamesGroup(Random& r, const std::vector<std::string>& pool, std::string& ou
     out += "\treturn " + name() + Pick(r, kOperators) + name() + ";\n}\n\n";
 }
 
+// 50,000 names of 3 to 13 characters, letters, digits and underscores, a
+// letter first; a repeat now and then does no harm.
+std::vector<std::string> RandomNames(Random& r, size_t count) {
+    static const char kFirst[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_";
+    static const char kRest[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_0123456789";
+    std::vector<std::string> pool;
+    pool.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        std::string s(1, kFirst[r.Below(sizeof kFirst - 1)]);
+        size_t length = 3 + r.Below(11);
+        while (s.size() < length) s += kRest[r.Below(sizeof kRest - 1)];
+        pool.push_back(s);
+    }
+    return pool;
+}
+
+std::string HexConstant(Random& r) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string s = "0x";
+    size_t digits = 2 + r.Below(7);
+    for (size_t i = 0; i < digits; ++i) s += kHex[r.Below(16)];
+    return s;
+}
+
+void AssignGroup(Random& r, const std::vector<std::string>& pool, std::string& out) {
+    auto name = [&]() -> const std::string& { return pool[r.Below(pool.size())]; };
+    switch (r.Below(3)) {
+        case 0: out += name() + " = " + HexConstant(r) + ";\n"; return;
+        case 1: out += name() + " = " + name() + Pick(r, kOperators) + HexConstant(r) + ";\n"; return;
+        default: out += name() + " = " + name() + Pick(r, kOperators) + name() + ";\n"; return;
+    }
+}
+
+// The i-th distinct name: a bijection of the 32-bit numbers written as
+// seven letters behind a "v", so no two are alike and their order is random.
+std::string DistinctName(uint32_t i) {
+    uint32_t x = i * 0x9E3779B1u;
+    x ^= x >> 15;
+    x *= 0x85EBCA77u;
+    x ^= x >> 13;
+    std::string s = "v";
+    for (int k = 0; k < 7; ++k) {
+        s += static_cast<char>('a' + x % 26);
+        x /= 26;
+    }
+    return s;
+}
+
+int WriteDistinct(size_t count, FILE* file, const char* path) {
+    std::string text;
+    for (size_t i = 0; i < count; i += 2) {
+        text = DistinctName(static_cast<uint32_t>(i)) + " = " + DistinctName(static_cast<uint32_t>(i + 1)) + ";\n";
+        if (fwrite(text.data(), 1, text.size(), file) != text.size()) {
+            perror(path);
+            return 1;
+        }
+    }
+    if (fclose(file) != 0) {
+        perror(path);
+        return 1;
+    }
+    return 0;
+}
+
 // Every fifth line of the text gets a UTF-8 snippet behind its own text.
 void AddUtf8(Random& r, size_t& lineCount, std::string& text) {
     std::string out;
@@ -246,12 +317,14 @@ void AddUtf8(Random& r, size_t& lineCount, std::string& text) {
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        fprintf(stderr, "usage: gen_source listing|names|utf8 BYTES FILE\n");
+        fprintf(stderr, "usage: gen_source listing|names|assign|utf8 BYTES FILE, or distinct COUNT FILE\n");
         return 2;
     }
     const bool names = strcmp(argv[1], "names") == 0;
+    const bool assign = strcmp(argv[1], "assign") == 0;
+    const bool distinct = strcmp(argv[1], "distinct") == 0;
     const bool utf8 = strcmp(argv[1], "utf8") == 0;
-    if (!names && !utf8 && strcmp(argv[1], "listing") != 0) {
+    if (!names && !assign && !distinct && !utf8 && strcmp(argv[1], "listing") != 0) {
         fprintf(stderr, "gen_source: unknown kind %s\n", argv[1]);
         return 2;
     }
@@ -261,17 +334,21 @@ int main(int argc, char** argv) {
         perror(argv[3]);
         return 1;
     }
-    Random r{names ? 0x5EED0002ull : 0x5EED0001ull};
-    Random snippets{0x5EED0003ull};
+    if (distinct) return WriteDistinct(bytes, file, argv[3]);
+    Random r{names ? 0x5EED0002ull : assign ? 0x5EED0003ull : 0x5EED0001ull};
+    Random snippets{0x5EED0004ull};
     size_t lineCount = 0;
     std::vector<std::string> pool;
     if (names) pool = NamePool(r, 60000);
+    if (assign) pool = RandomNames(r, 50000);
     std::string text;
     size_t written = 0;
     while (written < bytes) {
         text.clear();
         if (names) {
             NamesGroup(r, pool, text);
+        } else if (assign) {
+            AssignGroup(r, pool, text);
         } else {
             ListingGroup(r, text);
             if (utf8) AddUtf8(snippets, lineCount, text);

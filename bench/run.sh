@@ -8,11 +8,13 @@
 # they are made again when the generator changes.  Every time is the best of
 # $BENCH_RUNS runs (5 by default) of the command.
 #
-# Goals:  plain listing (-O) no slower than pr -n; with -KCE within 1.5 times
-# pr; the full cross-reference (-XO -O) no slower than ctags -x; peak memory
-# under 10 times the input; every cost growing linearly with the input;
-# UTF-8 sources (-U) at most 1.3 times the byte run on a file with UTF-8
-# text, within 5 % of it on pure ASCII.
+# Goals:  plain listing (-O) at most 0.7 times pr -n; with -KCE at most 1.1
+# times pr; the full cross-reference (-XO -O) at most 0.7 times ctags -x, on
+# C-like text and on short assignments between 50,000 random names; peak
+# memory under 10 times the input, also with millions of distinct names;
+# every cost growing linearly with the input; UTF-8 sources (-U) at most
+# 1.3 times the byte run on a file with UTF-8 text, within 5 % of it on
+# pure ASCII.
 set -euo pipefail
 
 PAGINO=${1:-build/pagino}
@@ -108,6 +110,14 @@ make_input listing 10 listing10.c
 make_input listing 40 listing40.c
 make_input utf8 10 utf8_10.c
 for n in 1 2 4 8 10; do make_input names $n names$n.c; done
+make_input assign 10 assign10.c
+make_distinct() {   # count file
+    if [[ ! -s $2 || $GEN -nt $2 ]]; then
+        echo "Generating $2 ($1 distinct names) ..."
+        "$GEN" distinct "$1" "$2"
+    fi
+}
+for n in 500000 1000000 2000000 4000000; do make_distinct $n distinct$n.c; done
 for c in a b c; do
     if [[ names10.c -nt xref$c.c ]]; then cp names10.c xref$c.c; fi
 done
@@ -126,7 +136,7 @@ for f in listing10.c listing40.c; do
     tr=$BEST
     ratio=$(calc "$tp / $tr")
     echo "$f ($size MB, $(wc -l <$f) lines): pagino $tp s ($(calc "$size / $tp" 1) MB/s), pr $tr s ($(calc "$size / $tr" 1) MB/s), pagino/pr $ratio"
-    row "-O $f ($size MB)" "$tp" "$tr" "$ratio" "goal <= 1.00 (pr)"
+    row "-O $f ($size MB)" "$tp" "$tr" "$ratio" "goal <= 0.70 (pr)"
     eval "LIST_${f%.c}=$tp"
 done
 echo "40 MB / 10 MB time: $(calc "$LIST_listing40 / $LIST_listing10") (4.00 is linear)"
@@ -143,8 +153,8 @@ tk=$BEST
 best_of pr_listing listing10.c
 tr=$BEST
 ratio=$(calc "$tk / $tr")
-echo "listing10.c: pagino -KCE $tk s ($(calc "$size / $tk" 1) MB/s), pr $tr s, pagino/pr $ratio (goal <= 1.5)"
-row "-O -KCE listing10.c" "$tk" "$tr" "$ratio" "goal <= 1.50 (pr)"
+echo "listing10.c: pagino -KCE $tk s ($(calc "$size / $tk" 1) MB/s), pr $tr s, pagino/pr $ratio (goal <= 1.1)"
+row "-O -KCE listing10.c" "$tk" "$tr" "$ratio" "goal <= 1.10 (pr)"
 echo
 
 # ---- 3. the cross-reference ----
@@ -161,10 +171,19 @@ if ((HAVE_CTAGS)); then
     best_of ctags -x names10.c
     tt=$BEST
     echo "ctags -x names10.c: $tt s ($(ctags -x names10.c | wc -l) tags); pagino/ctags $(calc "$tx / $tt")"
-    row "-XO -O names10.c" "$tx" "$tt" "$(calc "$tx / $tt")" "against ctags -x; goal <= 1.00"
+    row "-XO -O names10.c" "$tx" "$tt" "$(calc "$tx / $tt")" "against ctags -x; goal <= 0.70"
     row "-XCO -O names10.c x3" "$tc" "$tt" "$(calc "$tc / $tt")" "against ctags -x on one copy"
 else
     row "-XO -O names10.c" "$tx" "-" "-" "ctags -x skipped"
+fi
+best_of "$PAGINO" -XO -O assign10.c
+ta=$BEST
+echo "-XO -O assign10.c ($(mib assign10.c) MB of short assignments): $ta s, report $(mib ASSIGN10.PRN) MB"
+if ((HAVE_CTAGS)); then
+    best_of ctags -x assign10.c
+    row "-XO -O assign10.c" "$ta" "$BEST" "$(calc "$ta / $BEST")" "against ctags -x; goal <= 0.70"
+else
+    row "-XO -O assign10.c" "$ta" "-" "-" "ctags -x skipped"
     row "-XCO -O names10.c x3" "$tc" "-" "-" "ctags -x skipped"
 fi
 bytes=$(stat -c %s names10.c)
@@ -187,6 +206,25 @@ for n in 1 2 4 8 10; do
     perMB=$(calc "$BEST / $(mib names$n.c)" 4)
     echo "names$n.c: $BEST s, $perMB s/MB, $(calc "$BEST / $t1") x the 1 MB time"
     row "-XO -O names$n.c" "$BEST" "-" "$(calc "$BEST / $t1")" "x the 1 MB time ($n.00 is linear)"
+done
+echo
+
+echo "== Cross-reference of millions of distinct names (-XO -O) =="
+for n in 500000 1000000 2000000 4000000; do
+    f=distinct$n.c
+    best_of "$PAGINO" -XO -O $f
+    if [[ $n == 500000 ]]; then t0=$BEST; fi
+    perMillion=$(calc "$BEST * 1000000 / $n" 3)
+    line="$f ($(mib $f) MB): $BEST s, $perMillion s a million names, $(calc "$BEST / $t0") x the 0.5 million time"
+    peak_of "$PAGINO" -XO -O $f
+    times="-"
+    if [[ -n $PEAK ]]; then
+        times=$(calc "$PEAK * 1024 / $(stat -c %s $f)")
+        line="$line, peak memory $((PEAK / 1024)) MB = $times x the input"
+    fi
+    echo "$line"
+    row "-XO -O $((n / 1000))k distinct names" "$BEST" "-" "$(calc "$BEST / $t0")" \
+        "x the 500k time ($(calc "$n / 500000") is linear); peak $times x input"
 done
 echo
 
@@ -224,6 +262,7 @@ for f in utf8_10.c listing10.c; do
     done
 done
 echo
+# ---- end of UTF-8 sources ----
 
 # ---- the table ----
 

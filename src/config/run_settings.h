@@ -18,10 +18,13 @@ struct ControlSequence {
     char bytes[9];           // the bytes, then a zero byte
 };
 
+// The longest tab length -B takes; the listing's line buffer is sized by it.
+const int kMaxTabLength = 20;
+
 struct RunSettings {
     int16_t pageLength;          // numbered lines a page before a header; any value
     int16_t pageWidth;           // page width in characters; any value
-    int16_t tabLength;           // 0 to 20; 0 leaves tabs as they are
+    int16_t tabLength;           // 0 to kMaxTabLength; 0 leaves tabs as they are
     int16_t noLineNumbers;       // 1: no line-number column
     int16_t outputToFile;        // 1: NAME.PRN beside each source instead of PRN
     int16_t verbose;             // 1: summary and progress on the console

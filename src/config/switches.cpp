@@ -18,7 +18,7 @@ namespace {
 
 void TakeTabLength(const char* tail) {
     int16_t n = ParseDecimal(tail);
-    if (n < 0 || n > 20) FatalError("Invalid tab length setting.  Must be between 1 and 20", false);
+    if (n < 0 || n > kMaxTabLength) FatalError("Invalid tab length setting.  Must be between 1 and 20", false);
     settings.tabLength = n;
 }
 

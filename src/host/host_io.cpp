@@ -197,6 +197,11 @@ void ConsoleFlush() {
     console.used = 0;
 }
 
+void ConsoleOnStandardOutput() {
+    ConsoleFlush();
+    console.fd = 1;
+}
+
 void ConsoleWrite(const char* data, size_t length) {
     if (console.used + length > sizeof console.buffer) {
         ConsoleFlush();
@@ -235,17 +240,28 @@ void ConsoleVprintf(const char* format, va_list args) {
 
 void HostStart() {
     signal(SIGPIPE, SIG_IGN);
-    const char* value = getenv("PAGINO_PRN");
-    printerOnStdout = value != nullptr && NamesStandardOutput(value);
-    console.fd = printerOnStdout ? 2 : 1;
+    bool outputClosed = false;
     for (int fd = 0; fd <= 2; ++fd) {
         if (fcntl(fd, F_GETFD) >= 0 || errno != EBADF) continue;
+        if (fd == 1) outputClosed = true;
         int held = open("/dev/null", fd == 0 ? O_WRONLY : O_RDONLY);
         if (held >= 0 && held != fd) {
             dup2(held, fd);
             close(held);
         }
     }
+    // A closed standard output becomes a pipe that nobody reads: every write
+    // fails, and /dev/stdout names it (and nothing else does), so that a
+    // PAGINO_PRN of /dev/stdout still means standard output.
+    int ends[2];
+    if (outputClosed && pipe2(ends, O_CLOEXEC) == 0) {
+        close(ends[0]);
+        dup2(ends[1], 1);
+        close(ends[1]);
+    }
+    const char* value = getenv("PAGINO_PRN");
+    printerOnStdout = value != nullptr && NamesStandardOutput(value);
+    console.fd = printerOnStdout ? 2 : 1;
 }
 
 int HostFinish(int code) {

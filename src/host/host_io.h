@@ -22,12 +22,15 @@ void ConsolePrintf(const char* format, ...) __attribute__((format(printf, 1, 2))
 void ConsoleVprintf(const char* format, va_list args);
 // Writes out what the console holds; a failure is kept for HostExit.
 void ConsoleFlush();
+// Puts the console on standard output whatever PRN is: the answer to
+// --help and --version goes there even when PAGINO_PRN is "-".
+void ConsoleOnStandardOutput();
 
 // Sets up the process: where the console goes (see above); a broken pipe is
-// a failed write, not a signal; a
-// standard descriptor that is closed is held by /dev/null opened the other
-// way round, so it still fails every use as a closed one does but no file
-// of ours can take its number.
+// a failed write, not a signal; a standard descriptor that is closed is
+// held by /dev/null opened the other way round (standard output by a pipe
+// that nobody reads), so it still fails every use as a closed one does but
+// no file of ours can take its number.
 void HostStart();
 
 // Flushes the console, closes the open listing output (waiting for a pipe

@@ -1,6 +1,12 @@
-// The keyword tables of the six languages and the lookup in the table of the
-// language in force.
+// The keyword tables of the six languages, the lookup in a table, and the
+// quick refusal that spares most lookups.
 #pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// The longest keyword of any table; a longer token is never looked up.
+const int kMaxKeywordLength = 19;
 
 struct KeywordTable {
     int count;                   // number of keywords; 0 for the language None
@@ -18,15 +24,19 @@ extern const KeywordTable noKeywords;          // 0
 // Binary search of the word, compared exactly, in the given table.
 bool FindKeywordIn(const KeywordTable& table, const char* word);
 
-// The same in the table PrepareFileScan made current.
-bool FindKeyword(const char* word);
+// For each first byte, bit n set when a keyword of the table begins with
+// that byte and is n characters long (keywords have 2 to 19).
+struct KeywordFilter {
+    uint32_t lengthsByFirst[256];
+};
 
-// Makes the table current for FindKeyword and MayBeKeyword.
-void UseKeywordTable(const KeywordTable& table);
+KeywordFilter BuildKeywordFilter(const KeywordTable& table);
 
-// A quick refusal before the search: false when no keyword of the current
-// table begins with that byte and has that length.
-bool MayBeKeyword(char first, int length);
+// False when no keyword of the filter's table begins with that byte and has
+// that length.
+inline bool MayBeKeyword(const KeywordFilter& filter, char first, size_t length) {
+    return length < 32 && (filter.lengthsByFirst[static_cast<unsigned char>(first)] >> length & 1u) != 0;
+}
 
 // The languages of today, in src/lang/keyword_tables_today.cpp. Words of the
 // case-sensitive languages stand as written; SQL, Fortran and PHP in lower case.

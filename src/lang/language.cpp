@@ -3,93 +3,122 @@
 
 #include <cstring>
 
-#include "config/run_settings.h"
-#include "files/file_list.h"
-#include "host/host_fs.h"
-#include "listing/listing_state.h"
-#include "xref/xref_scanner.h"
+#include "common/chars.h"
 
 namespace {
 
-constexpr CharClassTable BuildClasses(const char* wordExtras, const char* comment, const char* quote,
-                                      const char* digitExtras) {
-    CharClassTable t{};
-    for (int c = 'A'; c <= 'Z'; ++c) t.classes[c] = ClassWord;
-    for (int c = 'a'; c <= 'z'; ++c) t.classes[c] = ClassWord;
-    for (const char* p = wordExtras; *p != '\0'; ++p) t.classes[static_cast<unsigned char>(*p)] = ClassWord;
-    for (const char* p = comment; *p != '\0'; ++p) t.classes[static_cast<unsigned char>(*p)] = ClassComment;
-    for (const char* p = quote; *p != '\0'; ++p) t.classes[static_cast<unsigned char>(*p)] = ClassQuote;
-    for (int c = '0'; c <= '9'; ++c) t.classes[c] = ClassDigit;
-    for (const char* p = digitExtras; *p != '\0'; ++p) t.classes[static_cast<unsigned char>(*p)] = ClassDigit;
-    t.classes[0] = ClassEnd;
-    return t;
-}
+// The quick refusal of each row's keyword table, built once, by
+// filtersBuilt below.
+KeywordFilter keywordFilters[kLanguageCount];
 
-const LanguageProfile profiles[] = {
-    // type      extensions               page        subtitle   close  comment
-    //           word extras, comment openers, quotes, digit extras
-    {None, {nullptr}, "", "", "", "", CharClassTable{}, &noKeywords},
-    {Assembler, {".ASM", ".MAC", nullptr}, "PAGE", "SUBTTL", "", "",
-     BuildClasses("_", ";", "\"'", ""), &assemblerKeywords},
-    {Basic, {".BAS", nullptr}, "'PAGE", "'<S>", "", "",
-     BuildClasses("_$", "'", "\"", ""), &basicKeywords},
-    {C, {".C", ".H", nullptr}, "/*PAGE*/", "/*<S>", "*/", "*/",
-     BuildClasses("_", "*/", "\"'", ""), &cKeywords},
-    {Cobol, {".COB", nullptr}, "-PAGE", "-<S>", "", "",
-     BuildClasses("_", "", "\"'", ""), &cobolKeywords},
-    {DBase, {".PRG", nullptr}, "*PAGE", "*<S>", "", "",
-     BuildClasses("_", "&*", "\"'", ""), &dbaseKeywords},
-    {Pascal, {".PAS", ".BOX", ".INC"}, "{PAGE}", "{<S>", "}", "",
-     BuildClasses("_", "({", "\"'", "$"), &pascalKeywords},
+const char* const assemblerStops[] = {"subttl", "page", "include", nullptr};
+const char* const basicStops[] = {"rem", nullptr};
+const char* const dbaseStops[] = {"enddo", "endif", "endcase", "exit", "cancel", "loop", "else", "otherwise", nullptr};
+
+// Each row, in the order of LanguageProfile's fields:
+//   type, name, extensions, page directive, subtitle directive, subtitle close,
+//   word extras, inner word characters,
+//   numbers {hexadecimal prefixes, hexadecimal always, letters within, separators},
+//   comments {open, close ("" for the line's end), nests},
+//   column comment {column from 1, marks},
+//   literals {open, close, escape, close doubled is text, over lines},
+//   stop words, tab length (-1 the run's), keyword case, name case, keywords looked
+//   up whole, keywords, their filter; CompleteRow fills in the rest.
+constexpr LanguageProfile profiles[] = {
+    CompleteRow({None, "none", {nullptr}, "", "", "", "", "", {{nullptr}, false, "", ""}, {{nullptr, nullptr, false}},
+         {0, ""}, {{nullptr, nullptr, '\0', false, false}}, nullptr, -1, KeywordCase::AnyCase, NameCase::Lower, false,
+         &noKeywords, &keywordFilters[0], {}, false}),
+    CompleteRow({Assembler, "Assembler", {".ASM", ".MAC", nullptr}, "PAGE", "SUBTTL", "", "_", "",
+         {{nullptr}, true, "hH", ""},
+         {{";", "", false}, {nullptr, nullptr, false}},
+         {0, ""},
+         {{"\"", "\"", '\0', false, false}, {"'", "'", '\0', false, false}, {nullptr, nullptr, '\0', false, false}},
+         assemblerStops, -1, KeywordCase::AnyCase, NameCase::Lower, false,
+         &assemblerKeywords, &keywordFilters[1], {}, false}),
+    CompleteRow({Basic, "BASIC", {".BAS", nullptr}, "'PAGE", "'<S>", "", "_$", "",
+         {{nullptr}, true, "hH", ""},
+         {{"'", "", false}, {nullptr, nullptr, false}},
+         {0, ""},
+         {{"\"", "\"", '\0', false, false}, {nullptr, nullptr, '\0', false, false}},
+         basicStops, -1, KeywordCase::AnyCase, NameCase::Lower, false,
+         &basicKeywords, &keywordFilters[2], {}, false}),
+    CompleteRow({C, "C", {".C", ".H", nullptr}, "/*PAGE*/", "/*<S>", "*/", "_", "",
+         {{"0x", "0X", nullptr}, false, "", ""},
+         {{"/*", "*/", false}, {"//", "", false}, {nullptr, nullptr, false}},
+         {0, ""},
+         {{"\"", "\"", '\0', false, false}, {"'", "'", '\0', false, false}, {nullptr, nullptr, '\0', false, false}},
+         nullptr, -1, KeywordCase::AnyCase, NameCase::AsWritten, false,
+         &cKeywords, &keywordFilters[3], {}, false}),
+    CompleteRow({Cobol, "COBOL", {".COB", nullptr}, "-PAGE", "-<S>", "", "_", "-",
+         {{nullptr}, false, "", ""},
+         {{"*>", "", false}, {nullptr, nullptr, false}},
+         {7, "*/"},
+         {{"\"", "\"", '\0', false, false}, {"'", "'", '\0', false, false}, {nullptr, nullptr, '\0', false, false}},
+         nullptr, 4, KeywordCase::AnyCase, NameCase::Lower, false,
+         &cobolKeywords, &keywordFilters[4], {}, false}),
+    CompleteRow({DBase, "dBase", {".PRG", nullptr}, "*PAGE", "*<S>", "", "_", "",
+         {{nullptr}, false, "", ""},
+         {{"&&", "", false}, {"*", "", false}, {nullptr, nullptr, false}},
+         {0, ""},
+         {{"\"", "\"", '\0', false, false}, {"'", "'", '\0', false, false}, {nullptr, nullptr, '\0', false, false}},
+         dbaseStops, -1, KeywordCase::AnyCase, NameCase::Lower, false,
+         &dbaseKeywords, &keywordFilters[5], {}, false}),
+    CompleteRow({Pascal, "Pascal", {".PAS", ".BOX", ".INC", nullptr}, "{PAGE}", "{<S>", "}", "_", "",
+         {{"$", nullptr}, false, "", ""},
+         {{"(*", "*)", false}, {"{", "}", false}, {nullptr, nullptr, false}},
+         {0, ""},
+         {{"\"", "\"", '\0', false, false}, {"'", "'", '\0', false, false}, {nullptr, nullptr, '\0', false, false}},
+         nullptr, -1, KeywordCase::AnyCase, NameCase::Lower, false,
+         &pascalKeywords, &keywordFilters[6], {}, false}),
 };
+static_assert(sizeof profiles / sizeof profiles[0] == kLanguageCount, "one row for each LanguageType");
 
-const LanguageProfile* loadedProfile;   // none until a known language is chosen
+const bool filtersBuilt = [] {
+    for (const LanguageProfile& p : profiles) keywordFilters[p.type] = BuildKeywordFilter(*p.keywords);
+    return true;
+}();
+
+// The row of the files listed so far: a file of no known extension is
+// listed in it.  Set by SelectLanguage, cleared by ResetLanguage.
+const LanguageProfile* chosenProfile = &profiles[None];
+
+// The word looked up as it stands, or with A to Z lowered; the quick
+// refusal first, on its first character and length.
+bool LookUp(const LanguageProfile& language, const char* word, size_t length, bool lower) {
+    if (length > kMaxKeywordLength) return false;
+    const char first = lower ? ToLowerAscii(word[0]) : word[0];
+    if (!MayBeKeyword(*language.keywordFilter, first, length)) return false;
+    char copy[kMaxKeywordLength + 1];
+    for (size_t i = 0; i < length; ++i) copy[i] = lower ? ToLowerAscii(word[i]) : word[i];
+    copy[length] = '\0';
+    return FindKeywordIn(*language.keywords, copy);
+}
 
 }  // namespace
 
-LanguageType currentLanguage = None;
-const LanguageProfile* currentProfile = &profiles[None];
-const CharClass* currentClassTable = profiles[None].classTable.classes;
-const KeywordTable* currentKeywords = &noKeywords;
-const char* currentCommentClose = "";
-
 const LanguageProfile& ProfileOf(LanguageType language) { return profiles[language]; }
 
-void ResetLanguage() {
-    currentLanguage = None;
-    currentProfile = &profiles[None];
-    currentClassTable = profiles[None].classTable.classes;
-    UseKeywordTable(noKeywords);
-    currentCommentClose = "";
-    loadedProfile = nullptr;
-}
+void ResetLanguage() { chosenProfile = &profiles[None]; }
 
 LanguageType LanguageOfExtension(const char* extension) {
     for (const LanguageProfile& profile : profiles) {
-        for (int i = 0; i < 3 && profile.extensions[i] != nullptr; ++i) {
+        for (int i = 0; i < kMaxExtensions && profile.extensions[i] != nullptr; ++i) {
             if (strcmp(profile.extensions[i], extension) == 0) return profile.type;
         }
     }
     return None;
 }
 
-void SelectLanguage(const FileEntry& entry) {
-    LanguageType language = static_cast<LanguageType>(settings.forcedLanguage);
-    if (language == None) {
-        language = LanguageOfExtension(SplitPath(entry.path).extension.c_str());
-    }
-    if (language != None && &profiles[language] != loadedProfile) {
-        loadedProfile = &profiles[language];
-        currentLanguage = language;
-        currentProfile = loadedProfile;
-    }
-    listing.subtitle[0] = '\0';
+const LanguageProfile& SelectLanguage(const char* extension, LanguageType forced) {
+    LanguageType language = forced != None ? forced : LanguageOfExtension(extension);
+    if (language != None) chosenProfile = &profiles[language];
+    return *chosenProfile;
 }
 
-void PrepareFileScan(bool isFirst) {
-    const LanguageProfile& profile = profiles[currentLanguage];
-    currentClassTable = profile.classTable.classes;
-    UseKeywordTable(*profile.keywords);
-    currentCommentClose = profile.commentClose;
-    PrepareXrefScan(isFirst);
+bool IsKeyword(const LanguageProfile& language, const char* token, size_t length) {
+    return LookUp(language, token, length, language.keywordCase == KeywordCase::AnyCase);
+}
+
+bool IsNameKeyword(const LanguageProfile& language, const char* word, size_t length) {
+    return LookUp(language, word, length, language.nameCase == NameCase::Lower);
 }

@@ -1,13 +1,13 @@
-// The six languages: each one's profile (directives, character classes,
-// keywords), the choice of a file's language, and the tables in force while
-// a file is listed and scanned.
+// The languages: each one is a row of the profile table, holding every rule
+// by which a file of that language is listed and cross-referenced, and the
+// choice of a file's row.  The row travels as an argument to whoever scans a
+// line; this room keeps no row "in force" for others to read.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "lang/keywords.h"
-
-struct FileEntry;
 
 enum LanguageType : int16_t {
     None = 0,
@@ -19,49 +19,164 @@ enum LanguageType : int16_t {
     Pascal = 6,
 };
 
+const int kLanguageCount = 7;   // None and the six
+
 enum CharClass : uint8_t {
     ClassOther = 0,      // any other character
     ClassWord = 1,       // of identifiers and keywords
-    ClassComment = 2,    // may open a comment
-    ClassQuote = 3,      // delimits a literal
+    ClassComment = 2,    // the first character of a comment opener
+    ClassQuote = 3,      // the first character of a literal's opener
     ClassDigit = 4,      // starts a number
     ClassEnd = 5,        // the NUL
+    ClassInner = 6,      // continues a word, begins none (COBOL's hyphen)
 };
 
 struct CharClassTable {
     CharClass classes[256];   // bytes 128 to 255 are ClassOther
+    bool continuesWord[256];  // ClassWord, ClassDigit and ClassInner: what a word goes on over
 };
 
+// A comment: its opener and what ends it.
+struct CommentForm {
+    const char* open;    // the opener; nullptr ends the row's list
+    const char* close;   // the close text; "" when the comment runs to the end of the line
+    bool nests;          // an opener inside opens one level more, closed by one close more
+};
+
+// A line that is a comment as a whole by what stands in one column.
+struct ColumnComment {
+    int16_t column;      // from 1; 0 when the language has no such rule
+    const char* marks;   // the characters that make the line a comment there
+};
+
+// A literal: its opener, its close and what stands for the close inside it.
+// Without a close on the line the literal runs to the line's end.
+struct StringForm {
+    const char* open;    // nullptr ends the row's list; may begin with a word character (r#")
+    const char* close;
+    char escape;         // takes the character behind it as text; '\0' for none
+    bool doubledClose;   // the close written twice is text, not the end
+    bool spansLines;     // left open at a line's end, it goes on over the next lines
+};
+
+// How numbers are written.  A number starts at a digit or at the first
+// character of a hexadecimal prefix.
+struct NumberForm {
+    const char* hexPrefixes[3];   // each opens a hexadecimal number ("0x", "$"); nullptr ends
+    bool hexAlways;               // every number reads hexadecimal digits
+    const char* hexLetters;       // letters read within a hexadecimal number besides its digits ("hH")
+    const char* separators;       // read between digits ("_", "'"); "" for none
+};
+
+enum class KeywordCase : uint8_t {
+    AnyCase,    // a word is a keyword in any case of its letters
+    Exact,      // only as the table writes it
+};
+
+enum class NameCase : uint8_t {
+    Lower,      // the cross-reference records a name in lower case
+    AsWritten,  // as the source writes it
+};
+
+const int kMaxExtensions = 4;
+const int kMaxCommentForms = 4;
+const int kMaxStringForms = 6;
+
+// One language.  The listing looks a token up among the keywords by
+// keywordCase; the cross-reference looks a word up in the case it keeps
+// names in (nameCase), cut to its first 14 characters as the table keeps it,
+// or whole where wholeWordKeywords says so.
 struct LanguageProfile {
     LanguageType type;
-    const char* extensions[3];     // upper case with the dot; nullptr ends the list
-    const char* pageDirective;     // upper case; empty: none
-    const char* subtitleDirective; // upper case; empty: none
-    const char* subtitleClose;     // its length is cut from a subtitle's end
-    const char* commentClose;      // closes a comment that runs over lines
-    CharClassTable classTable;
+    const char* name;                           // as the manual page names it
+    const char* extensions[kMaxExtensions];     // upper case with the dot; nullptr ends the list
+    const char* pageDirective;                  // upper case; empty: none
+    const char* subtitleDirective;              // upper case; empty: none
+    const char* subtitleClose;                  // its length is cut from a subtitle's end
+    const char* wordExtras;                     // besides the letters, begin and continue a word
+    const char* wordInner;                      // continue a word only (COBOL's hyphen)
+    NumberForm numbers;
+    CommentForm comments[kMaxCommentForms];     // a longer opener before a shorter one it begins with
+    ColumnComment columnComment;
+    StringForm strings[kMaxStringForms];        // likewise
+    const char* const* stopWords;               // lower case, nullptr-ended; the cross-reference
+                                                //   ends a line's scan at one
+    int16_t tabLength;                          // tab stops for the language; -1: the run's setting
+    KeywordCase keywordCase;
+    NameCase nameCase;
+    bool wholeWordKeywords;                     // the cross-reference looks a word up before it is cut
     const KeywordTable* keywords;
+    const KeywordFilter* keywordFilter;         // the quick refusal of keywords; built from
+                                                //   keywords before the first lookup
+    CharClassTable classTable;                  // built from the fields above
+    bool wordStartsString;                      // some string opener begins with a word character
 };
 
-// The profile of a language; None has all ClassOther, no directives, no keywords.
+// The row completed: its class table and wordStartsString made from its
+// other fields.  Letters and the word extras are word characters, the inner
+// word characters continue a word; the first character of a comment or
+// literal opener (unless it is a word character) announces one; digits and
+// the first characters of the hexadecimal prefixes start numbers; the NUL
+// is the end.  The row of None stays all ClassOther.  A comment opener
+// begins with a character that is no word character, and one character
+// begins either comments, or literals, or numbers (the later wins).
+constexpr LanguageProfile CompleteRow(LanguageProfile p) {
+    CharClassTable& t = p.classTable;
+    auto set = [&t](char c, CharClass k) { t.classes[static_cast<unsigned char>(c)] = k; };
+    auto classOf = [&t](char c) { return t.classes[static_cast<unsigned char>(c)]; };
+    if (p.type != None) {
+        for (int c = 0; c < 256; ++c) {
+            t.classes[c] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ? ClassWord : ClassOther;
+        }
+        for (const char* e = p.wordExtras; *e != '\0'; ++e) set(*e, ClassWord);
+        for (const char* e = p.wordInner; *e != '\0'; ++e) set(*e, ClassInner);
+        for (const CommentForm* f = p.comments; f < p.comments + kMaxCommentForms && f->open != nullptr; ++f) {
+            if (classOf(f->open[0]) != ClassWord) set(f->open[0], ClassComment);
+        }
+        for (const StringForm* f = p.strings; f < p.strings + kMaxStringForms && f->open != nullptr; ++f) {
+            if (classOf(f->open[0]) == ClassWord) {
+                p.wordStartsString = true;
+            } else {
+                set(f->open[0], ClassQuote);
+            }
+        }
+        for (char c = '0'; c <= '9'; ++c) set(c, ClassDigit);
+        for (const char* const* x = p.numbers.hexPrefixes; x < p.numbers.hexPrefixes + 3 && *x != nullptr; ++x) {
+            set((*x)[0], ClassDigit);
+        }
+    }
+    t.classes[0] = ClassEnd;
+    for (int c = 0; c < 256; ++c) {
+        t.continuesWord[c] = t.classes[c] == ClassWord || t.classes[c] == ClassDigit || t.classes[c] == ClassInner;
+    }
+    return p;
+}
+
+// The profile of a language; None has all ClassOther, no directives, no
+// keywords, no comments and no literals.
 const LanguageProfile& ProfileOf(LanguageType language);
 
-extern LanguageType currentLanguage;             // None at the start of the run
-extern const LanguageProfile* currentProfile;    // its directives
-extern const CharClass* currentClassTable;       // loaded by PrepareFileScan
-extern const KeywordTable* currentKeywords;      // loaded by PrepareFileScan
-extern const char* currentCommentClose;          // loaded by PrepareFileScan
-
-// Back to the state of a new run: no language loaded.
+// Back to the state of a new run: no language chosen yet.
 void ResetLanguage();
 
-// Chooses the file's language (forced, or by extension; an unknown extension
-// keeps the language in force) and empties the subtitle.
-void SelectLanguage(const FileEntry& entry);
+// The row a file is listed with: the forced language, else the language of
+// its extension, else the language of the file before it (None while no
+// known language has come yet).
+const LanguageProfile& SelectLanguage(const char* extension, LanguageType forced);
 
-// The language of an extension, None when it names none.
+// The language of an extension (upper case, with the dot), None when it
+// names none.
 LanguageType LanguageOfExtension(const char* extension);
 
-// Makes the current language's tables current and, when isFirst or the
-// files are not combined, empties the cross-reference table.
-void PrepareFileScan(bool isFirst);
+// Tab stops for a file of the language when the run's setting is tabLength.
+inline int TabLengthOf(const LanguageProfile& language, int tabLength) {
+    return language.tabLength >= 0 ? language.tabLength : tabLength;
+}
+
+// The keyword test of the listing: the token of that length looked up by
+// the language's keywordCase.
+bool IsKeyword(const LanguageProfile& language, const char* token, size_t length);
+
+// The keyword test of the cross-reference: the word looked up in the case
+// the row keeps names in.
+bool IsNameKeyword(const LanguageProfile& language, const char* word, size_t length);

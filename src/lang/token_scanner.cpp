@@ -1,58 +1,103 @@
-// The listing's token scanner.
+// The shared scanning rules.
 #include "lang/token_scanner.h"
 
+#include <cstring>
+
 #include "common/chars.h"
-#include "lang/language.h"
 
 namespace {
 
-inline CharClass ClassOf(char c) { return currentClassTable[static_cast<unsigned char>(c)]; }
+// Whether c is one of the few characters of set (never the NUL).
+inline bool IsIn(const char* set, char c) {
+    for (; *set != '\0'; ++set) {
+        if (*set == c) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
-bool HexNumberStart(const char* position) {
-    switch (currentLanguage) {
-        case Assembler:
-        case Basic: return true;
-        case C: return position[0] == '0' && (position[1] == 'x' || position[1] == 'X');
-        case Pascal: return position[0] == '$';
-        default: return false;
-    }
+int LiteralAt(const LanguageProfile& language, const char* p) {
+    const StringForm* form = StringOpenedAt(language, p);
+    if (form == nullptr) return 0;
+    bool closed;
+    return LiteralLength(*form, p, &closed);
 }
 
-int NumberLength(const char* p) {
+int NumberLength(const LanguageProfile& language, const char* p) {
+    const NumberForm& form = language.numbers;
     int n = 1;
-    if (!HexNumberStart(p)) {
-        while (IsDigit(static_cast<unsigned char>(p[n]))) ++n;
+    bool hex = form.hexAlways;
+    for (int i = 0; !hex && i < 3 && form.hexPrefixes[i] != nullptr; ++i) {
+        if (StartsWith(p, form.hexPrefixes[i])) {
+            hex = true;
+            n = static_cast<int>(strlen(form.hexPrefixes[i]));
+        }
+    }
+    if (!hex) {
+        if (!IsDigit(static_cast<unsigned char>(p[0]))) return 0;
+        while (IsDigit(static_cast<unsigned char>(p[n])) || IsIn(form.separators, p[n])) ++n;
         return n;
     }
-    bool hAllowed = currentLanguage == Assembler || currentLanguage == Basic;
     for (;; ++n) {
         char c = p[n];
-        if (IsHexDigit(static_cast<unsigned char>(c))) continue;
-        if (hAllowed && (c == 'h' || c == 'H')) continue;
-        if (currentLanguage == C && n == 1 && (c == 'x' || c == 'X')) continue;
+        if (IsHexDigit(static_cast<unsigned char>(c)) || IsIn(form.hexLetters, c) || IsIn(form.separators, c)) continue;
         return n;
     }
 }
 
-int ScanToken(const char* p) {
-    switch (ClassOf(p[0])) {
-        case ClassWord: {
-            int n = 1;
-            bool hyphens = currentLanguage == Cobol;
-            for (;; ++n) {
-                CharClass k = ClassOf(p[n]);
-                if (k == ClassWord || k == ClassDigit || (hyphens && p[n] == '-')) continue;
-                return n;
-            }
-        }
-        case ClassQuote: {
-            int n = 1;
-            while (p[n] != '\0' && p[n] != p[0]) ++n;
-            return p[n] == '\0' ? n : n + 1;
-        }
-        case ClassDigit: return NumberLength(p);
-        default: return 1;
+const StringForm* StringOpenedAt(const LanguageProfile& language, const char* p) {
+    for (const StringForm* f = language.strings; f < language.strings + kMaxStringForms && f->open != nullptr; ++f) {
+        if (f->open[0] == p[0] && StartsWith(p, f->open)) return f;
     }
+    return nullptr;
+}
+
+int LiteralLength(const StringForm& form, const char* p, bool* closed) {
+    if (form.open[1] == '\0' && form.close[1] == '\0' && form.escape == '\0' && !form.doubledClose) {
+        // One quote to the same: the common form, searched plainly.
+        const char quote = form.close[0];
+        const char* q = p + 1;
+        while (*q != '\0' && *q != quote) ++q;
+        *closed = *q == quote;
+        return static_cast<int>(q - p) + (*closed ? 1 : 0);
+    }
+    const size_t closeLength = strlen(form.close);
+    const char* q = p + strlen(form.open);
+    for (;;) {
+        if (*q == '\0') {
+            *closed = false;
+            return static_cast<int>(q - p);
+        }
+        if (form.escape != '\0' && *q == form.escape) {
+            q += q[1] != '\0' ? 2 : 1;
+            continue;
+        }
+        if (*q == form.close[0] && StartsWith(q, form.close)) {
+            if (form.doubledClose && StartsWith(q + closeLength, form.close)) {
+                q += 2 * closeLength;
+                continue;
+            }
+            *closed = true;
+            return static_cast<int>(q + closeLength - p);
+        }
+        ++q;
+    }
+}
+
+const CommentForm* CommentOpenedAt(const LanguageProfile& language, const char* p) {
+    for (const CommentForm* f = language.comments; f < language.comments + kMaxCommentForms && f->open != nullptr;
+         ++f) {
+        if (f->open[0] == p[0] && StartsWith(p, f->open)) return f;
+    }
+    return nullptr;
+}
+
+bool IsColumnComment(const LanguageProfile& language, const char* line) {
+    const int column = language.columnComment.column;
+    if (column <= 0) return false;
+    for (int i = 0; i < column - 1; ++i) {
+        if (line[i] == '\0') return false;
+    }
+    return IsIn(language.columnComment.marks, line[column - 1]);
 }

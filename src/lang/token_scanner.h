@@ -1,17 +1,93 @@
-// The listing's token scanner: words, quoted literals, numbers in each
-// language's forms, and single characters, by the class table in force.
-// The scanner knows no comments.
+// The scanning rules both scanners share, by the row they are given: the
+// listing's tokens (words, literals, numbers, single characters), and where
+// numbers, literals and comments begin and end.  The listing's token scanner
+// knows no comments; the cross-reference scanner uses them.
+//
+// Bytes beyond ASCII are characters of no class, one byte each; for UTF-8
+// text (utf8, the run's -U) a valid sequence is one character, and letters
+// and digits beyond ASCII are word characters in every language that has
+// words: they begin and continue words, and combining marks continue them.
 #pragma once
+
+#include "common/utf8.h"
+#include "lang/language.h"
+
+
+// The length of the number at position in the language's number forms; 0
+// when no number begins there.
+int NumberLength(const LanguageProfile& language, const char* position);
+
+// The literal form whose opener stands at position, or nullptr.
+const StringForm* StringOpenedAt(const LanguageProfile& language, const char* position);
+
+// The length of the literal of that form at position, opener included: up
+// to and with its close, or to the end of the line, when *closed is false.
+int LiteralLength(const StringForm& form, const char* position, bool* closed);
+
+// The comment form whose opener stands at position, or nullptr.
+const CommentForm* CommentOpenedAt(const LanguageProfile& language, const char* position);
+
+// True when the line (as read) is a comment as a whole by the language's
+// column rule.
+bool IsColumnComment(const LanguageProfile& language, const char* line);
+
+// True when text begins with prefix.
+inline bool StartsWith(const char* text, const char* prefix) {
+    while (*prefix != '\0') {
+        if (*text++ != *prefix++) return false;
+    }
+    return true;
+}
+
+// The length of the literal that opens at position, 0 when none opens there.
+int LiteralAt(const LanguageProfile& language, const char* position);
+
+// The length of the word at position (a word character).
+inline int WordLength(const LanguageProfile& language, const char* p, bool utf8 = false) {
+    int n = utf8 && static_cast<unsigned char>(p[0]) >= 0x80 ? Utf8AtText(p).length : 1;
+    for (;;) {
+        const unsigned char c = static_cast<unsigned char>(p[n]);
+        if (language.classTable.continuesWord[c]) {
+            ++n;
+            continue;
+        }
+        const int part = utf8 && c >= 0x80 ? Utf8WordPartAt(p + n) : 0;
+        if (part == 0) return n;
+        n += part;
+    }
+}
+
+// With utf8: the length of the word that a letter or digit beyond ASCII
+// begins at position in the language, 0 when none begins there (the
+// language None has no words).
+inline int WordBeyondAsciiAt(const LanguageProfile& language, const char* p, bool utf8) {
+    if (!utf8 || static_cast<unsigned char>(p[0]) < 0x80 || language.type == None) return 0;
+    return Utf8WordStartAt(p) > 0 ? WordLength(language, p, true) : 0;
+}
 
 // The length of the token that begins at position (never the end mark):
 // the token is exactly those characters of the line, at least one, so the
 // tokens put end to end give the line back.  Reads the line in place and
 // copies nothing.
-int ScanToken(const char* position);
-
-// True when the number that begins at position (a ClassDigit character) is
-// read in hexadecimal form in the language in force.
-bool HexNumberStart(const char* position);
-
-// The length of the number at position, in the language's number form.
-int NumberLength(const char* position);
+inline int ScanToken(const LanguageProfile& language, const char* p, bool utf8 = false) {
+    switch (language.classTable.classes[static_cast<unsigned char>(p[0])]) {
+        case ClassWord: {
+            int literal = language.wordStartsString ? LiteralAt(language, p) : 0;
+            return literal > 0 ? literal : WordLength(language, p, utf8);
+        }
+        case ClassQuote: {
+            int literal = LiteralAt(language, p);
+            return literal > 0 ? literal : 1;
+        }
+        case ClassDigit: {
+            int number = NumberLength(language, p);
+            return number > 0 ? number : 1;
+        }
+        default:
+            if (utf8 && static_cast<unsigned char>(p[0]) >= 0x80) {
+                const int word = WordBeyondAsciiAt(language, p, true);
+                return word > 0 ? word : Utf8AtText(p).length;
+            }
+            return 1;
+    }
+}

@@ -15,7 +15,6 @@
 #include "files/file_list.h"
 #include "host/host_fs.h"
 #include "host/host_io.h"
-#include "lang/keywords.h"
 #include "lang/language.h"
 #include "lang/token_scanner.h"
 #include "listing/line_prep.h"
@@ -28,12 +27,11 @@
 namespace {
 
 const int kPieceCapacity = 512;       // a piece of a source line: 511 bytes and the end mark
-const int kMaxKeywordLength = 19;     // longer tokens are never looked up
 
 // The line being listed and what the listing keeps of it.
 struct LineState {
-    char text[kPieceCapacity * 20 + 16];   // the piece, then prepared in place; holds
-                                            //   511 tabs expanded at tab length 20
+    char text[ExpandedCapacity(kPieceCapacity - 1, kMaxTabLength)];   // the piece, then
+                                            //   prepared in place: 511 tabs expanded
     const char* continuationPrefix;        // "\n     - " or "\n- "
     size_t continuationLength;
     int32_t usableWidth;                   // columns for text; may be 0 or negative
@@ -134,30 +132,25 @@ void SplitToken(const char* token, int length) {
     }
 }
 
-// The keyword test: the token's lower-case form is looked up when it is
-// shorter than 20 characters; with capitals on, *token becomes upper.
-bool IsKeyword(const char* p, int length, const char** token, char* upper) {
-    if (length > kMaxKeywordLength || !MayBeKeyword(ToLowerAscii(p[0]), length)) return false;
-    char lower[kMaxKeywordLength + 1];
-    memcpy(upper, p, static_cast<size_t>(length));
-    upper[length] = '\0';
-    CopyLower(lower, upper);
-    if (!FindKeywordIn(*currentKeywords, lower)) return false;
+// The keyword test of the row; with capitals on, *token becomes the
+// keyword in capitals.
+bool TakeKeyword(const LanguageProfile& language, const char* p, int length, const char** token, char* upper) {
+    if (!IsKeyword(language, p, static_cast<size_t>(length))) return false;
     if (settings.capitalizeKeywords != 0) {
-        CopyUpper(upper, lower);
+        for (int i = 0; i < length; ++i) upper[i] = ToUpperAscii(p[i]);
         *token = upper;
     }
     return true;
 }
 
-void ListTokens(const char* p) {
+// The rest of the line from p, rest characters long.
+void ListTokens(const LanguageProfile& language, const char* p, size_t rest) {
     const bool lookUp = settings.capitalizeKeywords != 0 || settings.emphasizeKeywords != 0;
     if (!lookUp) {
         // The column only grows, so when the whole rest fits every token of it
         // fits: it goes out as it stands, with no need to cut it into tokens.
         // Its bytes are never fewer than its columns; only when they are too
         // many are the columns counted.
-        const size_t rest = strlen(p);
         int64_t restWidth = static_cast<int64_t>(rest);
         if (current.byWidth && current.column + restWidth > current.usableWidth) {
             restWidth = Utf8Width(p, rest);
@@ -168,16 +161,17 @@ void ListTokens(const char* p) {
             return;
         }
     }
-    char upper[kMaxKeywordLength + 1];
+    char upper[kMaxKeywordLength];
     // Tokens that fit and go out as they stand are written in one run.
     const char* pending = p;
     while (*p != '\0') {
-        int length = ScanToken(p);
-        if (current.byWidth && static_cast<unsigned char>(*p) >= 0x80 && length == 1) {
-            length = Utf8AtText(p).length;   // a character that is a token by itself
-        }
+        int length = ScanToken(language, p, current.byWidth);
         const char* token = p;
-        bool keyword = lookUp && IsKeyword(p, length, &token, upper);
+        // Only a word can be a keyword: every keyword is longer than one
+        // character, and no other token is of word characters alone.
+        bool keyword = lookUp && length <= kMaxKeywordLength &&
+                       language.classTable.classes[static_cast<unsigned char>(*p)] == ClassWord &&
+                       TakeKeyword(language, p, length, &token, upper);
         const bool emphasised = keyword && settings.emphasizeKeywords != 0;
         const int32_t width = TokenWidth(p, length);
         current.column += width;
@@ -204,17 +198,19 @@ void ListTokens(const char* p) {
     WriteRaw(pending, static_cast<size_t>(p - pending));
 }
 
-void ListLine(const FileEntry& entry) {
+// The piece in current.text, up to its first NUL.
+void ListLine(const FileEntry& entry, const LanguageProfile& language) {
     char* line = current.text;
-    TakeSubtitleDirective(line);
+    size_t length = strlen(line);
+    TakeSubtitleDirective(language, line);
     // A new page starts when the page is more than full (being equal is not
     // enough), or at a page directive; never twice for one line.
-    if (listing.linesOnPage > settings.pageLength || IsPageDirective(line)) {
+    if (listing.linesOnPage > settings.pageLength || IsPageDirective(language, line)) {
         listing.linesOnPage = 0;
         PrintPageHeader(entry);
     }
-    StripLineEnd(line);
-    ExpandTabs(line, settings.tabLength, current.byWidth);
+    length = StripLineEnd(line, length);
+    length = ExpandTabs(line, length, TabLengthOf(language, settings.tabLength), current.byWidth);
     const char* text = SkipBlanks(line);
     current.indentation = static_cast<int32_t>(text - line);
     current.column = current.indentation;
@@ -226,16 +222,18 @@ void ListLine(const FileEntry& entry) {
         WriteRaw(": ", 2);
     }
     PadBlanks(current.indentation);
-    ListTokens(text);
+    ListTokens(language, text, length - static_cast<size_t>(current.indentation));
 }
 
-void ListLines(const FileEntry& entry) {
+void ListLines(const FileEntry& entry, const LanguageProfile& language) {
     const bool utf8 = settings.utf8Sources != 0;
     for (int length; (length = ReadPiece(source, current.text, kPieceCapacity, utf8)) >= 0;) {
         current.byWidth = utf8 && Utf8AnyHighByte(current.text, static_cast<size_t>(length));
         if (settings.verbose != 0) ConsolePrintf("%5d\b\b\b\b\b", listing.lineNumber);
-        if (settings.xrefEnabled != 0) CollectXrefLine(current.text, entry);
-        if (settings.xrefOnly == 0) ListLine(entry);
+        if (settings.xrefEnabled != 0) {
+            CollectXrefLine(current.text, language, listing.lineNumber, entry.displayName.c_str());
+        }
+        if (settings.xrefOnly == 0) ListLine(entry, language);
         ++listing.lineNumber;
         ++listing.linesOnPage;
         CheckOutput();
@@ -249,19 +247,18 @@ void ListFile(const FileEntry& entry, bool isFirst, bool isLast, int index) {
     const bool opened = entry.standardInput ? OpenStandardInput(source) : OpenSource(source, entry.hostPath);
     if (!opened) OpenFailure(entry.path.c_str());
     OpenListingOutput(entry, isLast);
-    SelectLanguage(entry);
+    const LanguageProfile& language =
+        SelectLanguage(SplitPath(entry.path).extension.c_str(), static_cast<LanguageType>(settings.forcedLanguage));
+    listing.subtitle[0] = '\0';
     if (settings.verbose != 0) {
         ConsolePrintf("\nPrinting %-14.14s(%d of %d files) Line - ", ShownName(entry.displayName).c_str(), index + 1,
                       static_cast<int>(fileList.entries.size()));
     }
     StartFile(entry);
-    PrepareFileScan(isFirst);
-    const int16_t keptTabLength = settings.tabLength;
-    if (currentLanguage == Cobol) settings.tabLength = 4;
+    StartXrefFile(isFirst);
 
-    ListLines(entry);
+    ListLines(entry, language);
 
-    settings.tabLength = keptTabLength;
     if ((settings.xrefEnabled != 0 && settings.xrefCombine == 0) || (settings.xrefCombine != 0 && isLast)) {
         PrintXrefReport(entry);
     }

@@ -7,46 +7,52 @@
 #include "common/chars.h"
 #include "common/utf8.h"
 
-void StripLineEnd(char* line) {
-    size_t n = strlen(line);
+void StripLineEnd(char* line) { StripLineEnd(line, strlen(line)); }
+
+size_t StripLineEnd(char* line, size_t n) {
     while (n > 0 && (line[n - 1] == '\n' || line[n - 1] == '\r' || line[n - 1] == ' ')) --n;
     line[n] = '\0';
+    return n;
 }
 
-void ExpandTabs(char* line, int tabLength, bool utf8) {
-    if (tabLength <= 0) return;
-    const char* tab = strchr(line, '\t');
-    if (tab == nullptr) return;
-    // Built behind the line's own text and copied back: one pass, however
-    // many tabs the line holds.
+void ExpandTabs(char* line, int tabLength) { ExpandTabs(line, strlen(line), tabLength); }
+
+size_t ExpandTabs(char* line, size_t length, int tabLength, bool utf8) {
+    if (tabLength <= 0) return length;
+    const char* tab = static_cast<const char*>(memchr(line, '\t', length));
+    if (tab == nullptr) return length;
+    // Built behind the line's own text and copied back: one pass, the runs
+    // between tabs copied whole, however many tabs the line holds.
     static std::vector<char> expanded;
-    size_t length = strlen(line);
-    expanded.resize(length * static_cast<size_t>(tabLength) + 1);
-    size_t head = static_cast<size_t>(tab - line);
-    size_t out = head;
-    memcpy(expanded.data(), line, head);
-    // The column where the next character lands: the bytes so far, or their
-    // width.
-    size_t column = utf8 ? static_cast<size_t>(Utf8Width(line, head)) : head;
-    for (const char* p = tab; *p != '\0'; ++p) {
+    const size_t stop = static_cast<size_t>(tabLength);
+    expanded.resize(length * stop + 1);
+    char* out = expanded.data();
+    size_t at = static_cast<size_t>(tab - line);   // bytes written
+    // The column where the next character lands: the bytes so far, or with
+    // utf8 their characters' widths.
+    size_t column = utf8 ? static_cast<size_t>(Utf8Width(line, at)) : at;
+    memcpy(out, line, at);
+    const char* p = tab;
+    const char* end = line + length;
+    while (p < end) {
         if (*p == '\t') {
-            size_t blanks = static_cast<size_t>(tabLength) - column % static_cast<size_t>(tabLength);
-            memset(expanded.data() + out, ' ', blanks);
-            out += blanks;
+            size_t blanks = stop - column % stop;
+            memset(out + at, ' ', blanks);
+            at += blanks;
             column += blanks;
-        } else if (utf8 && static_cast<unsigned char>(*p) >= 0x80) {
-            Utf8Char ch = Utf8AtText(p);
-            memcpy(expanded.data() + out, p, static_cast<size_t>(ch.length));
-            out += static_cast<size_t>(ch.length);
-            column += static_cast<size_t>(ch.width);
-            p += ch.length - 1;
-        } else {
-            expanded[out++] = *p;
-            ++column;
+            ++p;
+            continue;
         }
+        const char* next = static_cast<const char*>(memchr(p, '\t', static_cast<size_t>(end - p)));
+        size_t run = static_cast<size_t>((next != nullptr ? next : end) - p);
+        memcpy(out + at, p, run);
+        at += run;
+        column += utf8 ? static_cast<size_t>(Utf8Width(p, run)) : run;
+        p += run;
     }
-    memcpy(line, expanded.data(), out);
-    line[out] = '\0';
+    memcpy(line, out, at);
+    line[at] = '\0';
+    return at;
 }
 
 const char* SkipBlanks(const char* text) {

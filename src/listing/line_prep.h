@@ -4,12 +4,16 @@
 // character as its width (common/utf8.h).
 #pragma once
 
+#include <cstddef>
+
 // Removes every line feed, carriage return and blank from the end.  A tab
 // stops it.
 void StripLineEnd(char* line);
+// The same on a line of that length; returns the length left.
+size_t StripLineEnd(char* line, size_t length);
 
 // Room a line of `length` characters needs once its tabs are expanded.
-inline int ExpandedCapacity(int length, int tabLength) {
+constexpr int ExpandedCapacity(int length, int tabLength) {
     return length * (tabLength > 1 ? tabLength : 1) + 1;
 }
 
@@ -17,7 +21,9 @@ inline int ExpandedCapacity(int length, int tabLength) {
 // place; nothing when tabLength is 0.  The column of a tab counts bytes, or
 // with utf8 the widths of the characters before it.  The buffer must hold
 // ExpandedCapacity(strlen(line), tabLength) bytes.
-void ExpandTabs(char* line, int tabLength, bool utf8 = false);
+void ExpandTabs(char* line, int tabLength);
+// The same on a line of that length; returns the length expanded.
+size_t ExpandTabs(char* line, size_t length, int tabLength, bool utf8 = false);
 
 // The first character that is neither a blank nor a backspace.
 const char* SkipBlanks(const char* text);

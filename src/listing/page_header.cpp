@@ -128,8 +128,8 @@ void PrintPageHeader(const FileEntry& entry) {
     WriteText("\n");
 }
 
-bool IsPageDirective(const char* line) {
-    const char* directive = currentProfile->pageDirective;
+bool IsPageDirective(const LanguageProfile& language, const char* line) {
+    const char* directive = language.pageDirective;
     if (directive[0] == '\0') return false;
     const char* p = SkipBlanks(line);
     if (ToUpperAscii(*p) != directive[0]) return false;
@@ -138,8 +138,8 @@ bool IsPageDirective(const char* line) {
     return word == directive;
 }
 
-void TakeSubtitleDirective(const char* line) {
-    const char* directive = currentProfile->subtitleDirective;
+void TakeSubtitleDirective(const LanguageProfile& language, const char* line) {
+    const char* directive = language.subtitleDirective;
     if (directive[0] == '\0') return;
     const char* p = SkipBlanks(line);
     if (ToUpperAscii(*p) != directive[0]) return;
@@ -151,7 +151,7 @@ void TakeSubtitleDirective(const char* line) {
     StripLineEnd(&text[0]);
     text.resize(strlen(text.c_str()));
     const bool utf8 = settings.utf8Sources != 0;
-    text.resize(WithoutLast(text, strlen(currentProfile->subtitleClose), utf8));
+    text.resize(WithoutLast(text, strlen(language.subtitleClose), utf8));
     StripLineEnd(&text[0]);
     text.resize(strlen(text.c_str()));
     text.resize(SubtitleHead(text, utf8));

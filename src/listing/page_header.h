@@ -1,12 +1,13 @@
 // The page header of every listing and report page, and the two tests by
 // which the source steers the pages: the page directive and the subtitle
-// directive of the language in force.
+// directive of the file's language.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 struct FileEntry;
+struct LanguageProfile;
 
 // Where the header centres the path on a page of that width: (width - the
 // path's columns) / 2, and 0 when the path is wider than the page.  The
@@ -17,8 +18,8 @@ int32_t TitleColumn(const std::string& path, int32_t pageWidth);
 void PrintPageHeader(const FileEntry& entry);
 
 // True when the line (as read, line end included) is the page directive.
-bool IsPageDirective(const char* line);
+bool IsPageDirective(const LanguageProfile& language, const char* line);
 
 // When the line is the subtitle directive, the text behind it becomes the
 // subtitle; otherwise nothing changes.
-void TakeSubtitleDirective(const char* line);
+void TakeSubtitleDirective(const LanguageProfile& language, const char* line);

@@ -62,7 +62,8 @@ const char kSwitchesHead[] =
     "Switches (letters in either case; of two, the leftmost wins):\n";
 const char kHelpTail[] =
     "\n"
-    "PRN is PAGINO_PRN: a file, a device or \"|command\" (default /dev/lp0).\n"
+    "PRN is PAGINO_PRN: a file, a device, \"-\" (standard output, the messages then\n"
+    "on standard error) or \"|command\" (default /dev/lp0).\n"
     "The manual page pagino(1) tells the whole story.\n";
 
 void PrintRow(const HelpRow& row) {

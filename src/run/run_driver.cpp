@@ -51,12 +51,13 @@ void SecondPass(int argc, char** argv) {
 }
 
 // "--help" or "--version" anywhere on the command line, exactly so: the
-// first of them is answered on the console, without the banner, and the run
+// first of them is answered on standard output, without the banner, and the run
 // ends there, with exit code 1 when the answer could not be written.
 void AnswerHelpOrVersion(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const bool help = strcmp(argv[i], "--help") == 0;
         if (!help && strcmp(argv[i], "--version") != 0) continue;
+        ConsoleOnStandardOutput();   // also when PRN is standard output
         if (help) {
             PrintHelp();
         } else {
@@ -105,7 +106,6 @@ void RunPagino(int argc, char** argv) {
     SecondPass(argc, argv);
     if (fileSpecs.specs.empty()) FatalError("No source files !!!", true);
     PrintSettingsSummary();
-    if (settings.forcedLanguage == Cobol) settings.tabLength = 4;
     BuildFileList();
     if (fileList.entries.empty()) FatalError("I found file names but I have nothing to print!", false);
     ListAllFiles();

@@ -33,7 +33,8 @@ void WriteFileName(const char* fileName) {
     WriteRaw(field, 12);
 }
 
-void PrintFileRef(const XrefFileRef* file, bool firstOfEntry) {
+// The lines of one file of a name: lines[0..count) share the file.
+void PrintFileLines(const XrefLine* lines, size_t count, const char* fileName, bool firstOfEntry) {
     const bool combine = settings.xrefCombine != 0;
     ++report.linesOnPage;
     if (combine) {
@@ -44,14 +45,14 @@ void PrintFileRef(const XrefFileRef* file, bool firstOfEntry) {
             PadBlanks(16);
             WriteRaw(" - ", 3);
         }
-        WriteFileName(file->fileName);
+        WriteFileName(fileName);
         report.column = 30;
     } else {
         report.column = 16;
     }
-    for (const XrefLineRef* line = file->firstLine; line != nullptr; line = line->next) {
+    for (size_t i = 0; i < count; ++i) {
         WriteRaw(" ", 1);
-        WriteNumber(line->line, 6);
+        WriteNumber(lines[i].line, 6);
         report.column += 7;
         if (report.column + 7 >= settings.pageWidth) {
             ++report.linesOnPage;
@@ -62,30 +63,37 @@ void PrintFileRef(const XrefFileRef* file, bool firstOfEntry) {
     }
 }
 
+void PrintName(const XrefName& name, const FileEntry& entry) {
+    if (++report.linesOnPage >= settings.pageLength) {
+        PrintPageHeader(entry);
+        report.linesOnPage = 0;
+    }
+    WriteText("\n  ");
+    WriteTextN(name.name, name.length);
+    PadBlanks(static_cast<int32_t>(kXrefNameLength - name.length));
+    // A file's lines run on until the next line of another file.
+    for (size_t from = 0; from < name.count;) {
+        size_t to = from + 1;
+        while (to < name.count && name.lines[to].file == name.lines[from].file) ++to;
+        PrintFileLines(name.lines + from, to - from, name.fileNames[name.lines[from].file], from == 0);
+        from = to;
+    }
+    CheckOutput();
+}
+
 }  // namespace
 
 void PrintXrefReport(const FileEntry& entry) {
     memcpy(listing.subtitle, kReportTitle, sizeof kReportTitle);
-    if (xrefTable.head == nullptr) {
+    if (XrefTableEmpty()) {
         ConsoleText("\n-->NO XREF ENTRIES!!<--");
         return;
     }
     ConsoleText("Cross Reference Listing");
     report.linesOnPage = 99;
-    for (const XrefEntry* name = xrefTable.head; name != nullptr; name = name->next) {
-        if (++report.linesOnPage >= settings.pageLength) {
-            PrintPageHeader(entry);
-            report.linesOnPage = 0;
-        }
-        WriteText("\n  ");
-        WriteTextN(name->name, 14);
-        bool first = true;
-        for (const XrefFileRef* file = name->firstFile; file != nullptr; file = file->next) {
-            PrintFileRef(file, first);
-            first = false;
-        }
-        CheckOutput();
-    }
+    OrderXrefNames();
+    XrefName name;
+    while (NextXrefName(&name)) PrintName(name, entry);
     listing.subtitle[0] = '\0';
     ClearXrefTable();
 }

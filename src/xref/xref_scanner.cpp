@@ -5,52 +5,42 @@
 
 #include "common/chars.h"
 #include "config/run_settings.h"
-#include "files/file_list.h"
-#include "lang/keywords.h"
 #include "lang/language.h"
 #include "lang/token_scanner.h"
 #include "listing/line_prep.h"
 #include "xref/xref_table.h"
 
-char xrefToken[15];
-
 namespace {
 
-const size_t kTokenRoom = 14;
+// A comment or literal that an earlier line left open.
+struct OpenSpan {
+    const char* close;     // the text that ends it; nullptr while nothing is open
+    const char* nestOpen;  // the opener that opens one level more; nullptr when it does not nest
+    char escape;           // takes the character behind it as text; '\0' for none
+    bool doubledClose;     // the close written twice is text
+    int depth;             // levels still open, from 1
+};
+OpenSpan openSpan;         // of the file being scanned; cleared by StartXrefFile
 
-// The stop words of each language, in LanguageType order; each list ends
-// with nullptr.  Keep in step with LanguageType.
-const char* const stopWords[][9] = {
-    {nullptr},                                        // None
-    {"subttl", "page", "include", nullptr},           // Assembler
-    {"rem", nullptr},                                 // Basic
-    {nullptr},                                        // C
-    {nullptr},                                        // Cobol
-    {"enddo", "endif", "endcase", "exit", "cancel", "loop", "else", "otherwise", nullptr},   // DBase
-    {nullptr},                                        // Pascal
+// The name being read: its first kXrefNameLength characters.
+struct Token {
+    char text[kXrefNameLength];
+    size_t length;
 };
 
-struct XrefScan {
-    char* position;            // where the next NextXrefToken starts
-    size_t tokenLength;        // characters stored in xrefToken
-    bool inComment;            // a comment opened on an earlier line is still open
-    const char* commentClose;  // the text that closes it
+// The scan of one line: the row it follows and the name it has read.
+struct LineScan {
+    const LanguageProfile& language;
+    Token token;
 };
-XrefScan scan;
 
-void Store(char c) {
-    if (scan.tokenLength < kTokenRoom) xrefToken[scan.tokenLength++] = c;
-    xrefToken[scan.tokenLength] = '\0';
+void Store(Token& t, char c) {
+    if (t.length < kXrefNameLength) t.text[t.length++] = c;
 }
 
-void StartToken() {
-    scan.tokenLength = 0;
-    xrefToken[0] = '\0';
-}
-
-bool AtStopWord(const char* p) {
-    const char* const* words = stopWords[currentLanguage];
-    if (words[0] == nullptr) return false;
+bool AtStopWord(const LanguageProfile& language, const char* p) {
+    const char* const* words = language.stopWords;
+    if (words == nullptr) return false;
     char word[16];
     size_t n = 0;
     for (; p[n] != '\0' && !IsWhite(static_cast<unsigned char>(p[n])); ++n) {
@@ -64,111 +54,135 @@ bool AtStopWord(const char* p) {
     return false;
 }
 
-// The text that closes the comment opened at p, or nullptr when p opens
-// none; line comments close with the line ("").
-const char* CommentOpenedAt(const char* p) {
-    switch (currentLanguage) {
-        case Assembler: return *p == ';' ? "" : nullptr;
-        case Basic: return *p == '\'' ? "" : nullptr;
-        case C: return p[0] == '/' && p[1] == '*' ? currentCommentClose : nullptr;
-        case DBase: return *p == '*' || (p[0] == '&' && p[1] == '&') ? "" : nullptr;
-        case Pascal:
-            if (p[0] == '(' && p[1] == '*') return "*)";
-            return *p == '{' ? "}" : nullptr;
-        default: return nullptr;
+// Behind the close of the open span, searched from p; nullptr when the line
+// holds none, the span's depth then counting what is still open.
+char* PassSpan(char* p) {
+    const size_t closeLength = strlen(openSpan.close);
+    const size_t nestLength = openSpan.nestOpen != nullptr ? strlen(openSpan.nestOpen) : 0;
+    for (; *p != '\0'; ++p) {
+        if (openSpan.escape != '\0' && *p == openSpan.escape) {
+            if (p[1] == '\0') return nullptr;
+            ++p;
+        } else if (StartsWith(p, openSpan.close)) {
+            if (openSpan.doubledClose && StartsWith(p + closeLength, openSpan.close)) {
+                p += 2 * closeLength - 1;
+            } else if (--openSpan.depth == 0) {
+                openSpan.close = nullptr;
+                return p + closeLength;
+            } else {
+                p += closeLength - 1;
+            }
+        } else if (nestLength > 0 && StartsWith(p, openSpan.nestOpen)) {
+            ++openSpan.depth;
+            p += nestLength - 1;
+        }
     }
+    return nullptr;
 }
 
-// The scan ends at the opener at p; an opener not closed on its own line
-// keeps the comment open for the lines after it.
-void EndAtComment(const char* p, const char* close) {
-    if (close[0] == '\0') return;
-    size_t openerLength = close[1] == '\0' ? 1 : 2;
-    if (strstr(p + openerLength, close) == nullptr) {
-        scan.inComment = true;
-        scan.commentClose = close;
-    }
+// A comment opened at p: passed over when it closes on the line (the scan
+// goes on behind it, the result); otherwise the scan ends (nullptr), and a
+// comment with a close text stays open for the lines after it.
+char* PassComment(char* p, const CommentForm& form) {
+    if (form.close[0] == '\0') return nullptr;
+    openSpan = OpenSpan{form.close, form.nests ? form.open : nullptr, '\0', false, 1};
+    return PassSpan(p + strlen(form.open));
 }
 
-char* ReadWord(char* p) {
-    bool keepCase = currentLanguage == C;
-    bool hyphens = currentLanguage == Cobol;
-    StartToken();
-    Store(keepCase ? *p : ToLowerAscii(*p));
-    for (++p;; ++p) {
-        CharClass k = currentClassTable[static_cast<unsigned char>(*p)];
-        if (k != ClassWord && k != ClassDigit && !(hyphens && *p == '-')) return p;
-        Store(keepCase ? *p : ToLowerAscii(*p));
-    }
-}
-
-char* ReadLiteral(char* p) {
-    char quote = *p;
-    StartToken();
-    Store(quote);
-    for (++p; *p != '\0' && *p != quote; ++p) Store(*p);
-    Store(quote);
-    return *p == quote ? p + 1 : p;
-}
-
-char* ReadNumber(char* p) {
-    int length = NumberLength(p);
-    StartToken();
-    for (int i = 0; i < length; ++i) Store(p[i]);
+char* ReadWord(LineScan& s, char* p) {
+    const bool lower = s.language.nameCase == NameCase::Lower;
+    const int length = WordLength(s.language, p);
+    for (int i = 0; i < length; ++i) Store(s.token, lower ? ToLowerAscii(p[i]) : p[i]);
     return p + length;
 }
 
-bool NextXrefToken() {
-    char* p = scan.position;
-    for (;;) {
-        if (*p == '\0' || AtStopWord(p)) return false;
-        if (*p == '\f') *p = ' ';
-        switch (currentClassTable[static_cast<unsigned char>(*p)]) {
-            case ClassWord:
-                p = ReadWord(p);
-                if (FindKeyword(xrefToken) || settings.xrefNoVariables != 0) continue;
-                break;
-            case ClassComment: {
-                const char* close = CommentOpenedAt(p);
-                if (close != nullptr) {
-                    EndAtComment(p, close);
-                    return false;
-                }
-                ++p;
-                continue;
-            }
-            case ClassQuote:
-                p = ReadLiteral(p);
-                if (settings.xrefNoStrings != 0) continue;
-                break;
-            case ClassDigit:
-                p = ReadNumber(p);
-                if (settings.xrefNoNumbers != 0) continue;
-                break;
-            default:
-                ++p;
-                continue;
+// The literal at p whole, its close written behind it even where the line
+// ends first; one that may span lines and does not close stays open.
+char* ReadLiteral(LineScan& s, char* p, const StringForm& form) {
+    bool closed;
+    int length = LiteralLength(form, p, &closed);
+    const size_t closeLength = strlen(form.close);
+    const int body = closed ? length - static_cast<int>(closeLength) : length;
+    for (int i = 0; i < body; ++i) Store(s.token, p[i]);
+    for (size_t i = 0; i < closeLength; ++i) Store(s.token, form.close[i]);
+    if (!closed && form.spansLines) openSpan = OpenSpan{form.close, nullptr, form.escape, form.doubledClose, 1};
+    return p + length;
+}
+
+// One step of the scan: where it goes on, and whether s.token holds a name
+// to record.
+struct Step {
+    char* next;     // nullptr when the scan of the line ends
+    bool record;
+};
+
+Step WordAt(LineScan& s, char* p) {
+    const LanguageProfile& language = s.language;
+    const StringForm* form = language.wordStartsString ? StringOpenedAt(language, p) : nullptr;
+    if (form != nullptr) return Step{ReadLiteral(s, p, *form), settings.xrefNoStrings == 0};
+    char* behind = ReadWord(s, p);
+    const bool keyword = language.wholeWordKeywords
+                             ? IsNameKeyword(language, p, static_cast<size_t>(behind - p))
+                             : IsNameKeyword(language, s.token.text, s.token.length);
+    return Step{behind, !keyword && settings.xrefNoVariables == 0};
+}
+
+Step NumberAt(LineScan& s, char* p) {
+    const int length = NumberLength(s.language, p);
+    if (length == 0) return Step{p + 1, false};
+    for (int i = 0; i < length; ++i) Store(s.token, p[i]);
+    return Step{p + length, settings.xrefNoNumbers == 0};
+}
+
+Step StepAt(LineScan& s, char* p) {
+    const LanguageProfile& language = s.language;
+    s.token.length = 0;
+    switch (language.classTable.classes[static_cast<unsigned char>(*p)]) {
+        case ClassWord: return WordAt(s, p);
+        case ClassComment: {
+            const CommentForm* form = CommentOpenedAt(language, p);
+            return form != nullptr ? Step{PassComment(p, *form), false} : Step{p + 1, false};
         }
-        scan.position = p;
-        return true;
+        case ClassQuote: {
+            const StringForm* form = StringOpenedAt(language, p);
+            if (form == nullptr) return Step{p + 1, false};
+            return Step{ReadLiteral(s, p, *form), settings.xrefNoStrings == 0};
+        }
+        case ClassDigit: return NumberAt(s, p);
+        default: return Step{p + 1, false};
     }
+}
+
+// The next name of the line from p into s.token, and the position behind
+// it; nullptr when the scan of the line ends first.
+char* NextName(LineScan& s, char* p) {
+    while (*p != '\0' && !AtStopWord(s.language, p)) {
+        if (*p == '\f') *p = ' ';
+        const Step step = StepAt(s, p);
+        if (step.next == nullptr) return nullptr;
+        p = step.next;
+        if (step.record) return p;
+    }
+    return nullptr;
 }
 
 }  // namespace
 
-void CollectXrefLine(char* line, const FileEntry& entry) {
-    scan.position = SkipBlanks(line);
-    if (scan.inComment) {
-        char* close = strstr(scan.position, scan.commentClose);
-        if (close == nullptr) return;
-        scan.position = close + strlen(scan.commentClose);
-        scan.inComment = false;
+void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNumber, const char* displayName) {
+    char* p = SkipBlanks(line);
+    if (openSpan.close != nullptr) {
+        p = PassSpan(p);
+        if (p == nullptr) return;
+    } else if (IsColumnComment(language, line)) {
+        return;
     }
-    while (NextXrefToken()) RecordOccurrence(xrefToken, entry.displayName.c_str());
+    LineScan scan{language, Token{}};
+    while ((p = NextName(scan, p)) != nullptr) {
+        RecordOccurrence(scan.token.text, scan.token.length, displayName, lineNumber);
+    }
 }
 
-void PrepareXrefScan(bool isFirst) {
-    scan.inComment = false;
-    scan.commentClose = "";
+void StartXrefFile(bool isFirst) {
+    openSpan = OpenSpan{nullptr, nullptr, '\0', false, 0};
     if (isFirst || settings.xrefCombine == 0) ClearXrefTable();
 }

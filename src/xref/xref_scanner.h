@@ -1,19 +1,19 @@
 // The cross-reference scanner: the names, literals and numbers of a source
-// line as read, up to the language's comment openers and stop words, handed
-// to the table.  A comment left open at the end of a line (C's "/*",
-// Pascal's "(*" and "{") is passed over on the lines that follow, up to its
-// close.
+// line as read, by the rules of the language's row, handed to the table.
+// A comment closed on its line is passed over; a comment to the line's end
+// or a stop word ends the scan; a comment or literal left open at the end of
+// a line is passed over on the lines that follow, up to its close.
 #pragma once
 
-struct FileEntry;
+#include <cstdint>
 
-// Records every name of the line (as read, line feed included).  A form
-// feed met at a scan position becomes a blank in the line.
-void CollectXrefLine(char* line, const FileEntry& entry);
+struct LanguageProfile;
 
-// The cross-reference part of the per-file reset: the comment state is
-// cleared, and the table too when isFirst or the files are not combined.
-void PrepareXrefScan(bool isFirst);
+// Records every name of the line (as read, line feed included) as found on
+// lineNumber of the file of that displayName.  A form feed met at a scan
+// position becomes a blank in the line.
+void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNumber, const char* displayName);
 
-// For tests: the name last found, at most 14 characters.
-extern char xrefToken[15];
+// The cross-reference part of the per-file reset: nothing is left open,
+// and the table is emptied too when isFirst or the files are not combined.
+void StartXrefFile(bool isFirst);

@@ -1,47 +1,46 @@
-// The ordered table of names, files and lines behind the cross-reference.
-// Entries form a doubly linked list in ascending name order; an index beside
-// it places a name in O(log n) without walking the list.  Nodes come from an
-// arena that the report releases; nothing else frees them.
+// The table of names, files and lines behind the cross-reference.  Names
+// are collected in a hash map in the order they come and ordered once, when
+// the report asks for them.  The table owns every name and file name it
+// holds; ClearXrefTable lets them all go.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
-struct XrefLineRef {
-    int32_t line;              // the source line number
-    XrefLineRef* next;         // the following line of the same file reference
+// Characters of a name the table keeps; the rest is cut off.  Names are
+// ordered and told apart as if blank-filled to this length.
+const size_t kXrefNameLength = 14;
+
+// One line a name occurs on, in the order recorded.
+struct XrefLine {
+    uint32_t file;          // the file's displayName in XrefName::fileNames
+    int32_t line;           // the source line number
 };
 
-struct XrefFileRef {
-    const char* fileName;      // the file's displayName, whole; owned by the table
-    XrefLineRef* firstLine;    // never none
-    XrefFileRef* next;         // the following file of the same entry
+// A name as the report sees it.
+struct XrefName {
+    const char* name;       // the name, at most kXrefNameLength characters, no fill
+    size_t length;          // characters of name; trailing blanks are not kept
+    const XrefLine* lines;  // every line it occurs on, in the order recorded
+    size_t count;           // lines
+    const char* const* fileNames;   // each displayName of the table once, whole
 };
 
-struct XrefEntry {
-    char name[15];             // cut to 14 characters, blank-filled to 14, then a NUL
-    XrefFileRef* firstFile;
-    XrefEntry* next;           // in name order; none for the last
-    XrefEntry* prev;           // none for the first
-    XrefFileRef* lastFile;     // end of the chain from firstFile
-    XrefLineRef* lastLine;     // last line of lastFile
-    const char* lastFileName;  // lastFile->fileName, and
-    int32_t lastLineNumber;    //   lastLine->line, kept here to spare two loads
-};
+// Records that the name (its first kXrefNameLength characters) occurs on
+// that line of the file of that displayName.  The same line of the same
+// file as the name's latest occurrence adds nothing.
+void RecordOccurrence(const char* name, size_t length, const char* displayName, int32_t lineNumber);
 
-struct XrefTable {
-    XrefEntry* head;           // first entry in name order; none when empty
-    XrefEntry* cursor;         // the entry the latest insertion found or made
-};
+// True while nothing is recorded.
+bool XrefTableEmpty();
 
-extern XrefTable xrefTable;
+// Orders the names once, in ascending order of their blank-filled bytes as
+// unsigned values, for NextXrefName to hand out.  The order holds until the
+// next record or clear.
+void OrderXrefNames();
 
-// Records that the name (at most 14 characters are used) occurs on the
-// current line of the listing in the file of that displayName.
-void RecordOccurrence(const char* token, const char* displayName);
+// The next name of the order into *name; false after the last.
+bool NextXrefName(XrefName* name);
 
-// Byte-by-byte comparison as unsigned values: +1 when text is greater, -1
-// when smaller, 0 when equal.
-int CompareXrefName(const char* stored, const char* text);
-
-// Empties the table and releases every node.
+// Empties the table and releases everything it holds.
 void ClearXrefTable();

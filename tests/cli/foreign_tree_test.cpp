@@ -303,6 +303,12 @@ TEST(ForeignTree, ControlCharactersInEchoedNames) {
     EXPECT_EQ(1, r.exitCode);
     EXPECT_EQ(std::string(kBanner) + "\nUnable to find any files matching ?[2JNONE*.C" + kCancel, r.out);
 
+    // The response file's name as typed, in the message about its line.
+    dir.Write("\x1b[2Jr.lst", "emphasize sideways\n");
+    r = dir.Run({"@\x1b[2Jr.lst"});
+    EXPECT_EQ(1, r.exitCode);
+    EXPECT_EQ(std::string(kBanner) + "\nemphasize sideways in ?[2Jr.lst is not a valid parameter" + kCancel, r.out);
+
     ASSERT_EQ(0, symlink("/dev/null", (dir.path() + "/" + title + ".PRN").c_str()));
     r = dir.Run({"-O", "*.c"});
     EXPECT_EQ(1, r.exitCode);

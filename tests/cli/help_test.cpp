@@ -71,6 +71,16 @@ TEST(HelpAndVersion, AnswerAloneAndExitZero) {
         EXPECT_EQ(c.isHelp ? help.out : kVersion, r.out) << c.args[0];
         EXPECT_FALSE(dir.Exists("PRN.OUT")) << c.args[0];
     }
+    // PRN on standard output moves the console of a run to standard error,
+    // but the answer still comes on standard output.
+    for (const char* prn : {"-", "/dev/stdout"}) {
+        RunResult r = dir.Run({"--version"}, {{"PAGINO_PRN", prn}});
+        EXPECT_EQ(0, r.exitCode) << prn;
+        EXPECT_EQ(kVersion, r.out) << prn;
+        r = dir.Run({"--help"}, {{"PAGINO_PRN", prn}});
+        EXPECT_EQ(0, r.exitCode) << prn;
+        EXPECT_EQ(help.out, r.out) << prn;
+    }
 }
 
 // The help has a row for every switch, from -B to -X (-F and -S too, which

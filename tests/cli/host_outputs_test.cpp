@@ -186,6 +186,11 @@ TEST(StandardOutputPrinter, ListingsAloneOnStandardOutput) {
          std::string(kBanner) + "\nUnable to find any files matching NOSUCH.TXT" + kCancel},
         {"closed standard output", "-", "\"$0\" a.txt >&- 2>sub/err.txt; rc=$?; : >out.txt; exit $rc", 1, "",
          std::string(kBanner) + "\nI was unable to write DEVICE PRN:." + kCancel},
+        // /dev/stdout names standard output also when it is closed: the
+        // console is on standard error as ever, and the listing fails there.
+        {"closed standard output as /dev/stdout", "/dev/stdout",
+         "\"$0\" a.txt >&- 2>sub/err.txt; rc=$?; : >out.txt; exit $rc", 1, "",
+         std::string(kBanner) + "\nI was unable to write DEVICE PRN:." + kCancel},
     };
     for (const Case& c : cases) {
         CliDir run;

@@ -172,6 +172,77 @@ TEST(ManualPage, LanguageTablesMatchTheProfiles) {
     }
 }
 
+// The sentence the manual page's table of rules holds for a row, made from
+// the row's fields alone: what the page says is what the row holds.
+std::string RulesOf(const LanguageProfile& p) {
+    std::string out = std::string(p.name) + " extensions";
+    for (int i = 0; i < kMaxExtensions && p.extensions[i] != nullptr; ++i) out += std::string(" ") + p.extensions[i];
+    out += "; comments ";
+    std::string comments;
+    for (const CommentForm* f = p.comments; f < p.comments + kMaxCommentForms && f->open != nullptr; ++f) {
+        if (!comments.empty()) comments += ", ";
+        comments += f->open;
+        comments += f->close[0] == '\0' ? std::string(" to the line end") : std::string(" ") + f->close;
+        if (f->nests) comments += " nested";
+    }
+    if (p.columnComment.column > 0) {
+        std::string marks;
+        for (const char* m = p.columnComment.marks; *m != '\0'; ++m) {
+            marks += std::string(marks.empty() ? "" : " or ") + *m;
+        }
+        comments += ", a line with " + marks + " in column " + std::to_string(p.columnComment.column);
+    }
+    out += comments.empty() ? "none" : comments;
+    out += "; literals";
+    for (const StringForm* f = p.strings; f < p.strings + kMaxStringForms && f->open != nullptr; ++f) {
+        out += std::string(" ") + f->open + "..." + f->close;
+        if (f->escape != '\0') out += std::string(" with ") + f->escape + " escapes";
+        if (f->doubledClose) out += " with the close doubled";
+        if (f->spansLines) out += " over lines";
+    }
+    out += "; numbers 0-9";
+    if (p.numbers.hexAlways) {
+        out += " and always A-F";
+        for (const char* l = p.numbers.hexLetters; *l != '\0'; ++l) out += std::string(l == p.numbers.hexLetters ? " and " : " ") + *l;
+    }
+    if (p.numbers.hexPrefixes[0] != nullptr) {
+        out += ", hexadecimal behind";
+        for (int i = 0; i < 3 && p.numbers.hexPrefixes[i] != nullptr; ++i) out += std::string(" ") + p.numbers.hexPrefixes[i];
+    }
+    if (p.numbers.separators[0] != '\0') out += std::string(", separators ") + p.numbers.separators;
+    if (p.tabLength >= 0) out += "; tab stops every " + std::to_string(p.tabLength);
+    out += p.keywordCase == KeywordCase::AnyCase ? "; -K keywords in any case" : "; -K keywords as written";
+    out += p.nameCase == NameCase::Lower ? "; -X names in lower case" : "; -X names as written";
+    if (p.wholeWordKeywords) out += ", keywords looked up whole";
+    if (p.stopWords != nullptr) {
+        out += ", a line's scan ends at";
+        for (const char* const* w = p.stopWords; *w != nullptr; ++w) out += std::string(" ") + *w;
+    }
+    return out + ".";
+}
+
+// Every row but None has its sentence in the page, and the page names no
+// language that has no row.
+TEST(ManualPage, RulesOfEachLanguageMatchTheRows) {
+    if (!HaveGroff()) GTEST_SKIP() << "groff is not installed";
+    CliDir dir;
+    RenderedPage page = Render(dir);
+    size_t from = page.text.find("The rules of each language");
+    ASSERT_NE(std::string::npos, from);
+    size_t sentences = 0;
+    for (int t = 1; t < kLanguageCount; ++t) {
+        const std::string rules = RulesOf(ProfileOf(static_cast<LanguageType>(t)));
+        EXPECT_NE(std::string::npos, page.text.find(rules, from)) << rules;
+        ++sentences;
+    }
+    size_t listed = 0;
+    for (size_t at = page.text.find(" extensions .", from); at != std::string::npos;
+         at = page.text.find(" extensions .", at + 1)) {
+        ++listed;
+    }
+    EXPECT_EQ(sentences, listed);
+}
+
 TEST(ManualPage, HasTheSectionsAndTheEnvironment) {
     if (!HaveGroff()) GTEST_SKIP() << "groff is not installed";
     CliDir dir;

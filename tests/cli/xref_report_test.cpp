@@ -318,3 +318,42 @@ TEST(XrefReport, LiteralWithTheLineFeedBreaksItsEntryLine) {
                          Entry("u") + Numbers(2, 2);
     EXPECT_EQ(Crlf(report), dir.Prn());
 }
+
+// Comments in the cross-reference: one closed on its line is passed over and
+// the names behind it are recorded; one left open hides the next lines up
+// to its close; C's "//" and COBOL's "*>" run to the end of the line; a
+// COBOL line with "*" or "/" in column 7 is a comment. The listing is the
+// same in every case, so only the report (-XO) is compared.
+TEST(XrefReport, CommentsClosedOnTheirLineAndCommentLines) {
+    struct CommentCase {
+        const char* language;   // -T letter for A.C
+        const char* source;
+        std::string report;
+    };
+    const CommentCase cases[] = {
+        {"-TC",
+         "x = y; /* note */ z = 2;\n"
+         "a /* b */ /* c\n"
+         "d */ e // f g\n",
+         Entry("2") + Numbers(1, 1) + Entry("a") + Numbers(2, 2) + Entry("e") + Numbers(3, 3) + Entry("x") +
+             Numbers(1, 1) + Entry("y") + Numbers(1, 1) + Entry("z") + Numbers(1, 1)},
+        {"-TP",
+         "{ note } x := 1; (* open\n"
+         "y *) z\n",
+         Entry("1") + Numbers(1, 1) + Entry("x") + Numbers(1, 1) + Entry("z") + Numbers(2, 2)},
+        {"-TO",
+         "      * MOVE A TO B.\n"
+         "       MOVE C TO D. *> E F\n"
+         "000300/ G\n"
+         "       ADD H TO I.\n",
+         Entry("c") + Numbers(2, 2) + Entry("d") + Numbers(2, 2) + Entry("h") + Numbers(4, 4) + Entry("i") +
+             Numbers(4, 4)},
+    };
+    for (const CommentCase& c : cases) {
+        CliDir dir;
+        dir.Write("A.C", c.source);
+        RunResult r = dir.Run({"-XO", "-O", c.language, "A.C"});
+        EXPECT_EQ(0, r.exitCode) << c.language;
+        EXPECT_EQ(Crlf(Header("A.C", 1, true) + c.report), dir.Read("A.PRN")) << c.language;
+    }
+}

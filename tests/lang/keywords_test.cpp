@@ -2,6 +2,7 @@
 // against the published lists, their order, and the binary search.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -188,10 +189,10 @@ TEST(KeywordTables, AssemblerAloneHasDotEntries) {
 // through the lookup of the current table (and its quick refusal).
 TEST(FindKeyword, FindsEveryEntry) {
     for (const TableCase& t : tables) {
-        UseLanguageOf(t.path);
+        const LanguageProfile& language = LanguageOf(t.path);
         for (const std::string& w : Words(t.expected)) {
             EXPECT_TRUE(FindKeywordIn(*t.table, w.c_str())) << t.name << ' ' << w;
-            EXPECT_TRUE(FindKeyword(w.c_str())) << t.name << ' ' << w;
+            EXPECT_TRUE(IsNameKeyword(language, w.c_str(), w.size())) << t.name << ' ' << w;
         }
     }
     ResetLanguage();
@@ -232,16 +233,19 @@ TEST(FindKeyword, RefusesNearMisses) {
 // The ends and the middle of the C table, and no word at all while the
 // language None is in force.
 TEST(FindKeyword, FollowsTheTableInForce) {
-    UseLanguageOf("X.C");
-    EXPECT_TRUE(FindKeyword("auto"));
-    EXPECT_TRUE(FindKeyword("while"));
-    EXPECT_FALSE(FindKeyword("While"));
-    EXPECT_FALSE(FindKeyword("begin"));     // Pascal's, not C's
-    UseLanguageOf("X.PAS");
-    EXPECT_TRUE(FindKeyword("begin"));
-    EXPECT_FALSE(FindKeyword("auto"));
-    UseLanguageOf("NOTES.TXT");                // first file of the run: None
-    EXPECT_FALSE(FindKeyword("if"));
-    EXPECT_FALSE(FindKeyword("while"));
+    auto exactly = [](const LanguageProfile& language, const char* word) {
+        return IsNameKeyword(language, word, strlen(word));
+    };
+    const LanguageProfile& c = LanguageOf("X.C");
+    EXPECT_TRUE(exactly(c, "auto"));
+    EXPECT_TRUE(exactly(c, "while"));
+    EXPECT_FALSE(exactly(c, "While"));
+    EXPECT_FALSE(exactly(c, "begin"));     // Pascal's, not C's
+    const LanguageProfile& pascal = LanguageOf("X.PAS");
+    EXPECT_TRUE(exactly(pascal, "begin"));
+    EXPECT_FALSE(exactly(pascal, "auto"));
+    const LanguageProfile& none = LanguageOf("NOTES.TXT");   // first file of the run: None
+    EXPECT_FALSE(exactly(none, "if"));
+    EXPECT_FALSE(exactly(none, "while"));
     ResetLanguage();
 }

@@ -1,17 +1,11 @@
-// For tests of what depends on the language in force: puts the run back to
-// its start and selects the language of the path's extension, as for the
-// first file of a run.
+// For tests of what depends on a file's language: the row a file of that
+// path is listed with as the first file of a run.
 #pragma once
 
-#include "config/run_settings.h"
-#include "files/file_list.h"
+#include "host/host_fs.h"
 #include "lang/language.h"
 
-inline void UseLanguageOf(const char* path) {
-    ResetSettings();
+inline const LanguageProfile& LanguageOf(const char* path) {
     ResetLanguage();
-    FileEntry entry{};
-    entry.path = path;
-    SelectLanguage(entry);
-    PrepareFileScan(true);
+    return SelectLanguage(SplitPath(path).extension.c_str(), None);
 }

@@ -9,15 +9,16 @@
 #include "files/file_list.h"
 #include "lang/language.h"
 #include "lang/language_in_force.h"
+#include "lang/made_up_row.h"
 #include "lang/token_scanner.h"
 
 namespace {
 
-std::vector<std::string> Tokens(const std::string& line) {
+std::vector<std::string> Tokens(const LanguageProfile& language, const std::string& line) {
     std::vector<std::string> tokens;
     size_t at = 0;
     while (at < line.size()) {
-        int n = ScanToken(line.c_str() + at);
+        int n = ScanToken(language, line.c_str() + at);
         if (n < 1 || at + static_cast<size_t>(n) > line.size()) {
             ADD_FAILURE() << "token of length " << n << " at " << at << " in \"" << line << '"';
             break;
@@ -36,8 +37,7 @@ struct ScanCase {
 
 void Check(const std::vector<ScanCase>& cases) {
     for (const ScanCase& c : cases) {
-        UseLanguageOf(c.path);
-        std::vector<std::string> tokens = Tokens(c.line);
+        std::vector<std::string> tokens = Tokens(LanguageOf(c.path), c.line);
         EXPECT_EQ(c.tokens, tokens) << c.path << ": \"" << c.line << '"';
         std::string joined;
         for (const std::string& t : tokens) joined += t;
@@ -130,4 +130,32 @@ TEST(LanguageOfExtension, NamesTheLanguageOfEachExtension) {
     for (const Case& c : cases) {
         EXPECT_EQ(c.language, LanguageOfExtension(c.extension)) << '"' << c.extension << '"';
     }
+}
+
+// The scanner works by the row it is handed alone, with no language chosen
+// first.
+TEST(ScanToken, FollowsTheRowItIsGiven) {
+    ResetLanguage();
+    struct Case { const char* line; std::vector<std::string> tokens; };
+    const Case cases[] = {
+        {"r#\"a\"b\"# r", {"r#\"a\"b\"#", " ", "r"}},             // raw: a lone quote is text
+        {"rust r#x", {"rust", " ", "r", "#", "x"}},               // no opener, a word
+        {"\"a\\\"b\" c", {"\"a\\\"b\"", " ", "c"}},               // the escaped quote is text
+        {"\"a\\", {"\"a\\"}},                                     // an escape at the end
+        {"'it''s' x", {"'it''s'", " ", "x"}},                     // the doubled close is text
+        {"\"\"\"doc \" more", {"\"\"\"doc \" more"}},             // open to the line's end
+        {"0xFF_FF 1'000 1_ _1", {"0xFF_FF", " ", "1'000", " ", "1_", " ", "_1"}},
+        {"$x_1 0x", {"$x_1", " ", "0x"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.tokens, Tokens(madeUp, c.line)) << c.line;
+    }
+    // Keywords as written; C's row takes them in any case.
+    EXPECT_TRUE(IsKeyword(madeUp, "while", 5));
+    EXPECT_FALSE(IsKeyword(madeUp, "While", 5));
+    EXPECT_TRUE(IsKeyword(ProfileOf(C), "While", 5));
+    EXPECT_FALSE(IsKeyword(ProfileOf(C), "whilex", 6));
+    // The rows of the six, handed over as they are.
+    EXPECT_EQ((std::vector<std::string>{"WS-A", " ", "0", "x1"}), Tokens(ProfileOf(Cobol), "WS-A 0x1"));
+    EXPECT_EQ((std::vector<std::string>{"$1F", "h"}), Tokens(ProfileOf(Pascal), "$1Fh"));
 }

@@ -16,7 +16,7 @@ std::string Expanded(const std::string& line, int tabLength, bool utf8 = false) 
     std::vector<char> buffer(static_cast<size_t>(ExpandedCapacity(static_cast<int>(line.size()), tabLength)), '#');
     line.copy(buffer.data(), line.size());
     buffer[line.size()] = '\0';
-    ExpandTabs(buffer.data(), tabLength, utf8);
+    ExpandTabs(buffer.data(), line.size(), tabLength, utf8);
     return std::string(buffer.data());
 }
 

@@ -89,8 +89,7 @@ const PageCase pageCases[] = {
 
 TEST_F(DirectiveTests, PageDirectiveByLanguage) {
     for (const PageCase& c : pageCases) {
-        UseLanguageOf(c.path);
-        EXPECT_EQ(c.isPage, IsPageDirective(c.line)) << c.path << " «" << c.line << "»";
+        EXPECT_EQ(c.isPage, IsPageDirective(LanguageOf(c.path), c.line)) << c.path << " «" << c.line << "»";
     }
 }
 
@@ -159,9 +158,9 @@ const SubtitleCase subtitleCases[] = {
 
 TEST_F(DirectiveTests, SubtitleDirectiveByLanguage) {
     for (const SubtitleCase& c : subtitleCases) {
-        UseLanguageOf(c.path);
+        const LanguageProfile& language = LanguageOf(c.path);
         strcpy(listing.subtitle, "old");
-        TakeSubtitleDirective(c.line);
+        TakeSubtitleDirective(language, c.line);
         EXPECT_EQ(c.subtitle, std::string(listing.subtitle)) << c.path << " «" << c.line << "»";
     }
 }
@@ -173,19 +172,17 @@ TEST_F(DirectiveTests, LongSubtitleKeepsItsFirst79Characters) {
     std::string text;
     for (int i = 0; i < 85; ++i) text += static_cast<char>('A' + i % 26);
 
-    UseLanguageOf("X.C");
-    TakeSubtitleDirective(("/*<S> " + text + " */\n").c_str());
+    TakeSubtitleDirective(LanguageOf("X.C"), ("/*<S> " + text + " */\n").c_str());
     EXPECT_EQ(text.substr(0, 79), std::string(listing.subtitle));
 
-    UseLanguageOf("X.ASM");
-    TakeSubtitleDirective(("SUBTTL " + text + "\n").c_str());
+    TakeSubtitleDirective(LanguageOf("X.ASM"), ("SUBTTL " + text + "\n").c_str());
     EXPECT_EQ(text.substr(0, 79), std::string(listing.subtitle));
 
     // Exactly 79 and 80 in Pascal: the close brace goes before the count.
-    UseLanguageOf("X.PAS");
-    TakeSubtitleDirective(("{<S> " + text.substr(0, 79) + "}\n").c_str());
+    const LanguageProfile& pascal = LanguageOf("X.PAS");
+    TakeSubtitleDirective(pascal, ("{<S> " + text.substr(0, 79) + "}\n").c_str());
     EXPECT_EQ(text.substr(0, 79), std::string(listing.subtitle));
-    TakeSubtitleDirective(("{<S> " + text.substr(0, 80) + "}\n").c_str());
+    TakeSubtitleDirective(pascal, ("{<S> " + text.substr(0, 80) + "}\n").c_str());
     EXPECT_EQ(text.substr(0, 79), std::string(listing.subtitle));
 }
 
@@ -221,9 +218,9 @@ TEST_F(DirectiveTests, Utf8SubtitleCountsCharactersAndColumns) {
     };
     for (const Case& c : cases) {
         for (int utf8 = 0; utf8 <= 1; ++utf8) {
-            UseLanguageOf(c.path);
+            const LanguageProfile& language = LanguageOf(c.path);
             settings.utf8Sources = static_cast<int16_t>(utf8);
-            TakeSubtitleDirective(c.line.c_str());
+            TakeSubtitleDirective(language, c.line.c_str());
             EXPECT_EQ(utf8 ? c.utf8 : c.bytes, std::string(listing.subtitle)) << c.line << " utf8 " << utf8;
         }
     }
@@ -232,27 +229,16 @@ TEST_F(DirectiveTests, Utf8SubtitleCountsCharactersAndColumns) {
 // A file of no known language keeps the directives of the language before
 // it; -T puts its language over every extension.
 TEST_F(DirectiveTests, DirectivesFollowTheLanguageInForce) {
-    UseLanguageOf("A.PAS");
-    FileEntry notes{};
-    notes.path = "NOTES.TXT";
-    SelectLanguage(notes);
-    PrepareFileScan(false);
-    EXPECT_TRUE(IsPageDirective("{PAGE}\n"));
-    TakeSubtitleDirective("{<S> Notes }\n");
+    LanguageOf("A.PAS");
+    const LanguageProfile& notes = SelectLanguage(".TXT", None);
+    EXPECT_TRUE(IsPageDirective(notes, "{PAGE}\n"));
+    TakeSubtitleDirective(notes, "{<S> Notes }\n");
     EXPECT_EQ(std::string("Notes"), listing.subtitle);
 
-    // The next file's selection empties the subtitle, whatever its language.
-    SelectLanguage(notes);
-    EXPECT_EQ(std::string(""), listing.subtitle);
-
     ResetLanguage();
-    settings.forcedLanguage = Cobol;
-    FileEntry c{};
-    c.path = "MAIN.C";
-    SelectLanguage(c);
-    PrepareFileScan(true);
-    EXPECT_TRUE(IsPageDirective("-PAGE\n"));
-    EXPECT_FALSE(IsPageDirective("/*PAGE*/\n"));
+    const LanguageProfile& forced = SelectLanguage(".C", Cobol);
+    EXPECT_TRUE(IsPageDirective(forced, "-PAGE\n"));
+    EXPECT_FALSE(IsPageDirective(forced, "/*PAGE*/\n"));
 }
 
 }  // namespace

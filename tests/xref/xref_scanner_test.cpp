@@ -10,20 +10,20 @@
 #include "config/run_settings.h"
 #include "files/file_list.h"
 #include "lang/language.h"
-#include "listing/listing_state.h"
+#include "lang/language_in_force.h"
+#include "lang/made_up_row.h"
 #include "xref/xref_scanner.h"
+#include "xref/xref_names.h"
 #include "xref/xref_table.h"
 
 namespace {
 
-// The names of the table in order, the fill blanks cut off, joined by "|".
+// The names of the table in order, joined by "|".
 std::string Names() {
     std::string out;
-    for (const XrefEntry* e = xrefTable.head; e != nullptr; e = e->next) {
-        std::string name(e->name, 14);
-        name.erase(name.find_last_not_of(' ') + 1);
+    for (const XrefName& n : OrderedNames()) {
         if (!out.empty()) out += '|';
-        out += name;
+        out += std::string(n.name, n.length);
     }
     return out;
 }
@@ -34,31 +34,30 @@ struct ScanFlags {
     bool noNumbers;
 };
 
-// A fresh run that lists a file of that path, so that its extension
-// chooses the language.
-FileEntry StartFile(const char* path, ScanFlags flags = {}) {
+// A file of a fresh run: its path, and the row its extension chooses.
+struct ScanFile {
+    std::string path;
+    const LanguageProfile* language;
+};
+
+// A fresh run that lists a file of that path.
+ScanFile StartFile(const char* path, ScanFlags flags = {}) {
     ResetSettings();
     settings.xrefEnabled = 1;
     settings.xrefNoVariables = flags.noVariables ? 1 : 0;
     settings.xrefNoStrings = flags.noStrings ? 1 : 0;
     settings.xrefNoNumbers = flags.noNumbers ? 1 : 0;
-    ResetLanguage();
-    FileEntry entry{};
-    entry.path = path;
-    entry.displayName = path;
-    SelectLanguage(entry);
-    PrepareFileScan(true);
-    return entry;
+    StartXrefFile(true);
+    return ScanFile{path, &LanguageOf(path)};
 }
 
 // Scans the lines in turn as lines 1, 2, ... and returns the last one as
 // the scanner left it.
-std::string Scan(const FileEntry& entry, const std::vector<std::string>& lines) {
+std::string Scan(const ScanFile& file, const std::vector<std::string>& lines) {
     char buffer[512];
     for (size_t i = 0; i < lines.size(); ++i) {
-        listing.lineNumber = static_cast<int32_t>(i + 1);
         snprintf(buffer, sizeof buffer, "%s", lines[i].c_str());
-        CollectXrefLine(buffer, entry);
+        CollectXrefLine(buffer, *file.language, static_cast<int32_t>(i + 1), file.path.c_str());
     }
     return buffer;
 }
@@ -81,8 +80,14 @@ struct LineCase {
 };
 
 const LineCase lineCases[] = {
-    // C: the scan ends at "/*"; names keep their case; keywords are left out.
-    {"X.C", "x = y; /* note */ z = 2;\n", "x|y"},
+    // C: a comment closed on its line is passed over and the scan goes on
+    // behind it; "//" runs to the end of the line; names keep their case;
+    // keywords are left out.
+    {"X.C", "x = y; /* note */ z = 2;\n", "2|x|y|z"},
+    {"X.C", "a/**/b /* c */\n", "a|b"},
+    {"X.C", "x = y; // z = 2; /* w */\n", "x|y"},
+    {"X.C", "u // v\n", "u"},
+    {"X.C", "p = q / r; s = t */ 2;\n", "2|p|q|r|s|t"},   // a close alone opens nothing
     {"X.C", "int Count, count;\n", "Count|count"},
     {"X.C", "while (i) return;\n", "i"},
     {"X.C", "a = b / c * d;\n", "a|b|c|d"},   // "/" or "*" alone opens nothing
@@ -139,17 +144,31 @@ const LineCase lineCases[] = {
     {"X.PRG", "OTHERWISE x = 1\n", ""},
     {"X.PRG", "@ 1,2 SAY \"Total\"\n", "\"Total\"|1|2"},
 
-    // Pascal: "{" and "(*" open a comment, "(" alone does not; $ starts a number.
-    {"X.PAS", "{ note } x := 1;\n", ""},
-    {"X.PAS", "(* note *) x := 1;\n", ""},
+    // Pascal: "{" and "(*" open a comment, "(" alone does not; a comment
+    // closed on its line is passed over; $ starts a number.
+    {"X.PAS", "{ note } x := 1;\n", "1|x"},
+    {"X.PAS", "(* note *) x := 1;\n", "1|x"},
+    {"X.PAS", "a (* b } c *) d { e *) f } g\n", "a|d|g"},   // each closes by its own close
     {"X.PAS", "a := (b + c);\n", "a|b|c"},
     {"X.PAS", "writeln('it''s')\n", "'it'|'s'|writeln"},
     {"X.PAS", "x := $1F + 10;\n", "$1F|10|x"},
     {"X.PAS", "Begin COUNT := Count End;\n", "count"},
 
-    // COBOL: no comment opener; words keep their hyphens.
+    // COBOL: words keep their hyphens. A "*" or "/" as the seventh
+    // character (the indicator area) makes the line a comment; "*>" runs to
+    // the end of the line.
     {"X.COB", "MOVE WS-TOTAL TO OUT-REC.\n", "out-rec|ws-total"},
-    {"X.COB", "      * x y.\n", "x|y"},
+    {"X.COB", "      * x y.\n", ""},
+    {"X.COB", "000100/ x y.\n", ""},
+    {"X.COB", "000200*x\n", ""},
+    {"X.COB", "     * x y.\n", "x|y"},                 // sixth character: no comment
+    {"X.COB", "       * x y.\n", "x|y"},               // eighth: a "*" alone
+    {"X.COB", "      -x y.\n", "x|y"},                 // a continuation line is scanned
+    {"X.COB", "000300* \n", ""},
+    {"X.COB", "      *\n", ""},                        // seven characters, the last a "*"
+    {"X.COB", "     *\n", ""},                         // six: nothing to record either way
+    {"X.COB", "     MOVE A TO B. *> copy b\n", "a|b"},
+    {"X.COB", "     COMPUTE C = D * E.\n", "c|d|e"},    // "*" alone opens nothing
     {"X.COB", "ADD ABCDEFGHIJ-KLMNOPQR TO X.\n", "abcdefghij-klm|x"},
     // A keyword longer than 14 characters is never found: it is recorded cut.
     {"X.COB", "WORKING-STORAGE SECTION.\n", "working-storag"},
@@ -162,25 +181,26 @@ const LineCase lineCases[] = {
 
 TEST_F(XrefScannerTest, NamesOfOneLine) {
     for (const LineCase& c : lineCases) {
-        FileEntry entry = StartFile(c.path);
+        ScanFile entry = StartFile(c.path);
         Scan(entry, {c.line});
         EXPECT_EQ(c.expected, Names()) << c.path << ": " << c.line;
     }
 }
 
 TEST_F(XrefScannerTest, EveryOccurrenceIsRecordedWithFileAndLine) {
-    FileEntry entry = StartFile("X.C");
+    ScanFile entry = StartFile("X.C");
     Scan(entry, {"a = a + b;\n", "b = c;\n"});
-    const XrefEntry* a = xrefTable.head;
-    ASSERT_NE(nullptr, a);
-    EXPECT_STREQ("X.C", a->firstFile->fileName);
-    EXPECT_EQ(1, a->firstFile->firstLine->line);
-    EXPECT_EQ(nullptr, a->firstFile->firstLine->next);   // twice on line 1: once
-    const XrefEntry* b = a->next;
-    ASSERT_NE(nullptr, b);
-    EXPECT_EQ(1, b->firstFile->firstLine->line);
-    ASSERT_NE(nullptr, b->firstFile->firstLine->next);
-    EXPECT_EQ(2, b->firstFile->firstLine->next->line);
+    // Each name with its lines as "name:file:line,...".
+    std::vector<std::string> lines;
+    for (const XrefName& n : OrderedNames()) {
+        std::string out = std::string(n.name, n.length);
+        for (size_t i = 0; i < n.count; ++i) {
+            out += std::string(i == 0 ? ":" : ",") + n.fileNames[n.lines[i].file] + ":" + std::to_string(n.lines[i].line);
+        }
+        lines.push_back(out);
+    }
+    // a twice on line 1: once.
+    EXPECT_EQ((std::vector<std::string>{"a:X.C:1", "b:X.C:1,X.C:2", "c:X.C:2"}), lines);
     EXPECT_EQ("a|b|c", Names());
 }
 
@@ -198,7 +218,7 @@ TEST_F(XrefScannerTest, SwitchesLeaveOutKinds) {
         {{true, true, true}, ""},
     };
     for (const FlagCase& c : cases) {
-        FileEntry entry = StartFile("X.C", c.flags);
+        ScanFile entry = StartFile("X.C", c.flags);
         Scan(entry, {"x1 = \"s\" + 2; /* 3 */\n"});
         EXPECT_EQ(c.expected, Names()) << c.flags.noVariables << c.flags.noStrings << c.flags.noNumbers;
     }
@@ -207,7 +227,7 @@ TEST_F(XrefScannerTest, SwitchesLeaveOutKinds) {
 TEST_F(XrefScannerTest, FormFeedAtAScanPositionBecomesABlank) {
     // At the line's start and between tokens: blanks. Inside a literal and
     // behind the comment opener: left.
-    FileEntry entry = StartFile("X.C");
+    ScanFile entry = StartFile("X.C");
     std::string after = Scan(entry, {"\fa\f= \"x\fy\"; /* \f */\n"});
     EXPECT_EQ(" a = \"x\fy\"; /* \f */\n", after);
     EXPECT_EQ("\"x\fy\"|a", Names());
@@ -232,11 +252,16 @@ const CommentCase commentCases[] = {
     {"X.C", {"a /*\n", "b\n", "c\n", "  */ d\n"}, "a|d"},
     {"X.C", {"x /*/\n", "y */ z\n"}, "x|z"},   // "/*/" holds no "*/"
     {"X.C", {"a /* open\n", "*/ x /* y\n", "z */ w\n"}, "a|w|x"},
-    {"X.C", {"a /*\n", "b */ c /* d */ e\n"}, "a|c"},
-    // Closed on its own line: nothing carries over.
-    {"X.C", {"a /* x */ b\n", "c\n"}, "a|c"},
-    // An opener behind the one the scan ended at is never seen.
-    {"X.C", {"a /* x */ /* y\n", "b\n"}, "a|b"},
+    // Behind the close the scan goes on, and passes over a comment closed
+    // on the same line.
+    {"X.C", {"a /*\n", "b */ c /* d */ e\n"}, "a|c|e"},
+    // Closed on its own line: the scan goes on behind it, nothing carries over.
+    {"X.C", {"a /* x */ b\n", "c\n"}, "a|b|c"},
+    // An opener behind a closed comment that is not closed itself still
+    // keeps the comment open.
+    {"X.C", {"a /* x */ /* y\n", "b\n", "*/ c\n"}, "a|c"},
+    // "//" inside a comment, and "/*" behind "//", open nothing.
+    {"X.C", {"a /* // */ b // c /* d\n", "e\n"}, "a|b|e"},
     // Inside a literal "/*" opens nothing.
     {"X.C", {"s = \"/*\";\n", "t\n"}, "\"/*\"|s|t"},
 
@@ -246,17 +271,19 @@ const CommentCase commentCases[] = {
     // Each opener is closed by its own close text alone.
     {"X.PAS", {"a (* x\n", "b } c\n", "d *) e\n"}, "a|e"},
     {"X.PAS", {"a { x\n", "b *) c\n", "d } e\n"}, "a|e"},
-    {"X.PAS", {"a { x } (* y\n", "b\n"}, "a|b"},
+    {"X.PAS", {"a { x } (* y\n", "b\n", "*) c\n"}, "a|c"},
 
     // Comments to the end of the line never carry over.
     {"X.ASM", {"a ; x\n", "b\n"}, "a|b"},
     {"X.BAS", {"a ' x\n", "b\n"}, "a|b"},
     {"X.PRG", {"a && x\n", "b * c\n"}, "a|b"},
+    {"X.COB", {"      * x /*\n", "       y.\n"}, "y"},
+    {"X.COB", {"       MOVE A TO B. *> c (*\n", "       d.\n"}, "a|b|d"},
 };
 
 TEST_F(XrefScannerTest, CommentsOverSeveralLines) {
     for (const CommentCase& c : commentCases) {
-        FileEntry entry = StartFile(c.path);
+        ScanFile entry = StartFile(c.path);
         Scan(entry, c.lines);
         std::string shown;
         for (const std::string& l : c.lines) shown += l;
@@ -266,22 +293,48 @@ TEST_F(XrefScannerTest, CommentsOverSeveralLines) {
 
 TEST_F(XrefScannerTest, OpenCommentEndsWithTheFile) {
     // Combined, the table goes on into the second file; the comment does not.
-    FileEntry first = StartFile("A.C");
+    ScanFile first = StartFile("A.C");
     settings.xrefCombine = 1;
     Scan(first, {"a /* open\n"});
-    FileEntry second{};
-    second.path = "B.C";
-    second.displayName = "B.C";
-    SelectLanguage(second);
-    PrepareFileScan(false);
+    ScanFile second{"B.C", &SelectLanguage(".C", None)};
+    StartXrefFile(false);
     Scan(second, {"b\n"});
     EXPECT_EQ("a|b", Names());
 
     // Not combined, each file starts an empty table.
     settings.xrefCombine = 0;
     Scan(second, {"c /* open\n"});
-    SelectLanguage(second);
-    PrepareFileScan(false);
+    StartXrefFile(false);
     Scan(second, {"d\n"});
     EXPECT_EQ("d", Names());
+}
+
+// The scanner works by the row it is handed alone: comments that nest, over
+// several lines; literals with escapes, raw and over several lines; numbers
+// with separators; keywords as written.
+TEST_F(XrefScannerTest, FollowsTheRowItIsGiven) {
+    ResetSettings();
+    settings.xrefEnabled = 1;
+    ResetLanguage();
+    StartXrefFile(true);
+    const char* lines[] = {
+        "a /* b /* c */ d */ e # f\n",   // nested, closed on the line: a, e
+        "g /* h /* i\n",                 // two levels left open
+        "j */ k\n",                      // one closed, one still open
+        "*/ m \"x\\\"y\" n\n",             // the last closed: m, the literal, n
+        "s = \"\"\"p\n",                  // a literal over lines: recorded, left open
+        "q \\\"\"\" \"\"\" t\n",             // an escaped quote, then the close
+        "While while 0xFF_FF 1'0\n",      // keywords as written; separators
+        "u = r#\"v\"w\"# + 'it''s'\n",     // raw and doubled-close literals
+        "v = reinterpret_cast(w) + reinterpret_cas2\n",   // a long keyword found whole
+    };
+    char buffer[64];
+    int32_t number = 1;
+    for (const char* line : lines) {
+        snprintf(buffer, sizeof buffer, "%s", line);
+        CollectXrefLine(buffer, madeUp, number++, "X.MU");
+    }
+    // In byte order: the quotes (34, 39) first, then digits, capitals and
+    // small letters.
+    EXPECT_EQ("\"\"\"p\n\"\"\"|\"x\\\"y\"|'it''s'|0xFF_FF|1'0|While|a|e|g|m|n|r#\"v\"w\"#|reinterpret_ca|s|t|u|v|w", Names());
 }

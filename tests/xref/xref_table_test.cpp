@@ -3,71 +3,67 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "listing/listing_state.h"
+#include "xref/xref_names.h"
 #include "xref/xref_table.h"
 
 namespace {
 
 // "name[FILE:l,l;FILE:l]" for each entry, names in their blank-filled form
 // with the fill shown as '.', so that a missing or extra blank shows.
-std::string EntryDump(const XrefEntry* e) {
-    std::string out(e->name, 14);
+std::string EntryDump(const XrefName& e) {
+    std::string out(e.name, e.length);
+    out.resize(14, ' ');
     for (char& c : out) {
         if (c == ' ') c = '.';
     }
     out += '[';
-    for (const XrefFileRef* f = e->firstFile; f != nullptr; f = f->next) {
-        if (f != e->firstFile) out += ';';
-        out += f->fileName;
-        out += ':';
-        for (const XrefLineRef* l = f->firstLine; l != nullptr; l = l->next) {
-            if (l != f->firstLine) out += ',';
-            out += std::to_string(l->line);
+    for (size_t i = 0; i < e.count; ++i) {
+        if (i == 0 || e.lines[i].file != e.lines[i - 1].file) {
+            if (i > 0) out += ';';
+            out += e.fileNames[e.lines[i].file];
+            out += ':';
+        } else {
+            out += ',';
         }
+        out += std::to_string(e.lines[i].line);
     }
     return out + ']';
 }
 
 std::string Dump() {
     std::string out;
-    for (const XrefEntry* e = xrefTable.head; e != nullptr; e = e->next) out += EntryDump(e);
+    for (const XrefName& e : OrderedNames()) out += EntryDump(e);
     return out;
 }
 
-// The links that the dump does not show: prev mirrors next, the name ends
-// in its NUL, lastFile and lastLine name the ends of their chains.
-void ExpectLinksConsistent() {
-    const XrefEntry* before = nullptr;
-    for (const XrefEntry* e = xrefTable.head; e != nullptr; before = e, e = e->next) {
-        ASSERT_EQ(before, e->prev) << EntryDump(e);
-        ASSERT_EQ('\0', e->name[14]) << EntryDump(e);
-        ASSERT_NE(nullptr, e->firstFile) << EntryDump(e);
-        const XrefFileRef* lastFile = e->firstFile;
-        while (lastFile->next != nullptr) lastFile = lastFile->next;
-        ASSERT_EQ(lastFile, e->lastFile) << EntryDump(e);
-        ASSERT_NE(nullptr, lastFile->firstLine) << EntryDump(e);
-        const XrefLineRef* lastLine = lastFile->firstLine;
-        while (lastLine->next != nullptr) lastLine = lastLine->next;
-        ASSERT_EQ(lastLine, e->lastLine) << EntryDump(e);
+// What the dump does not show: every name is kept without fill, at most 14
+// characters, has a line, and two lines of one file in a row differ.
+void ExpectNamesConsistent() {
+    for (const XrefName& e : OrderedNames()) {
+        ASSERT_LE(e.length, 14u) << EntryDump(e);
+        ASSERT_TRUE(e.length == 0 || e.name[e.length - 1] != ' ') << EntryDump(e);
+        ASSERT_GT(e.count, 0u) << EntryDump(e);
+        for (size_t i = 1; i < e.count; ++i) {
+            ASSERT_FALSE(e.lines[i].file == e.lines[i - 1].file && e.lines[i].line == e.lines[i - 1].line)
+                << EntryDump(e);
+        }
     }
 }
 
-void Record(const char* token, const char* file, int line) {
-    listing.lineNumber = line;
-    RecordOccurrence(token, file);
-}
+void Record(const char* token, const char* file, int line) { RecordOccurrence(token, strlen(token), file, line); }
 
 class XrefTableTest : public ::testing::Test {
 protected:
     void SetUp() override { ClearXrefTable(); }
     void TearDown() override {
-        ExpectLinksConsistent();
+        ExpectNamesConsistent();
         ClearXrefTable();
     }
 };
@@ -82,16 +78,13 @@ std::string E(const std::string& name, const std::string& refs) {
 }  // namespace
 
 TEST_F(XrefTableTest, EmptyAfterClear) {
-    EXPECT_EQ(nullptr, xrefTable.head);
-    EXPECT_EQ(nullptr, xrefTable.cursor);
+    EXPECT_TRUE(XrefTableEmpty());
     EXPECT_EQ("", Dump());
 }
 
 TEST_F(XrefTableTest, FirstBecomesHeadSmallerGoesInFrontGreaterIsAppended) {
     Record("m", "A.C", 1);
-    ASSERT_NE(nullptr, xrefTable.head);
-    EXPECT_EQ(nullptr, xrefTable.head->next);
-    EXPECT_EQ(nullptr, xrefTable.head->prev);
+    EXPECT_FALSE(XrefTableEmpty());
     EXPECT_EQ(E("m", "A.C:1"), Dump());
 
     Record("c", "A.C", 2);   // smaller: the new head
@@ -191,8 +184,7 @@ TEST_F(XrefTableTest, ClearStartsAnEmptyTable) {
     Record("x", "A.C", 1);
     Record("y", "A.C", 2);
     ClearXrefTable();
-    EXPECT_EQ(nullptr, xrefTable.head);
-    EXPECT_EQ(nullptr, xrefTable.cursor);
+    EXPECT_TRUE(XrefTableEmpty());
     Record("y", "B.C", 3);
     EXPECT_EQ(E("y", "B.C:3"), Dump());
 }
@@ -257,7 +249,7 @@ TEST_F(XrefTableTest, RandomInsertionsMatchAModel) {
         expected.push_back(out + ']');
     }
     std::vector<std::string> actual;
-    for (const XrefEntry* e = xrefTable.head; e != nullptr; e = e->next) actual.push_back(EntryDump(e));
+    for (const XrefName& e : OrderedNames()) actual.push_back(EntryDump(e));
 
     ASSERT_GT(expected.size(), 1000u);
     for (size_t i = 0; i < expected.size() && i < actual.size(); ++i) {
