@@ -62,6 +62,12 @@ size_t Utf8FitWidth(const char* text, size_t length, int32_t columns) {
     return i;
 }
 
+size_t Utf8Characters(const char* text, size_t length, size_t count) {
+    size_t i = 0;
+    for (size_t n = 0; n < count && i < length; ++n) i += static_cast<size_t>(Utf8At(text + i, length - i).length);
+    return i;
+}
+
 size_t Utf8UnfinishedTail(const char* text, size_t length) {
     // The lead byte stands at most three bytes from the end, with nothing
     // but continuation bytes behind it.

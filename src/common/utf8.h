@@ -56,6 +56,10 @@ int32_t Utf8Width(const char* text, size_t length);
 // with it.
 size_t Utf8FitWidth(const char* text, size_t length, int32_t columns);
 
+// How many bytes of text its first `count` characters take (all of it when
+// it holds fewer).
+size_t Utf8Characters(const char* text, size_t length, size_t count);
+
 // The number of bytes at the end of text that begin a valid sequence
 // without finishing it (a lead byte and fewer continuation bytes than it
 // asks for): 0 to 3.  A reader that must end a piece there carries them

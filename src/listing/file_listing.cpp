@@ -231,7 +231,7 @@ void ListLines(const FileEntry& entry, const LanguageProfile& language) {
         current.byWidth = utf8 && Utf8AnyHighByte(current.text, static_cast<size_t>(length));
         if (settings.verbose != 0) ConsolePrintf("%5d\b\b\b\b\b", listing.lineNumber);
         if (settings.xrefEnabled != 0) {
-            CollectXrefLine(current.text, language, listing.lineNumber, entry.displayName.c_str());
+            CollectXrefLine(current.text, language, listing.lineNumber, entry.displayName.c_str(), current.byWidth);
         }
         if (settings.xrefOnly == 0) ListLine(entry, language);
         ++listing.lineNumber;

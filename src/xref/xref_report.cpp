@@ -5,11 +5,17 @@
 //                     "\n  %-14.14s - %-12.12s" every further file, empty name
 //   each line         " %6d"
 //   continuation      "\n%31.31s" combined, "\n%16.16s" otherwise (blanks)
+//
+// With -U the fields count columns: a name is filled to 14 columns (a wider
+// one, of wide characters, takes its own width and moves its numbers on),
+// a file name is cut to the whole characters within 12 columns and filled
+// to 12.
 #include "xref/xref_report.h"
 
 #include <cstdio>
 #include <cstring>
 
+#include "common/utf8.h"
 #include "config/run_settings.h"
 #include "files/file_list.h"
 #include "host/host_io.h"
@@ -24,13 +30,21 @@ const char kReportTitle[] = "CROSS REFERENCE LISTING";
 struct ReportState {
     int32_t linesOnPage;   // the report's own count; starts at 99
     int32_t column;        // where the next number would begin
+    int32_t nameOverrun;   // columns the entry's name takes beyond its 14; 0 without -U
 };
 ReportState report;
 
 void WriteFileName(const char* fileName) {
-    char field[16];
-    snprintf(field, sizeof field, "%-12.12s", fileName);
-    WriteRaw(field, 12);
+    if (settings.utf8Sources == 0) {
+        char field[16];
+        snprintf(field, sizeof field, "%-12.12s", fileName);
+        WriteRaw(field, 12);
+        return;
+    }
+    const size_t length = strlen(fileName);
+    const size_t kept = Utf8FitWidth(fileName, length, 12);
+    WriteRaw(fileName, kept);
+    PadBlanks(12 - Utf8Width(fileName, kept));
 }
 
 // The lines of one file of a name: lines[0..count) share the file.
@@ -50,6 +64,7 @@ void PrintFileLines(const XrefLine* lines, size_t count, const char* fileName, b
     } else {
         report.column = 16;
     }
+    if (firstOfEntry) report.column += report.nameOverrun;
     for (size_t i = 0; i < count; ++i) {
         WriteRaw(" ", 1);
         WriteNumber(lines[i].line, 6);
@@ -70,7 +85,11 @@ void PrintName(const XrefName& name, const FileEntry& entry) {
     }
     WriteText("\n  ");
     WriteTextN(name.name, name.length);
-    PadBlanks(static_cast<int32_t>(kXrefNameLength - name.length));
+    const int32_t columns = settings.utf8Sources != 0 ? Utf8Width(name.name, name.length)
+                                                      : static_cast<int32_t>(name.length);
+    const int32_t field = static_cast<int32_t>(kXrefNameLength);
+    PadBlanks(field - columns);
+    report.nameOverrun = columns > field ? columns - field : 0;
     // A file's lines run on until the next line of another file.
     for (size_t from = 0; from < name.count;) {
         size_t to = from + 1;

@@ -24,18 +24,34 @@ OpenSpan openSpan;         // of the file being scanned; cleared by StartXrefFil
 
 // The name being read: its first kXrefNameLength characters.
 struct Token {
-    char text[kXrefNameLength];
-    size_t length;
+    char text[kXrefNameBytes];
+    size_t length;         // bytes
+    size_t characters;     // characters stored, at most kXrefNameLength
 };
 
-// The scan of one line: the row it follows and the name it has read.
+// The scan of one line: the row it follows, how it reads bytes beyond
+// ASCII, and the name it has read.
 struct LineScan {
     const LanguageProfile& language;
+    bool utf8;             // UTF-8 text: a character is a valid sequence
     Token token;
 };
 
-void Store(Token& t, char c) {
-    if (t.length < kXrefNameLength) t.text[t.length++] = c;
+// Stores the character of those bytes while the name has room for one.
+void Store(Token& t, const char* bytes, size_t n) {
+    if (t.characters >= kXrefNameLength) return;
+    memcpy(t.text + t.length, bytes, n);
+    t.length += n;
+    ++t.characters;
+}
+
+void Store(Token& t, char c) { Store(t, &c, 1); }
+
+// The bytes of the character at p, of which `available` may be read: one,
+// or with utf8 a whole UTF-8 character.
+inline size_t CharacterAt(const LineScan& s, const char* p, size_t available) {
+    if (!s.utf8 || static_cast<unsigned char>(*p) < 0x80) return 1;
+    return static_cast<size_t>(Utf8At(p, available).length);
 }
 
 bool AtStopWord(const LanguageProfile& language, const char* p) {
@@ -91,8 +107,16 @@ char* PassComment(char* p, const CommentForm& form) {
 
 char* ReadWord(LineScan& s, char* p) {
     const bool lower = s.language.nameCase == NameCase::Lower;
-    const int length = WordLength(s.language, p);
-    for (int i = 0; i < length; ++i) Store(s.token, lower ? ToLowerAscii(p[i]) : p[i]);
+    const size_t length = static_cast<size_t>(WordLength(s.language, p, s.utf8));
+    for (size_t i = 0; i < length;) {
+        const size_t n = CharacterAt(s, p + i, length - i);
+        if (n == 1) {
+            Store(s.token, lower ? ToLowerAscii(p[i]) : p[i]);
+        } else {
+            Store(s.token, p + i, n);
+        }
+        i += n;
+    }
     return p + length;
 }
 
@@ -103,7 +127,11 @@ char* ReadLiteral(LineScan& s, char* p, const StringForm& form) {
     int length = LiteralLength(form, p, &closed);
     const size_t closeLength = strlen(form.close);
     const int body = closed ? length - static_cast<int>(closeLength) : length;
-    for (int i = 0; i < body; ++i) Store(s.token, p[i]);
+    for (size_t i = 0; i < static_cast<size_t>(body);) {
+        const size_t n = CharacterAt(s, p + i, static_cast<size_t>(body) - i);
+        Store(s.token, p + i, n);
+        i += n;
+    }
     for (size_t i = 0; i < closeLength; ++i) Store(s.token, form.close[i]);
     if (!closed && form.spansLines) openSpan = OpenSpan{form.close, nullptr, form.escape, form.doubledClose, 1};
     return p + length;
@@ -137,6 +165,7 @@ Step NumberAt(LineScan& s, char* p) {
 Step StepAt(LineScan& s, char* p) {
     const LanguageProfile& language = s.language;
     s.token.length = 0;
+    s.token.characters = 0;
     switch (language.classTable.classes[static_cast<unsigned char>(*p)]) {
         case ClassWord: return WordAt(s, p);
         case ClassComment: {
@@ -149,7 +178,12 @@ Step StepAt(LineScan& s, char* p) {
             return Step{ReadLiteral(s, p, *form), settings.xrefNoStrings == 0};
         }
         case ClassDigit: return NumberAt(s, p);
-        default: return Step{p + 1, false};
+        default:
+            if (s.utf8 && static_cast<unsigned char>(*p) >= 0x80) {
+                if (WordBeyondAsciiAt(language, p, true) > 0) return WordAt(s, p);
+                return Step{p + Utf8AtText(p).length, false};
+            }
+            return Step{p + 1, false};
     }
 }
 
@@ -168,7 +202,8 @@ char* NextName(LineScan& s, char* p) {
 
 }  // namespace
 
-void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNumber, const char* displayName) {
+void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNumber, const char* displayName,
+                     bool utf8) {
     char* p = SkipBlanks(line);
     if (openSpan.close != nullptr) {
         p = PassSpan(p);
@@ -176,9 +211,9 @@ void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNu
     } else if (IsColumnComment(language, line)) {
         return;
     }
-    LineScan scan{language, Token{}};
+    LineScan scan{language, utf8, Token{}};
     while ((p = NextName(scan, p)) != nullptr) {
-        RecordOccurrence(scan.token.text, scan.token.length, displayName, lineNumber);
+        RecordOccurrence(scan.token.text, scan.token.length, displayName, lineNumber, utf8);
     }
 }
 

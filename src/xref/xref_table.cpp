@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/utf8.h"
 #include "run/fatal.h"
 
 namespace {
@@ -43,7 +44,7 @@ struct ChunkedArray {
 struct Entry {
     uint64_t head;          // OrderKey of the name: its first eight bytes, blank-filled
     const char* name;       // in the name store; length bytes, no NUL
-    uint32_t length;        // at most kXrefNameLength
+    uint32_t length;        // at most kXrefNameBytes
     uint32_t count;         // occurrences in the log
     uint32_t lastFile;      // file of the latest occurrence, an index of fileNames
     int32_t lastLine;       // line of the latest occurrence
@@ -233,8 +234,12 @@ ReportOrder order;
 
 }  // namespace
 
-void RecordOccurrence(const char* name, size_t length, const char* displayName, int32_t lineNumber) {
-    if (length > kXrefNameLength) length = kXrefNameLength;
+void RecordOccurrence(const char* name, size_t length, const char* displayName, int32_t lineNumber, bool utf8) {
+    if (utf8) {
+        length = Utf8Characters(name, length, kXrefNameLength);
+    } else if (length > kXrefNameLength) {
+        length = kXrefNameLength;
+    }
     while (length > 0 && name[length - 1] == ' ') --length;   // the fill hides them
     try {
         uint32_t file = FileIndex(displayName);

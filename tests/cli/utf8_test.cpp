@@ -238,3 +238,97 @@ TEST(Utf8Listing, PureAsciiListsTheSameBytes) {
         EXPECT_LT(1000u, bytes.size());
     }
 }
+
+// ---- Names beyond ASCII (the scanners' word characters) ----
+
+namespace {
+
+// The header of N.C at width 132: title column (132 - 3) / 2 = 64: 33
+// blanks, the path, 56 blanks; the report's subtitle (23 characters) is
+// centred at (132 - 23) / 2 = 54: 23 blanks behind the edit stamp.
+std::string ReportHeader(const std::string& path, int blanksBefore, int blanksBehind) {
+    return "\f\n" + kStamp + Blanks(blanksBefore) + path + Blanks(blanksBehind) + "Page 1\n" + kEdited +
+           Blanks(23) + "CROSS REFERENCE LISTING\n\n";
+}
+
+// An entry of the report: two blanks, the name filled with blanks to 14
+// columns (none when it is as wide or wider), and its line numbers, each a
+// blank and six columns.
+std::string Entry(const std::string& name, int columns, const std::string& numbers) {
+    return "\n  " + name + Blanks(columns < 14 ? 14 - columns : 0) + numbers;
+}
+
+std::string Number(int n) {
+    char field[16];
+    snprintf(field, sizeof field, " %6d", n);
+    return field;
+}
+
+}  // namespace
+
+// Letters and digits beyond ASCII belong to words: a word wraps whole, and
+// keywords are what they were.  At -W40 a line holds 33 columns: INT, the
+// 22-column Straßenbahnhaltestelle and " = " end at column 29; größe would
+// end at 34, so it begins the continuation line whole (by bytes it would be
+// cut inside its letters).
+TEST(Utf8Listing, WordsBeyondAsciiWrapWhole) {
+    const std::string line = "int Stra\xC3\x9F" "enbahnhaltestelle = gr\xC3\xB6\xC3\x9F" "e + "
+                             "\xD0\xBF\xD0\xB5\xD1\x80\xD0\xB5\xD0\xBC\xD0\xB5\xD0\xBD\xD0\xBD\xD0\xB0\xD1\x8F;\n";
+    EXPECT_EQ(Crlf(kHeaderUC40 + Line(1, "INT Stra\xC3\x9F" "enbahnhaltestelle = ") + kMore +
+                   "gr\xC3\xB6\xC3\x9F" "e + \xD0\xBF\xD0\xB5\xD1\x80\xD0\xB5\xD0\xBC\xD0\xB5\xD0\xBD\xD0\xBD\xD0\xB0\xD1\x8F;"),
+              ListOne("u.c", line, {"-U", "-W40", "-KC"}));
+}
+
+// The cross-reference takes größe, naïve and переменная as one name each,
+// cuts names and literals to 14 characters (never inside one) and fills the
+// name's field to 14 columns; C keeps the case.  Names in ascending order of
+// their bytes: the quote (34) before digits, capitals, small letters, and
+// Cyrillic (208 and up) last.
+TEST(Utf8Listing, CrossReferenceOfNamesBeyondAscii) {
+    const std::string groesse = "gr\xC3\xB6\xC3\x9F" "e";                           // 5 columns
+    const std::string naive = "na\xC3\xAFve";                                      // 5 columns
+    const std::string peremennaya =
+        "\xD0\xBF\xD0\xB5\xD1\x80\xD0\xB5\xD0\xBC\xD0\xB5\xD0\xBD\xD0\xBD\xD0\xB0\xD1\x8F";   // 10 columns
+    // 日本語テキストです、長い文字列: the literal's first 14 characters are
+    // the quote and 13 wide ones, 27 columns.
+    const std::string japanese = "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x83\x86\xE3\x82\xAD\xE3\x82\xB9"
+                                 "\xE3\x83\x88\xE3\x81\xA7\xE3\x81\x99\xE3\x80\x81\xE9\x95\xB7\xE3\x81\x84"
+                                 "\xE6\x96\x87";                                  // 13 characters
+    const std::string source = "int " + groesse + " = 1;\n" +
+                               "float " + naive + " = " + groesse + " * 2;\n" +
+                               "char *" + peremennaya + " = \"" + japanese + "\xE5\xAD\x97\xE5\x88\x97\";\n" +
+                               "x = \"Gr\xC3\xB6\xC3\x9F" "enordnungsproblem\";\n" +
+                               "y = Durchf\xC3\xBChrungs\xC3\xB6konomie + 1;\n";
+    CliDir dir;
+    dir.Write("n.c", source);
+    RunResult r = dir.Run({"-U", "-XO", "n.c"});
+    ASSERT_EQ(0, r.exitCode);
+    const std::string report = ReportHeader("N.C", 33, 56) +
+                               Entry("\"Gr\xC3\xB6\xC3\x9F" "enordnung", 14, Number(4)) +
+                               Entry("\"" + japanese, 27, Number(3)) +
+                               Entry("1", 1, Number(1) + Number(5)) + Entry("2", 1, Number(2)) +
+                               Entry("Durchf\xC3\xBChrungs\xC3\xB6", 14, Number(5)) +
+                               Entry(groesse, 5, Number(1) + Number(2)) + Entry(naive, 5, Number(2)) +
+                               Entry("x", 1, Number(4)) + Entry("y", 1, Number(5)) +
+                               Entry(peremennaya, 10, Number(3));
+    EXPECT_EQ(Crlf(report), dir.Prn());
+}
+
+// Combined, the file names are cut to 12 columns between characters and
+// filled to 12 columns.  üBERSETZUNG.C (13 columns) keeps 12; 中文.C is 6
+// columns in 8 bytes: 6 blanks.  The report follows the last file, 中文.C:
+// title column (132 - 6) / 2 = 63: 32 blanks, the path, 55 blanks.
+TEST(Utf8Listing, CombinedCrossReferenceCutsFileNamesByColumns) {
+    const std::string groesse = "gr\xC3\xB6\xC3\x9F" "e";
+    CliDir dir;
+    dir.Write("\xC3\xBC" "bersetzung.c", groesse + " = 1;\n");
+    dir.Write(zhong + wen + ".c", groesse + " = 2;\n");
+    RunResult r = dir.Run({"-U", "-XCO", "\xC3\xBC" "bersetzung.c", zhong + wen + ".c"});
+    ASSERT_EQ(0, r.exitCode);
+    const std::string first = " - \xC3\xBC" "BERSETZUNG.";
+    const std::string second = " - " + zhong + wen + ".C" + Blanks(6);
+    const std::string report = ReportHeader(zhong + wen + ".C", 32, 55) +
+                               Entry("1", 1, first + Number(1)) + Entry("2", 1, second + Number(1)) +
+                               Entry(groesse, 5, first + Number(1)) + "\n" + Blanks(16) + second + Number(1);
+    EXPECT_EQ(Crlf(report), dir.Prn());
+}
