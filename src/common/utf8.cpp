@@ -17,10 +17,11 @@ inline size_t SequenceLength(unsigned char c) {
 }
 
 int WidthOf(int32_t code) {
-    // Controls pass through as they are; like every ASCII control they
-    // count one column.
-    if (utf8proc_category(code) == UTF8PROC_CATEGORY_CC) return 1;
-    return utf8proc_charwidth(code);
+    // One look-up for both.  Controls pass through as they are; like every
+    // ASCII control they count one column.
+    const utf8proc_property_t* property = utf8proc_get_property(code);
+    if (property->category == UTF8PROC_CATEGORY_CC) return 1;
+    return static_cast<int>(property->charwidth);
 }
 
 }  // namespace
@@ -38,6 +39,13 @@ Utf8Char Utf8At(const char* p, size_t available) {
 int32_t Utf8Width(const char* text, size_t length) {
     int32_t width = 0;
     for (size_t i = 0; i < length;) {
+        // Runs of ASCII eight bytes at a time.
+        uint64_t word;
+        if (i + 8 <= length && (memcpy(&word, text + i, 8), (word & 0x8080808080808080ull) == 0)) {
+            width += 8;
+            i += 8;
+            continue;
+        }
         if (static_cast<unsigned char>(text[i]) < 0x80) {
             ++width;
             ++i;

@@ -37,6 +37,11 @@ inline Utf8Char Utf8AtText(const char* p) {
 // decoding, every byte is a character of one column.
 inline bool Utf8AnyHighByte(const char* text, size_t length) {
     size_t i = 0;
+    for (; i + 32 <= length; i += 32) {
+        uint64_t words[4];
+        memcpy(words, text + i, 32);
+        if (((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ull) != 0) return true;
+    }
     for (; i + 8 <= length; i += 8) {
         uint64_t word;
         memcpy(&word, text + i, 8);

@@ -412,15 +412,11 @@ void StandardInputStamp(DosDate* date, DosTime* time) {
     HostToDosStamp(seconds, date, time);
 }
 
-int ReadPiece(HostSource& source, char* line, int capacity, bool wholeCharacters) {
+// ReadPiece for bytes: every piece that meets no line end takes capacity - 1.
+int ReadBytePiece(HostSource& source, char* line, int capacity) {
     int n = 0;
     bool readAny = false;   // a NUL counts for the piece's being there, not its length
     const int room = capacity - 1;
-    if (source.carriedLength > 0) {
-        memcpy(line, source.carried, source.carriedLength);
-        n = static_cast<int>(source.carriedLength);
-        source.carriedLength = 0;
-    }
     while (n < room && !source.atEnd) {
         if (source.position == source.length) {
             ssize_t got = read(source.fd, source.buffer, sizeof source.buffer);
@@ -458,7 +454,23 @@ int ReadPiece(HostSource& source, char* line, int capacity, bool wholeCharacters
         line[n++] = '\n';
         break;
     }
-    if (wholeCharacters && n > 0 && n == room && line[n - 1] != '\n' && !source.atEnd) {
+    line[n] = '\0';
+    return n > 0 || readAny ? n : -1;
+}
+
+// ReadPiece for UTF-8 text.
+int ReadCharacterPiece(HostSource& source, char* line, int capacity) {
+    // The bytes the last piece carried over begin this one.
+    const int carried = static_cast<int>(source.carriedLength);
+    if (carried > 0) memcpy(line, source.carried, source.carriedLength);
+    source.carriedLength = 0;
+    int n = ReadBytePiece(source, line + carried, capacity - carried);
+    if (n < 0) {
+        if (carried == 0) return -1;
+        n = 0;
+    }
+    n += carried;
+    if (n > 0 && n == capacity - 1 && line[n - 1] != '\n' && !source.atEnd) {
         size_t tail = Utf8UnfinishedTail(line, static_cast<size_t>(n));
         if (tail > 0 && tail < static_cast<size_t>(n)) {
             n -= static_cast<int>(tail);
@@ -467,7 +479,7 @@ int ReadPiece(HostSource& source, char* line, int capacity, bool wholeCharacters
         }
     }
     line[n] = '\0';
-    return n > 0 || readAny ? n : -1;
+    return n;
 }
 
 void CloseSource(HostSource& source) {

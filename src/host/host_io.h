@@ -156,6 +156,10 @@ void StandardInputStamp(DosDate* date, DosTime* time);
 // it asks for, ends before that character instead; those 1 to 3 bytes begin
 // the next piece.  A piece of ASCII, or one that ends behind a whole
 // character, keeps capacity - 1 bytes.
-int ReadPiece(HostSource& source, char* line, int capacity, bool wholeCharacters = false);
+int ReadBytePiece(HostSource& source, char* line, int capacity);
+int ReadCharacterPiece(HostSource& source, char* line, int capacity);
+inline int ReadPiece(HostSource& source, char* line, int capacity, bool wholeCharacters = false) {
+    return wholeCharacters ? ReadCharacterPiece(source, line, capacity) : ReadBytePiece(source, line, capacity);
+}
 
 void CloseSource(HostSource& source);

@@ -104,11 +104,6 @@ void WriteToken(const char* token, int length, bool emphasised) {
     if (emphasised) EmitSequence(settings.emphasisOff);
 }
 
-// The columns of a token: its bytes, or with -U its characters' widths.
-int32_t TokenWidth(const char* token, int length) {
-    return current.byWidth ? Utf8Width(token, static_cast<size_t>(length)) : length;
-}
-
 // A token longer than the whole usable width, cut into pieces between
 // characters; every continuation line takes at least one character of it.
 // A piece holds the characters that end by column usableWidth + 1, so a
@@ -143,8 +138,10 @@ bool TakeKeyword(const LanguageProfile& language, const char* p, int length, con
     return true;
 }
 
-// The rest of the line from p, rest characters long.
-void ListTokens(const LanguageProfile& language, const char* p, size_t rest) {
+// The rest of the line from p, rest bytes long; kByWidth as current.byWidth,
+// so that a line of bytes takes the loop of bytes alone.
+template <bool kByWidth>
+void ListTokensOf(const LanguageProfile& language, const char* p, size_t rest) {
     const bool lookUp = settings.capitalizeKeywords != 0 || settings.emphasizeKeywords != 0;
     if (!lookUp) {
         // The column only grows, so when the whole rest fits every token of it
@@ -152,7 +149,7 @@ void ListTokens(const LanguageProfile& language, const char* p, size_t rest) {
         // Its bytes are never fewer than its columns; only when they are too
         // many are the columns counted.
         int64_t restWidth = static_cast<int64_t>(rest);
-        if (current.byWidth && current.column + restWidth > current.usableWidth) {
+        if (kByWidth && current.column + restWidth > current.usableWidth) {
             restWidth = Utf8Width(p, rest);
         }
         if (current.column + restWidth <= current.usableWidth) {
@@ -165,7 +162,7 @@ void ListTokens(const LanguageProfile& language, const char* p, size_t rest) {
     // Tokens that fit and go out as they stand are written in one run.
     const char* pending = p;
     while (*p != '\0') {
-        int length = ScanToken(language, p, current.byWidth);
+        int length = ScanToken(language, p, kByWidth);
         const char* token = p;
         // Only a word can be a keyword: every keyword is longer than one
         // character, and no other token is of word characters alone.
@@ -173,7 +170,7 @@ void ListTokens(const LanguageProfile& language, const char* p, size_t rest) {
                        language.classTable.classes[static_cast<unsigned char>(*p)] == ClassWord &&
                        TakeKeyword(language, p, length, &token, upper);
         const bool emphasised = keyword && settings.emphasizeKeywords != 0;
-        const int32_t width = TokenWidth(p, length);
+        const int32_t width = kByWidth ? Utf8Width(p, static_cast<size_t>(length)) : length;
         current.column += width;
         if (current.column <= current.usableWidth && token == p && !emphasised) {
             p += length;
@@ -196,6 +193,14 @@ void ListTokens(const LanguageProfile& language, const char* p, size_t rest) {
         }
     }
     WriteRaw(pending, static_cast<size_t>(p - pending));
+}
+
+void ListTokens(const LanguageProfile& language, const char* p, size_t rest) {
+    if (current.byWidth) {
+        ListTokensOf<true>(language, p, rest);
+    } else {
+        ListTokensOf<false>(language, p, rest);
+    }
 }
 
 // The piece in current.text, up to its first NUL.

@@ -26,32 +26,53 @@ OpenSpan openSpan;         // of the file being scanned; cleared by StartXrefFil
 struct Token {
     char text[kXrefNameBytes];
     size_t length;         // bytes
-    size_t characters;     // characters stored, at most kXrefNameLength
+    size_t characters;     // in UTF-8 text: characters stored, at most kXrefNameLength
+    Token() : length(0), characters(0) {}   // the text is written before it is read
 };
 
-// The scan of one line: the row it follows, how it reads bytes beyond
-// ASCII, and the name it has read.
+// The scan of one line: the row it follows and the name it has read.  The
+// routines of the scan come in two kinds, kUtf8 for UTF-8 text (a valid
+// sequence one character, letters and digits beyond ASCII word characters)
+// and for bytes, so that a line of bytes is scanned as it always was.
 struct LineScan {
     const LanguageProfile& language;
-    bool utf8;             // UTF-8 text: a character is a valid sequence
     Token token;
 };
 
-// Stores the character of those bytes while the name has room for one.
-void Store(Token& t, const char* bytes, size_t n) {
+// Stores a character of one byte while the name has room for one.
+template <bool kUtf8>
+inline void Store(Token& t, char c) {
+    if (kUtf8) {
+        if (t.characters >= kXrefNameLength) return;
+        ++t.characters;
+    } else if (t.length >= kXrefNameLength) {
+        return;
+    }
+    t.text[t.length++] = c;
+}
+
+// In UTF-8 text: stores the character of those bytes while there is room.
+void StoreCharacter(Token& t, const char* bytes, size_t n) {
     if (t.characters >= kXrefNameLength) return;
     memcpy(t.text + t.length, bytes, n);
     t.length += n;
     ++t.characters;
 }
 
-void Store(Token& t, char c) { Store(t, &c, 1); }
-
-// The bytes of the character at p, of which `available` may be read: one,
-// or with utf8 a whole UTF-8 character.
-inline size_t CharacterAt(const LineScan& s, const char* p, size_t available) {
-    if (!s.utf8 || static_cast<unsigned char>(*p) < 0x80) return 1;
-    return static_cast<size_t>(Utf8At(p, available).length);
+// Stores the bytes [0, length) of p character by character, ASCII letters
+// lower-cased when lower is set.
+template <bool kUtf8>
+void StoreText(Token& t, const char* p, size_t length, bool lower) {
+    for (size_t i = 0; i < length;) {
+        if (!kUtf8 || static_cast<unsigned char>(p[i]) < 0x80) {
+            Store<kUtf8>(t, lower ? ToLowerAscii(p[i]) : p[i]);
+            ++i;
+            continue;
+        }
+        const size_t n = static_cast<size_t>(Utf8At(p + i, length - i).length);
+        StoreCharacter(t, p + i, n);
+        i += n;
+    }
 }
 
 bool AtStopWord(const LanguageProfile& language, const char* p) {
@@ -105,34 +126,23 @@ char* PassComment(char* p, const CommentForm& form) {
     return PassSpan(p + strlen(form.open));
 }
 
+template <bool kUtf8>
 char* ReadWord(LineScan& s, char* p) {
-    const bool lower = s.language.nameCase == NameCase::Lower;
-    const size_t length = static_cast<size_t>(WordLength(s.language, p, s.utf8));
-    for (size_t i = 0; i < length;) {
-        const size_t n = CharacterAt(s, p + i, length - i);
-        if (n == 1) {
-            Store(s.token, lower ? ToLowerAscii(p[i]) : p[i]);
-        } else {
-            Store(s.token, p + i, n);
-        }
-        i += n;
-    }
+    const int length = WordLength(s.language, p, kUtf8);
+    StoreText<kUtf8>(s.token, p, static_cast<size_t>(length), s.language.nameCase == NameCase::Lower);
     return p + length;
 }
 
 // The literal at p whole, its close written behind it even where the line
 // ends first; one that may span lines and does not close stays open.
+template <bool kUtf8>
 char* ReadLiteral(LineScan& s, char* p, const StringForm& form) {
     bool closed;
     int length = LiteralLength(form, p, &closed);
     const size_t closeLength = strlen(form.close);
     const int body = closed ? length - static_cast<int>(closeLength) : length;
-    for (size_t i = 0; i < static_cast<size_t>(body);) {
-        const size_t n = CharacterAt(s, p + i, static_cast<size_t>(body) - i);
-        Store(s.token, p + i, n);
-        i += n;
-    }
-    for (size_t i = 0; i < closeLength; ++i) Store(s.token, form.close[i]);
+    StoreText<kUtf8>(s.token, p, static_cast<size_t>(body), false);
+    for (size_t i = 0; i < closeLength; ++i) Store<kUtf8>(s.token, form.close[i]);
     if (!closed && form.spansLines) openSpan = OpenSpan{form.close, nullptr, form.escape, form.doubledClose, 1};
     return p + length;
 }
@@ -144,30 +154,33 @@ struct Step {
     bool record;
 };
 
+template <bool kUtf8>
 Step WordAt(LineScan& s, char* p) {
     const LanguageProfile& language = s.language;
     const StringForm* form = language.wordStartsString ? StringOpenedAt(language, p) : nullptr;
-    if (form != nullptr) return Step{ReadLiteral(s, p, *form), settings.xrefNoStrings == 0};
-    char* behind = ReadWord(s, p);
+    if (form != nullptr) return Step{ReadLiteral<kUtf8>(s, p, *form), settings.xrefNoStrings == 0};
+    char* behind = ReadWord<kUtf8>(s, p);
     const bool keyword = language.wholeWordKeywords
                              ? IsNameKeyword(language, p, static_cast<size_t>(behind - p))
                              : IsNameKeyword(language, s.token.text, s.token.length);
     return Step{behind, !keyword && settings.xrefNoVariables == 0};
 }
 
+template <bool kUtf8>
 Step NumberAt(LineScan& s, char* p) {
     const int length = NumberLength(s.language, p);
     if (length == 0) return Step{p + 1, false};
-    for (int i = 0; i < length; ++i) Store(s.token, p[i]);
+    for (int i = 0; i < length; ++i) Store<kUtf8>(s.token, p[i]);
     return Step{p + length, settings.xrefNoNumbers == 0};
 }
 
+template <bool kUtf8>
 Step StepAt(LineScan& s, char* p) {
     const LanguageProfile& language = s.language;
     s.token.length = 0;
-    s.token.characters = 0;
+    if (kUtf8) s.token.characters = 0;
     switch (language.classTable.classes[static_cast<unsigned char>(*p)]) {
-        case ClassWord: return WordAt(s, p);
+        case ClassWord: return WordAt<kUtf8>(s, p);
         case ClassComment: {
             const CommentForm* form = CommentOpenedAt(language, p);
             return form != nullptr ? Step{PassComment(p, *form), false} : Step{p + 1, false};
@@ -175,12 +188,12 @@ Step StepAt(LineScan& s, char* p) {
         case ClassQuote: {
             const StringForm* form = StringOpenedAt(language, p);
             if (form == nullptr) return Step{p + 1, false};
-            return Step{ReadLiteral(s, p, *form), settings.xrefNoStrings == 0};
+            return Step{ReadLiteral<kUtf8>(s, p, *form), settings.xrefNoStrings == 0};
         }
-        case ClassDigit: return NumberAt(s, p);
+        case ClassDigit: return NumberAt<kUtf8>(s, p);
         default:
-            if (s.utf8 && static_cast<unsigned char>(*p) >= 0x80) {
-                if (WordBeyondAsciiAt(language, p, true) > 0) return WordAt(s, p);
+            if (kUtf8 && static_cast<unsigned char>(*p) >= 0x80) {
+                if (WordBeyondAsciiAt(language, p, true) > 0) return WordAt<kUtf8>(s, p);
                 return Step{p + Utf8AtText(p).length, false};
             }
             return Step{p + 1, false};
@@ -189,15 +202,23 @@ Step StepAt(LineScan& s, char* p) {
 
 // The next name of the line from p into s.token, and the position behind
 // it; nullptr when the scan of the line ends first.
+template <bool kUtf8>
 char* NextName(LineScan& s, char* p) {
     while (*p != '\0' && !AtStopWord(s.language, p)) {
         if (*p == '\f') *p = ' ';
-        const Step step = StepAt(s, p);
+        const Step step = StepAt<kUtf8>(s, p);
         if (step.next == nullptr) return nullptr;
         p = step.next;
         if (step.record) return p;
     }
     return nullptr;
+}
+
+template <bool kUtf8>
+void RecordNames(LineScan& scan, char* p, int32_t lineNumber, const char* displayName) {
+    while ((p = NextName<kUtf8>(scan, p)) != nullptr) {
+        RecordOccurrence(scan.token.text, scan.token.length, displayName, lineNumber, kUtf8);
+    }
 }
 
 }  // namespace
@@ -211,9 +232,11 @@ void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNu
     } else if (IsColumnComment(language, line)) {
         return;
     }
-    LineScan scan{language, utf8, Token{}};
-    while ((p = NextName(scan, p)) != nullptr) {
-        RecordOccurrence(scan.token.text, scan.token.length, displayName, lineNumber, utf8);
+    LineScan scan{language, Token{}};
+    if (utf8) {
+        RecordNames<true>(scan, p, lineNumber, displayName);
+    } else {
+        RecordNames<false>(scan, p, lineNumber, displayName);
     }
 }
 
