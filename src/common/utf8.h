@@ -36,21 +36,23 @@ inline Utf8Char Utf8AtText(const char* p) {
 // True when a byte of the text is 128 or more; text of pure ASCII needs no
 // decoding, every byte is a character of one column.
 inline bool Utf8AnyHighByte(const char* text, size_t length) {
-    size_t i = 0;
-    for (; i + 32 <= length; i += 32) {
-        uint64_t words[4];
-        memcpy(words, text + i, 32);
-        if (((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ull) != 0) return true;
+    const uint64_t high = 0x8080808080808080ull;
+    if (length < 8) {
+        for (size_t i = 0; i < length; ++i) {
+            if (static_cast<unsigned char>(text[i]) >= 0x80) return true;
+        }
+        return false;
     }
-    for (; i + 8 <= length; i += 8) {
-        uint64_t word;
+    // Eight bytes at a time; the last eight, which may overlap the ones
+    // before, cover the rest.
+    uint64_t seen = 0;
+    uint64_t word;
+    for (size_t i = 0; i + 8 <= length; i += 8) {
         memcpy(&word, text + i, 8);
-        if ((word & 0x8080808080808080ull) != 0) return true;
+        seen |= word;
     }
-    for (; i < length; ++i) {
-        if (static_cast<unsigned char>(text[i]) >= 0x80) return true;
-    }
-    return false;
+    memcpy(&word, text + length - 8, 8);
+    return ((seen | word) & high) != 0;
 }
 
 // The columns the bytes take, each character counted by its width.

@@ -458,19 +458,23 @@ int ReadBytePiece(HostSource& source, char* line, int capacity) {
     return n > 0 || readAny ? n : -1;
 }
 
-// ReadPiece for UTF-8 text.
+// ReadPiece for UTF-8 text: a piece that ends at a line end or at the end
+// of the source cuts nothing; a full one may.
 int ReadCharacterPiece(HostSource& source, char* line, int capacity) {
-    // The bytes the last piece carried over begin this one.
-    const int carried = static_cast<int>(source.carriedLength);
-    if (carried > 0) memcpy(line, source.carried, source.carriedLength);
-    source.carriedLength = 0;
-    int n = ReadBytePiece(source, line + carried, capacity - carried);
-    if (n < 0) {
-        if (carried == 0) return -1;
-        n = 0;
+    const int room = capacity - 1;
+    int n;
+    if (source.carriedLength == 0) {
+        n = ReadBytePiece(source, line, capacity);
+        if (n < room) return n;
+    } else {
+        // The bytes the last piece carried over begin this one.
+        const int carried = static_cast<int>(source.carriedLength);
+        memcpy(line, source.carried, source.carriedLength);
+        source.carriedLength = 0;
+        n = ReadBytePiece(source, line + carried, capacity - carried);
+        n = (n < 0 ? 0 : n) + carried;
     }
-    n += carried;
-    if (n > 0 && n == capacity - 1 && line[n - 1] != '\n' && !source.atEnd) {
+    if (n > 0 && n == room && line[n - 1] != '\n' && !source.atEnd) {
         size_t tail = Utf8UnfinishedTail(line, static_cast<size_t>(n));
         if (tail > 0 && tail < static_cast<size_t>(n)) {
             n -= static_cast<int>(tail);
