@@ -229,34 +229,36 @@ done
 echo
 
 # ---- UTF-8 sources: -U against the byte run on the same file ----
-# Each pair is timed in turns (one run of each, $RUNS times) and the best of
-# each kept, so that a change in the load of the host meets both alike.
+# Each pair is timed in turns (one run of each, 3 x $RUNS times, for runs of
+# a few hundredths of a second) and the best of each kept, so that a change
+# in the load of the host meets both alike.
+PAIR_RUNS=$((3 * RUNS))
 
-# The best of $RUNS alternating runs of two commands (separated by "--")
-# into BEST_A and BEST_B.
+# The best of $PAIR_RUNS alternating runs of two commands (separated by
+# "--") into BEST_A and BEST_B, in seconds with 4 decimals.
 best_pair() {
     local a=() b=() ba="" bb=""
     while [[ $1 != -- ]]; do a+=("$1"); shift; done
     shift
     b=("$@")
-    for ((i = 0; i < RUNS; ++i)); do
+    for ((i = 0; i < PAIR_RUNS; ++i)); do
         time_once "${a[@]}" >/dev/null
         if [[ -z $ba ]] || (($(calc "$LAST < $ba" 0))); then ba=$LAST; fi
         time_once "${b[@]}" >/dev/null
         if [[ -z $bb ]] || (($(calc "$LAST < $bb" 0))); then bb=$LAST; fi
     done
-    BEST_A=$(printf '%.3f' "$ba")
-    BEST_B=$(printf '%.3f' "$bb")
+    BEST_A=$(printf '%.4f' "$ba")
+    BEST_B=$(printf '%.4f' "$bb")
 }
 
-echo "== UTF-8 sources (-U) against the byte run, same file (best of $RUNS, in turns) =="
+echo "== UTF-8 sources (-U) against the byte run, same file (best of $PAIR_RUNS, in turns) =="
 echo "utf8_10.c: $(mib utf8_10.c) MB, $(wc -l <utf8_10.c) lines, $(LC_ALL=C grep -c -P '[\x80-\xFF]' utf8_10.c) with UTF-8 text"
 for f in utf8_10.c listing10.c; do
     if [[ $f == utf8_10.c ]]; then goal=1.30; else goal=1.05; fi
     for extra in "" "-KCE -X"; do
         # shellcheck disable=SC2086
         best_pair "$PAGINO" -O $extra $f -- "$PAGINO" -O -U $extra $f
-        ratio=$(calc "$BEST_B / $BEST_A")
+        ratio=$(calc "$BEST_B / $BEST_A" 3)
         echo "$f -O $extra: bytes $BEST_A s, -U $BEST_B s, -U/bytes $ratio (goal <= $goal)"
         row "-O -U $extra $f" "$BEST_B" "$BEST_A" "$ratio" "against the same without -U; goal <= $goal"
     done

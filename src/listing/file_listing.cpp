@@ -104,6 +104,15 @@ void WriteToken(const char* token, int length, bool emphasised) {
     if (emphasised) EmitSequence(settings.emphasisOff);
 }
 
+// The columns of a token of UTF-8 text: most tokens are ASCII, one column a
+// byte, and need no decoding.
+inline int32_t TokenColumns(const char* token, int length) {
+    for (int i = 0; i < length; ++i) {
+        if (static_cast<unsigned char>(token[i]) >= 0x80) return Utf8Width(token, static_cast<size_t>(length));
+    }
+    return length;
+}
+
 // A token longer than the whole usable width, cut into pieces between
 // characters; every continuation line takes at least one character of it.
 // A piece holds the characters that end by column usableWidth + 1, so a
@@ -170,7 +179,7 @@ void ListTokensOf(const LanguageProfile& language, const char* p, size_t rest) {
                        language.classTable.classes[static_cast<unsigned char>(*p)] == ClassWord &&
                        TakeKeyword(language, p, length, &token, upper);
         const bool emphasised = keyword && settings.emphasizeKeywords != 0;
-        const int32_t width = kByWidth ? Utf8Width(p, static_cast<size_t>(length)) : length;
+        const int32_t width = kByWidth ? TokenColumns(p, length) : length;
         current.column += width;
         if (current.column <= current.usableWidth && token == p && !emphasised) {
             p += length;

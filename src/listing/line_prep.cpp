@@ -47,7 +47,8 @@ size_t ExpandRuns(char* line, size_t length, const char* tab, size_t stop) {
         size_t run = static_cast<size_t>((next != nullptr ? next : end) - p);
         memcpy(out + at, p, run);
         at += run;
-        if (kUtf8) column += static_cast<size_t>(Utf8Width(p, run));
+        // Only a tab behind the run needs its width.
+        if (kUtf8 && next != nullptr) column += static_cast<size_t>(Utf8Width(p, run));
         p += run;
     }
     memcpy(line, out, at);
