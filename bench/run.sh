@@ -253,7 +253,10 @@ best_pair() {
 
 echo "== UTF-8 sources (-U) against the byte run, same file (best of $PAIR_RUNS, in turns) =="
 echo "utf8_10.c: $(mib utf8_10.c) MB, $(wc -l <utf8_10.c) lines, $(LC_ALL=C grep -c -P '[\x80-\xFF]' utf8_10.c) with UTF-8 text"
-for f in utf8_10.c listing10.c; do
+# Pure ASCII: a copy of listing10.c, so that LISTING10.PRN stays the -KCE
+# listing that the PDF part prints.
+if [[ listing10.c -nt ascii10.c ]]; then cp listing10.c ascii10.c; fi
+for f in utf8_10.c ascii10.c; do
     if [[ $f == utf8_10.c ]]; then goal=1.30; else goal=1.05; fi
     for extra in "" "-KCE -X"; do
         # shellcheck disable=SC2086
