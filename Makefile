@@ -9,7 +9,7 @@ CMAKE_FLAGS ?=
 
 FUZZBUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = run param_file switches exclusion
+FUZZ_TARGETS = run param_file switches exclusion pdf
 
 PREFIX ?= /usr/local
 DESTDIR ?=
@@ -45,7 +45,7 @@ bench: build
 
 fuzz:
 	cmake -S . -B $(FUZZBUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-	  -DPAGINO_FUZZ=ON -DPAGINO_TESTS=OFF -DPAGINO_PDF=OFF $(CMAKE_FLAGS)
+	  -DPAGINO_FUZZ=ON -DPAGINO_TESTS=OFF $(CMAKE_FLAGS)
 	cmake --build $(FUZZBUILD) -j $(JOBS)
 
 # Each target for FUZZ_SECONDS on a scratch copy of its seed corpus, all at once.

@@ -277,21 +277,10 @@ printf '%s\n' "${TABLE[@]}"
 echo
 echo "bench/run.sh took $(calc "$(date +%s.%N) - $START" 0) s"
 
-# ---- the PDF printer, when pagino-pdf was built ----
-# pagino-pdf [$2, else beside the pagino of $1] prints the -KCE listing of
-# listing10.c that part 2 left behind.  Goal: at most 3 s.
+# ---- the PDF printer, when pagino-pdf was built: bench/pdf.sh ----
+# pagino-pdf [$2, else beside the pagino of $1] against enscript | ps2pdf.
 
 PDF=${2:-$(dirname "$PAGINO")/pagino-pdf}
 case $PDF in /*) ;; *) PDF=$OLDPWD/$PDF ;; esac   # relative to where run.sh was started
-if [[ -x $PDF ]]; then
-    echo
-    echo "== PDF of the -KCE listing (pagino-pdf, best of $RUNS) =="
-    size=$(mib LISTING10.PRN)
-    best_of "$PDF" -o LISTING10.pdf LISTING10.PRN
-    echo "LISTING10.PRN ($size MB, $(grep -c $'\f' LISTING10.PRN) pages): $BEST s ($(calc "$size / $BEST" 1) MB/s), goal <= 3 s"
-    time_once env PAGINO_PDF_THREADS=1 "$PDF" -o LISTING10.pdf LISTING10.PRN
-    echo "in one piece (PAGINO_PDF_THREADS=1, one run): $(printf '%.3f' "$LAST") s; PDF $(mib LISTING10.pdf) MB"
-    peak_of "$PDF" -o LISTING10.pdf LISTING10.PRN
-    if [[ -n $PEAK ]]; then echo "peak memory: $((PEAK / 1024)) MB"; fi
-    rm -f LISTING10.pdf
-fi
+echo
+bash "$HERE/pdf.sh" "$PAGINO" "$PDF"

@@ -1,32 +1,60 @@
-# pagino-pdf, the second program: prints a listing into a PDF through cairo.
-# Built unless PAGINO_PDF is off; then the rest of PAGINO builds and tests as
-# before and the pagino-pdf tests skip.  Without cairo, configure stops rather
-# than leave the program out of a build or a package unasked.
-# Its install rules are in cmake/Install.cmake.
+# pagino-pdf, the second program: prints listings into a PDF through cairo
+# and joins the pages with qpdf.  Built unless PAGINO_PDF is off; then the
+# rest of PAGINO builds and tests as before and the pagino-pdf tests skip.
+# Without its libraries, configure stops rather than leave the program out of
+# a build or a package unasked.  Its install rules are in cmake/Install.cmake.
+#
+#   pagino_pdfmodel   the printer model: bytes to sheets, lines, columns,
+#                     emphasis; the page headers read back (no cairo)
+#   pagino_pdfwriter  the page layout, cairo's drawing, the join
+#   pagino-pdf        the command line and the files
 if(NOT PAGINO_PDF)
   message(STATUS "pagino-pdf not built (PAGINO_PDF is OFF)")
   return()
 endif()
 find_package(PkgConfig QUIET)
 if(PKG_CONFIG_FOUND)
-  pkg_check_modules(CAIRO IMPORTED_TARGET cairo)
+  pkg_check_modules(CAIRO IMPORTED_TARGET cairo cairo-ft)
+  pkg_check_modules(FONTCONFIG IMPORTED_TARGET fontconfig)
+  pkg_check_modules(QPDF IMPORTED_TARGET libqpdf)
+  pkg_check_modules(UTF8PROC IMPORTED_TARGET libutf8proc)
 endif()
-if(NOT CAIRO_FOUND)
-  message(FATAL_ERROR "pagino-pdf needs cairo's development files and pkg-config, not found.\n"
-    "On Debian: apt-get install libcairo2-dev pkg-config (bash .ci/pdf-deps.sh installs them).\n"
+if(NOT CAIRO_FOUND OR NOT FONTCONFIG_FOUND OR NOT QPDF_FOUND OR NOT UTF8PROC_FOUND)
+  message(FATAL_ERROR "pagino-pdf needs the development files of cairo, fontconfig, libqpdf and "
+    "utf8proc, and pkg-config; not all were found.\n"
+    "On Debian: apt-get install libcairo2-dev libfontconfig-dev libqpdf-dev libutf8proc-dev pkg-config "
+    "(bash .ci/pdf-deps.sh installs them).\n"
     "To build pagino alone, without pagino-pdf: -DPAGINO_PDF=OFF "
     "(make CMAKE_FLAGS=-DPAGINO_PDF=OFF).")
 endif()
 
 find_package(Threads REQUIRED)
-add_executable(pagino-pdf
-  src/pdf/pdf_main.cpp src/pdf/pdf_files.cpp src/pdf/pdf_render.cpp
-  src/pdf/pdf_join.cpp src/pdf/pdf_scan.cpp src/pdf/pdf_charset.cpp)
-target_include_directories(pagino-pdf PRIVATE src)
-target_link_libraries(pagino-pdf PRIVATE PkgConfig::CAIRO Threads::Threads)
+add_library(pagino_pdfmodel STATIC
+  src/pdf/pdf_charset.cpp src/pdf/pdf_scan.cpp src/pdf/pdf_outline.cpp)
+target_link_libraries(pagino_pdfmodel PUBLIC pagino_core PkgConfig::UTF8PROC)
 
-# The end-to-end tests run the built program.
+add_library(pagino_pdfwriter STATIC src/pdf/pdf_render.cpp src/pdf/pdf_document.cpp)
+# qpdf is used through std::shared_ptr only.
+target_compile_definitions(pagino_pdfwriter PRIVATE POINTERHOLDER_TRANSITION=4)
+target_link_libraries(pagino_pdfwriter PUBLIC pagino_pdfmodel PkgConfig::CAIRO PkgConfig::FONTCONFIG
+  PkgConfig::QPDF Threads::Threads)
+
+if(NOT PAGINO_FUZZ)
+  add_executable(pagino-pdf src/pdf/pdf_main.cpp src/pdf/pdf_files.cpp src/host/host_exit.cpp)
+  target_link_libraries(pagino-pdf PRIVATE pagino_pdfwriter)
+endif()
+
+# The unit tests of the printer model and the end-to-end tests of the program.
 if(TARGET pagino_tests)
-  target_compile_definitions(pagino_tests PRIVATE PAGINO_PDF_BINARY="$<TARGET_FILE:pagino-pdf>")
+  target_link_libraries(pagino_tests PRIVATE pagino_pdfwriter)
+  target_compile_definitions(pagino_tests PRIVATE PAGINO_PDF_BINARY="$<TARGET_FILE:pagino-pdf>" PAGINO_PDF_MODEL=1)
   add_dependencies(pagino_tests pagino-pdf)
+endif()
+
+# Random listings and options through the whole document writer.
+if(PAGINO_FUZZ)
+  add_executable(fuzz_pdf fuzz/fuzz_pdf.cpp fuzz/fuzz_support.cpp fuzz/host_exit_inprocess.cpp)
+  target_compile_definitions(fuzz_pdf PRIVATE POINTERHOLDER_TRANSITION=4)
+  target_link_libraries(fuzz_pdf PRIVATE pagino_pdfwriter)
+  target_link_options(fuzz_pdf PRIVATE -fsanitize=fuzzer)
 endif()

@@ -8,6 +8,12 @@ shift 2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 pids=()
+targets=()
+for target in "$@"; do
+  # fuzz_pdf is built only where cairo, fontconfig and libqpdf are found.
+  if [ -x "$build/fuzz_$target" ]; then targets+=("$target"); else echo "fuzz_$target: not built, skipped"; fi
+done
+set -- "${targets[@]}"
 for target in "$@"; do
   mkdir -p "$work/$target"
   ( cd "$work" && "$OLDPWD/$build/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \

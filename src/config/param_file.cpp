@@ -118,7 +118,7 @@ void ReadParameterFile(const char* name, const char* description) {
     CloseSource(source);
 }
 
-void ParseSetString(const char* text, ControlSequence& sequence, const char* label) {
+SetStringFault ReadSetString(const char* text, ControlSequence& sequence) {
     const char* p = SkipSeparators(text);
     if (*p == '=') p = SkipSeparators(p + 1);
     int count = 0;
@@ -126,12 +126,8 @@ void ParseSetString(const char* text, ControlSequence& sequence, const char* lab
     while (*p != '\0') {
         const char* start = p;
         while (IsItemChar(*p)) ++p;
-        if (*p != '\0' && *p != ',' && !IsSetSeparator(*p)) {
-            FailNaming(false, "\nInvalid character in %s set string", label);
-        }
-        if (count == kMaxSequence) {
-            FailNaming(false, "\nToo many values in %s set string", label);
-        }
+        if (*p != '\0' && *p != ',' && !IsSetSeparator(*p)) return SetStringFault::BadCharacter;
+        if (count == kMaxSequence) return SetStringFault::TooManyValues;
         std::string item(start, static_cast<size_t>(p - start));
         bool hex = !item.empty() && (item.back() == 'h' || item.back() == 'H');
         int value = hex ? ParseHexNumber(item.c_str()) : ParseDecimal(item.c_str());
@@ -142,6 +138,18 @@ void ParseSetString(const char* text, ControlSequence& sequence, const char* lab
     sequence.count = static_cast<uint8_t>(count);
     for (int i = 0; i < count; ++i) sequence.bytes[i] = values[i];
     sequence.bytes[count] = '\0';
+    return SetStringFault::None;
+}
+
+void ParseSetString(const char* text, ControlSequence& sequence, const char* label) {
+    switch (ReadSetString(text, sequence)) {
+    case SetStringFault::None:
+        break;
+    case SetStringFault::BadCharacter:
+        FailNaming(false, "\nInvalid character in %s set string", label);
+    case SetStringFault::TooManyValues:
+        FailNaming(false, "\nToo many values in %s set string", label);
+    }
 }
 
 uint16_t ParseHexNumber(const char* item) {

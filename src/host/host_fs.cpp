@@ -188,9 +188,14 @@ bool EpochFromEnvironment(time_t* seconds) {
 
 }  // namespace
 
-HostDateTime HostRunStart() {
+long long HostRunSeconds() {
     time_t now;
     if (!EpochFromEnvironment(&now)) now = time(nullptr);
+    return static_cast<long long>(now);
+}
+
+HostDateTime HostRunStart() {
+    time_t now = static_cast<time_t>(HostRunSeconds());
     struct tm local;
     HostDateTime result{1980, 1, 1, 0, 0, 0};
     if (localtime_r(&now, &local) == nullptr) return result;

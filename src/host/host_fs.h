@@ -74,8 +74,11 @@ struct HostDateTime {
     int second;              // 0 to 59
 };
 
-// The run's moment: SOURCE_DATE_EPOCH when it holds only digits, else now;
-// in local time.
+// The run's moment in seconds since 1970: SOURCE_DATE_EPOCH when it holds
+// only digits, else now.
+long long HostRunSeconds();
+
+// HostRunSeconds in local time.
 HostDateTime HostRunStart();
 
 // A modification time in seconds since 1970 as DOS stamps it, in local time:

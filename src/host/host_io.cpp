@@ -40,19 +40,6 @@ HostFileId IdOf(const struct stat& info) {
     return {static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino)};
 }
 
-bool WriteAll(int fd, const char* data, size_t length) {
-    while (length > 0) {
-        ssize_t n = write(fd, data, length);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        length -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 void SetBlocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK); }
 
 // A regular file is emptied at its first opening in the run; every opening
@@ -188,10 +175,23 @@ void Adopt(HostOutput& out) {
 
 }  // namespace
 
+bool HostWriteAll(int fd, const char* data, size_t length) {
+    while (length > 0) {
+        ssize_t n = write(fd, data, length);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        length -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
 // ---- Console ----
 
 void ConsoleFlush() {
-    if (!console.failed && console.used > 0 && !WriteAll(console.fd, console.buffer, console.used)) {
+    if (!console.failed && console.used > 0 && !HostWriteAll(console.fd, console.buffer, console.used)) {
         console.failed = true;
     }
     console.used = 0;
@@ -206,7 +206,7 @@ void ConsoleWrite(const char* data, size_t length) {
     if (console.used + length > sizeof console.buffer) {
         ConsoleFlush();
         if (length > sizeof console.buffer) {
-            if (!console.failed && !WriteAll(console.fd, data, length)) console.failed = true;
+            if (!console.failed && !HostWriteAll(console.fd, data, length)) console.failed = true;
             return;
         }
     }
@@ -270,7 +270,7 @@ int HostFinish(int code) {
     if (!console.failed) return code;
     if (console.fd != 2) {
         static const char note[] = "pagino: the console could not be written\n";
-        WriteAll(2, note, sizeof note - 1);
+        HostWriteAll(2, note, sizeof note - 1);
     }
     return 1;
 }
@@ -347,7 +347,7 @@ bool IsPrinterFile(const HostFileId& id) {
 }
 
 void FlushOutput(HostOutput& out) {
-    if (!out.failed && out.used > 0 && !WriteAll(out.fd, out.buffer, out.used)) out.failed = true;
+    if (!out.failed && out.used > 0 && !HostWriteAll(out.fd, out.buffer, out.used)) out.failed = true;
     out.used = 0;
 }
 

@@ -26,6 +26,10 @@ void ConsoleFlush();
 // --help and --version goes there even when PAGINO_PRN is "-".
 void ConsoleOnStandardOutput();
 
+// Writes every byte to the file descriptor, again after an interruption.
+// False when a write fails.
+bool HostWriteAll(int fd, const char* data, size_t length);
+
 // Sets up the process: where the console goes (see above); a broken pipe is
 // a failed write, not a signal; a standard descriptor that is closed is
 // held by /dev/null opened the other way round (standard output by a pipe

@@ -2,6 +2,8 @@
 // upper half: the full code page 437 table and the Latin-1 rule.
 #include "pdf/pdf_charset.h"
 
+#include <utf8proc.h>
+
 namespace {
 
 // Code page 437, bytes 128 to 255, as Unicode; 16 bytes a row.
@@ -35,6 +37,7 @@ const uint16_t kCp437High[128] = {
 struct ClassTables {
     ByteClass cp437[256];
     ByteClass latin1[256];
+    ByteClass utf8[256];     // the upper half: Multi, read by DecodeUtf8
 };
 
 // The lower half is the same in both sets; the upper half prints, but for
@@ -47,7 +50,9 @@ ClassTables MakeClassTables() {
         if (b == 0) c = ByteClass::Nul;
         else if (b == 10) c = ByteClass::LineFeed;
         else if (b == 12) c = ByteClass::FormFeed;
-        else if (b == 8 || b == 9 || b == 13 || b == 27) c = ByteClass::Silent;
+        else if (b == 8) c = ByteClass::Back;
+        else if (b == 9) c = ByteClass::Tab;
+        else if (b == 13 || b == 27) c = ByteClass::Silent;
         else if (b < 32 || b == 127) c = ByteClass::Odd;
         else if (b == 32) c = ByteClass::Blank;
         t.cp437[b] = c;
@@ -56,6 +61,7 @@ ClassTables MakeClassTables() {
     t.cp437[0xFF] = ByteClass::Blank;
     for (int b = 0x80; b < 0xA0; ++b) t.latin1[b] = ByteClass::Silent;
     t.latin1[0xA0] = ByteClass::Blank;
+    for (int b = 0; b < 256; ++b) t.utf8[b] = b < 0x80 ? t.cp437[b] : ByteClass::Multi;
     return t;
 }
 
@@ -64,65 +70,82 @@ const ClassTables kClasses = MakeClassTables();
 }  // namespace
 
 const ByteClass* ByteClasses(Charset charset) {
-    return charset == Charset::Cp437 ? kClasses.cp437 : kClasses.latin1;
+    return charset == Charset::Latin1 ? kClasses.latin1 : charset == Charset::Utf8 ? kClasses.utf8 : kClasses.cp437;
 }
 
 uint32_t CodePoint(Charset charset, uint8_t byte) {
     if (byte < 0x80 || charset == Charset::Latin1) return byte;
+    if (charset == Charset::Utf8) return 0xFFFD;
     return kCp437High[byte - 0x80];
 }
 
 std::string Utf8(uint32_t code) {
-    std::string out;
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-    return out;
+    utf8proc_uint8_t bytes[4];
+    utf8proc_ssize_t n = utf8proc_encode_char(static_cast<utf8proc_int32_t>(code), bytes);
+    return std::string(reinterpret_cast<const char*>(bytes), static_cast<size_t>(n));
 }
 
-namespace {
-
-// The length of the UTF-8 sequence at the position; 0 when it is not one.
-// Overlong forms, surrogates and code points past 0x10FFFF are refused.
-size_t Utf8Length(const std::string& text, size_t pos) {
-    uint8_t lead = static_cast<uint8_t>(text[pos]);
-    if (lead < 0x80) return 1;
-    size_t length = lead >= 0xF5 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-    if (length == 0 || pos + length > text.size()) return 0;
-    uint32_t code = lead & (0x7F >> length);
-    for (size_t i = 1; i < length; ++i) {
-        uint8_t next = static_cast<uint8_t>(text[pos + i]);
-        if ((next & 0xC0) != 0x80) return 0;
-        code = code << 6 | (next & 0x3F);
-    }
-    static const uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-    return length;
+int CharWidth(uint32_t code) {
+    utf8proc_category_t category = utf8proc_category(static_cast<utf8proc_int32_t>(code));
+    if (category == UTF8PROC_CATEGORY_MN || category == UTF8PROC_CATEGORY_ME) return 0;
+    int width = utf8proc_charwidth(static_cast<utf8proc_int32_t>(code));
+    return width < 1 ? 1 : width > 2 ? 2 : width;
 }
 
-}  // namespace
+bool ComposeWithMark(uint32_t base, uint32_t mark, uint32_t& composed) {
+    if (base > 0x10FFFF || mark > 0x10FFFF) return false;
+    utf8proc_int32_t pair[2] = {static_cast<utf8proc_int32_t>(base), static_cast<utf8proc_int32_t>(mark)};
+    utf8proc_ssize_t n =
+        utf8proc_normalize_utf32(pair, 2, static_cast<utf8proc_option_t>(UTF8PROC_COMPOSE | UTF8PROC_STABLE));
+    if (n != 1) return false;
+    composed = static_cast<uint32_t>(pair[0]);
+    return true;
+}
+
+Utf8Char DecodeUtf8(const uint8_t* data, size_t size) {
+    utf8proc_int32_t code = 0;
+    utf8proc_ssize_t length =
+        utf8proc_iterate(data, static_cast<utf8proc_ssize_t>(size < 4 ? size : 4), &code);
+    if (length <= 0) return Utf8Char{0xFFFD, 1, 1, false, false};
+    utf8proc_category_t category = utf8proc_category(code);
+    bool mark = category == UTF8PROC_CATEGORY_MN || category == UTF8PROC_CATEGORY_ME;
+    bool control = category == UTF8PROC_CATEGORY_CC || category == UTF8PROC_CATEGORY_CF;
+    int width = CharWidth(static_cast<uint32_t>(code));
+    return Utf8Char{static_cast<uint32_t>(code), static_cast<int>(length), width, mark, control};
+}
+
+bool IsUtf8Listing(const uint8_t* data, size_t size) {
+    bool beyondAscii = false;
+    for (size_t pos = 0; pos < size;) {
+        if (data[pos] < 0x80) {
+            ++pos;
+            continue;
+        }
+        utf8proc_int32_t code;
+        utf8proc_ssize_t length =
+            utf8proc_iterate(data + pos, static_cast<utf8proc_ssize_t>(size - pos < 4 ? size - pos : 4), &code);
+        if (length <= 0) return false;
+        beyondAscii = true;
+        pos += static_cast<size_t>(length);
+    }
+    return beyondAscii;
+}
 
 std::string AsUtf8(const std::string& text) {
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(text.data());
     for (size_t pos = 0; pos < text.size();) {
-        size_t length = Utf8Length(text, pos);
-        if (length == 0) {
+        if (bytes[pos] < 0x80) {
+            ++pos;
+            continue;
+        }
+        utf8proc_int32_t code;
+        utf8proc_ssize_t length = utf8proc_iterate(bytes + pos, static_cast<utf8proc_ssize_t>(text.size() - pos), &code);
+        if (length <= 0) {
             std::string latin;
             for (char c : text) latin += Utf8(static_cast<uint8_t>(c));
             return latin;
         }
-        pos += length;
+        pos += static_cast<size_t>(length);
     }
     return text;
 }

@@ -1,8 +1,9 @@
-// Reading the listing and placing the PDF: the temporary file, its removal
-// on failure or on a signal, the rename or the copy to standard output.
+// Reading the listings and placing the PDF: the temporary file, its removal
+// on failure or on a signal, the rename; a device or FIFO written into.
 #include "pdf/pdf_files.h"
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -10,11 +11,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "host/host_io.h"
+
 namespace {
 
 // The temporary file's path for the signal handler, which may only call
 // async-signal-safe routines; empty when there is none.
-char signalTemp[4096];
+char signalTemp[PATH_MAX + 32];
 
 void RemoveTempAndDie(int sig) {
     if (signalTemp[0] != '\0') unlink(signalTemp);
@@ -36,17 +39,6 @@ bool ReadAll(int fd, std::vector<uint8_t>& data, std::string& error) {
     }
 }
 
-bool WriteAll(int fd, const uint8_t* bytes, size_t size) {
-    while (size > 0) {
-        ssize_t put = write(fd, bytes, size);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return false;
-        bytes += put;
-        size -= static_cast<size_t>(put);
-    }
-    return true;
-}
-
 std::string DirectoryOf(const std::string& path) {
     size_t slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
@@ -55,37 +47,10 @@ std::string DirectoryOf(const std::string& path) {
 }
 
 // The new file's mode: what a plain creation would give, 0666 less the umask.
-mode_t CreationMode() {
+int CreationMode() {
     mode_t mask = umask(0);
     umask(mask);
-    return 0666 & ~mask;
-}
-
-// Streams the finished file to standard output.
-bool CopyToStandardOutput(const std::string& temp, std::string& error) {
-    int fd = open(temp.c_str(), O_RDONLY);
-    if (fd < 0) {
-        error = strerror(errno);
-        return false;
-    }
-    uint8_t block[1 << 16];
-    bool ok = true;
-    for (;;) {
-        ssize_t got = read(fd, block, sizeof block);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) {
-            if (got < 0) error = strerror(errno);
-            ok = got == 0;
-            break;
-        }
-        if (!WriteAll(1, block, static_cast<size_t>(got))) {
-            error = strerror(errno);
-            ok = false;
-            break;
-        }
-    }
-    close(fd);
-    return ok;
+    return static_cast<int>(0666 & ~mask);
 }
 
 }  // namespace
@@ -103,21 +68,10 @@ bool ReadWholeFile(const std::string& name, std::vector<uint8_t>& data, std::str
         error = strerror(EISDIR);
         ok = false;
     } else {
-        if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) data.reserve(static_cast<size_t>(info.st_size));
+        if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) data.reserve(data.size() + static_cast<size_t>(info.st_size));
         ok = ReadAll(fd, data, error);
     }
     close(fd);
-    return ok;
-}
-
-bool WriteWholeFile(const std::string& name, const std::string& bytes, std::string& error) {
-    int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    bool ok = fd >= 0 && WriteAll(fd, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-    if (!ok) error = strerror(errno);
-    if (fd >= 0 && close(fd) != 0 && ok) {
-        error = strerror(errno);
-        ok = false;
-    }
     return ok;
 }
 
@@ -143,47 +97,82 @@ std::string DefaultPdfName(const std::string& listing) {
 
 bool OpenPdfOutput(PdfOutput& out, const std::string& target, std::string& error) {
     out.target = target;
+    out.path = target;
     out.temp.clear();
-    std::string dir;
+    out.fd = -1;
+    out.intoPlace = false;
+    out.mode = CreationMode();
     if (target == "-") {
-        const char* tmp = getenv("TMPDIR");
-        dir = tmp != nullptr && *tmp != '\0' ? tmp : "/tmp";
-    } else {
-        struct stat info;
-        if (stat(target.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+        out.fd = 1;
+        out.intoPlace = true;
+        return true;
+    }
+    struct stat info;
+    if (stat(target.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode)) {
             error = strerror(EISDIR);
             return false;
         }
-        if (access(target.c_str(), F_OK) == 0 && access(target.c_str(), W_OK) != 0) {
+        if (access(target.c_str(), W_OK) != 0) {
             error = strerror(errno);
             return false;
         }
-        dir = DirectoryOf(target);
+        if (!S_ISREG(info.st_mode)) {
+            out.intoPlace = true;   // a device, FIFO or socket: opened at the end
+            return true;
+        }
+        out.mode = static_cast<int>(info.st_mode & 07777);
+        char real[PATH_MAX];
+        if (realpath(target.c_str(), real) != nullptr) out.path = real;
     }
-    std::string pattern = dir + "/.pagino-pdf-XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    int fd = mkstemp(name.data());
-    if (fd < 0) {
-        error = strerror(errno);
+    std::string pattern = DirectoryOf(out.path) + "/.pagino-pdf-XXXXXX";
+    if (pattern.size() >= sizeof signalTemp) {
+        error = strerror(ENAMETOOLONG);
         return false;
     }
-    close(fd);
-    out.temp = name.data();
-    if (out.temp.size() < sizeof signalTemp) memcpy(signalTemp, out.temp.c_str(), out.temp.size() + 1);
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    memcpy(signalTemp, name.data(), name.size());
     signal(SIGINT, RemoveTempAndDie);
     signal(SIGTERM, RemoveTempAndDie);
     signal(SIGHUP, RemoveTempAndDie);
+    int fd = mkstemp(signalTemp);
+    if (fd < 0) {
+        error = strerror(errno);
+        signalTemp[0] = '\0';
+        return false;
+    }
+    out.fd = fd;
+    out.temp = signalTemp;
+    return true;
+}
+
+bool WritePdfOutput(PdfOutput& out, const char* data, size_t size, std::string& error) {
+    if (out.fd < 0) {
+        out.fd = open(out.path.c_str(), O_WRONLY | O_NOCTTY);
+        if (out.fd < 0) {
+            error = strerror(errno);
+            return false;
+        }
+    }
+    if (!HostWriteAll(out.fd, data, size)) {
+        error = strerror(errno);
+        return false;
+    }
     return true;
 }
 
 bool CommitPdfOutput(PdfOutput& out, std::string& error) {
-    if (out.target == "-") {
-        bool ok = CopyToStandardOutput(out.temp, error);
-        DiscardPdfOutput(out);
+    if (out.intoPlace) {
+        bool ok = out.fd == 1 || out.fd < 0 || close(out.fd) == 0;
+        if (!ok) error = strerror(errno);
+        out.fd = -1;
         return ok;
     }
-    if (chmod(out.temp.c_str(), CreationMode()) != 0 || rename(out.temp.c_str(), out.target.c_str()) != 0) {
+    bool ok = fchmod(out.fd, static_cast<mode_t>(out.mode)) == 0;
+    if (close(out.fd) != 0) ok = false;
+    out.fd = -1;
+    if (!ok || rename(out.temp.c_str(), out.path.c_str()) != 0) {
         error = strerror(errno);
         DiscardPdfOutput(out);
         return false;
@@ -195,6 +184,8 @@ bool CommitPdfOutput(PdfOutput& out, std::string& error) {
 
 void DiscardPdfOutput(PdfOutput& out) {
     signalTemp[0] = '\0';
+    if (out.fd > 1) close(out.fd);
+    out.fd = -1;
     if (!out.temp.empty()) unlink(out.temp.c_str());
     out.temp.clear();
 }

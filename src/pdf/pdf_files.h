@@ -1,22 +1,24 @@
-// The files of pagino-pdf: reading the listing whole, and the output that
-// appears only when it is complete.  A PDF is written into a temporary file
-// (beside the target, or in $TMPDIR for standard output) and renamed into
-// place, or copied to standard output, at the end; on failure, or on
-// SIGINT, SIGTERM or SIGHUP, the temporary file is removed.  Only this
-// module talks to the file system.
+// The files of pagino-pdf: reading the listings whole, and the output.
+//
+// The output, by what -o names:
+//   "-" (standard output)        written as it comes
+//   a device, a FIFO, a socket   opened when the PDF is complete and written
+//                                into; never replaced
+//   a regular file, or nothing   written into a temporary file in the same
+//                                directory, renamed into place when complete;
+//                                a link to a file replaces the file it names
+// On failure, or on SIGINT, SIGTERM or SIGHUP, the temporary file is
+// removed.  Only this module talks to the file system.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// Reads a whole file; "-" is standard input.  False with the reason in
-// `error` ("Permission denied", "Is a directory", ...).
+// Adds the whole file to `data`; "-" is standard input.  False with the
+// reason in `error` ("Permission denied", "Is a directory", ...).
 bool ReadWholeFile(const std::string& name, std::vector<uint8_t>& data, std::string& error);
-
-// Writes the bytes over the file (the temporary file of the output).  False
-// with the reason in `error`.
-bool WriteWholeFile(const std::string& name, const std::string& bytes, std::string& error);
 
 // The default output of a listing: its directory and base name with ".pdf"
 // in place of its extension (src/MAIN.PRN gives src/MAIN.pdf).
@@ -30,15 +32,22 @@ std::string BaseName(const std::string& path);
 
 // One output being written.  Only one exists at a time.
 struct PdfOutput {
-    std::string target;   // the final path; "-" is standard output
+    std::string target;   // as named; "-" is standard output
+    std::string path;     // where it goes: the target, or the file a link names
     std::string temp;     // the temporary file; "" when none is open
+    int fd;               // open for writing; -1 while none is
+    bool intoPlace;       // written into the target as it is (device, FIFO, ...)
+    int mode;             // permissions of the file put in place
 };
 
-// Checks that the target can be written and creates the temporary file.
+// Checks that the target can be written and, for a file, creates the
+// temporary file.
 bool OpenPdfOutput(PdfOutput& out, const std::string& target, std::string& error);
 
-// Renames the temporary file into place, or copies it to standard output
-// and removes it.
+// Writes bytes of the PDF.  False with the reason in `error`.
+bool WritePdfOutput(PdfOutput& out, const char* data, size_t size, std::string& error);
+
+// Puts the finished PDF in place.
 bool CommitPdfOutput(PdfOutput& out, std::string& error);
 
 // Removes the temporary file, if any.

@@ -1,51 +1,62 @@
-// pagino-pdf: prints a PAGINO listing (a .PRN file, or a whole run collected
-// through PAGINO_PRN) into a PDF, as a dot-matrix printer of 1989 put it on
-// paper.  This file holds the command line and the order of the work:
-// read, check, measure, render into a temporary file, put it in place.
-// Every failure goes through Fail: a message on standard error, no output
-// file, exit code 1.
-#include <cerrno>
+// pagino-pdf: prints PAGINO listings (.PRN files, or a whole run collected
+// through PAGINO_PRN) into one PDF, as a dot-matrix printer of 1989 put
+// them on paper.  This file holds the command line and the order of the
+// work: check, read, measure, set and join, put in place.  Every failure
+// goes through Fail: a message on standard error, no output file, exit
+// code 1.
+#include <cairo.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <new>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
+#include "host/host_fs.h"
+#include "pdf/pdf_document.h"
 #include "pdf/pdf_files.h"
+#include "pdf/pdf_outline.h"
 #include "pdf/pdf_render.h"
 #include "pdf/pdf_scan.h"
 
 namespace {
 
 const char* const kUsageText =
-    "Usage: pagino-pdf [options] [LISTING.PRN]\n"
-    "Prints a PAGINO listing into a PDF, the way a dot-matrix printer would:\n"
+    "Usage: pagino-pdf [options] [LISTING.PRN ...]\n"
+    "Prints PAGINO listings into one PDF, the way a dot-matrix printer would:\n"
     "every form feed starts a page, text between the emphasis sequences is bold.\n"
-    "  pagino-pdf src/MAIN.PRN     writes src/MAIN.pdf\n"
-    "  pagino-pdf < X.PRN > x.pdf  without a file: standard input to standard output\n"
+    "  pagino-pdf src/MAIN.PRN            writes src/MAIN.pdf\n"
+    "  pagino-pdf -o all.pdf A.PRN B.PRN  several listings, one PDF\n"
+    "  pagino-pdf < X.PRN > x.pdf         without a file: standard input to standard output\n"
     "Options:\n"
     "  -o FILE      write FILE (\"-\" is standard output)\n"
     "  -p a4|letter paper size (default a4)\n"
     "  -l landscape|portrait\n"
     "               orientation (default: the one that gives the larger type)\n"
-    "  -e ON,OFF    the emphasis sequences, values separated by blanks, each decimal\n"
-    "               or hexadecimal ending in h (default \"1Bh 45h,1Bh 46h\": ESC E, ESC F)\n"
-    "  -8           bytes 128-255 are Latin-1 (default: code page 437)\n"
+    "  -2           two listing pages side by side on each sheet\n"
+    "  -e ON,OFF    the emphasis sequences, as EMPHASIZE ON and OFF lines give them:\n"
+    "               values separated by blanks, decimal or hexadecimal ending in h\n"
+    "               (default \"1Bh 45h,1Bh 46h\": ESC E, ESC F)\n"
+    "  -c SET       how bytes 128-255 read: utf-8, cp437 or latin1 (default: UTF-8\n"
+    "               for a listing that is valid UTF-8 beyond ASCII, else code page 437)\n"
+    "  -8           the same as -c latin1\n"
     "  -h           show this text\n";
 
 // The choices of the command line.
 struct Options {
-    std::string input;           // "-" for standard input
-    std::string output;          // "" for the default, "-" for standard output
+    std::vector<std::string> inputs;   // "-" for standard input
+    std::string output;                // "" for the default, "-" for standard output
     Paper paper;
     Orientation orientation;
+    int across;                        // listing pages on a sheet
     EmphasisCodes codes;
     Charset charset;
+    bool charsetChosen;                // by -c or -8; else chosen by the listing
 };
 
-PdfOutput output;                // the one output; removed by Fail
+PdfOutput output;                      // the one output; its temporary file removed by Fail
 
 [[noreturn]] void Fail(const std::string& message) {
     DiscardPdfOutput(output);
@@ -82,11 +93,22 @@ void TakeOption(Options& o, int letter, const char* value) {
         else if (SameWord(value, "portrait")) o.orientation = Orientation::Portrait;
         else FailUsage(std::string("-l: unknown orientation \"") + value + "\" (landscape or portrait)");
         break;
+    case '2':
+        o.across = 2;
+        break;
     case 'e':
         if (!ParseEmphasis(value, o.codes, error)) FailUsage(error);
         break;
     case '8':
         o.charset = Charset::Latin1;
+        o.charsetChosen = true;
+        break;
+    case 'c':
+        if (SameWord(value, "utf-8") || SameWord(value, "utf8")) o.charset = Charset::Utf8;
+        else if (SameWord(value, "cp437")) o.charset = Charset::Cp437;
+        else if (SameWord(value, "latin1") || SameWord(value, "latin-1")) o.charset = Charset::Latin1;
+        else FailUsage(std::string("-c: unknown character set \"") + value + "\" (utf-8, cp437 or latin1)");
+        o.charsetChosen = true;
         break;
     case 'h':
         fputs(kUsageText, stdout);
@@ -99,17 +121,93 @@ void TakeOption(Options& o, int letter, const char* value) {
 }
 
 Options ReadOptions(int argc, char** argv) {
-    Options o{"-", "", Paper::A4, Orientation::Automatic, DefaultEmphasis(), Charset::Cp437};
+    Options o{{}, "", Paper::A4, Orientation::Automatic, 1, DefaultEmphasis(), Charset::Cp437, false};
     opterr = 0;
-    for (int letter; (letter = getopt(argc, argv, ":o:p:l:e:8h")) != -1;) TakeOption(o, letter, optarg);
-    if (argc - optind > 1) FailUsage("one listing at a time");
-    if (argc - optind == 1) o.input = argv[optind];
-    if (o.output.empty()) o.output = o.input == "-" ? "-" : DefaultPdfName(o.input);
+    for (int letter; (letter = getopt(argc, argv, ":o:p:l:e:c:82h")) != -1;) TakeOption(o, letter, optarg);
+    for (int i = optind; i < argc; ++i) o.inputs.push_back(argv[i]);
+    if (o.inputs.empty()) o.inputs.push_back("-");
+    int dashes = 0;
+    for (const std::string& in : o.inputs) dashes += in == "-";
+    if (dashes > 1) FailUsage("standard input (\"-\") can be read once only");
+    if (o.output.empty()) {
+        if (o.inputs.size() > 1) FailUsage("several listings make one PDF: name it with -o");
+        o.output = o.inputs[0] == "-" ? "-" : DefaultPdfName(o.inputs[0]);
+    }
     return o;
 }
 
 std::string Shown(const std::string& name) {
     return name == "-" ? "standard input" : name;
+}
+
+// The document's title: the listings' names; for standard input the paths
+// its headers name, or "standard input".
+std::string TitleOf(const Options& o, const std::vector<OutlineEntry>& outline) {
+    std::string title;
+    for (const std::string& in : o.inputs) {
+        std::string name = in == "-" ? "" : AsUtf8(BaseName(in));
+        if (in == "-") {
+            for (const OutlineEntry& e : outline) {
+                if (e.title.find(" - CROSS REFERENCE LISTING") != std::string::npos) continue;
+                name += (name.empty() ? "" : ", ") + e.title;
+            }
+            if (name.empty()) name = "standard input";
+        }
+        title += (title.empty() ? "" : ", ") + name;
+    }
+    return title;
+}
+
+int Run(int argc, char** argv) {
+    Options o = ReadOptions(argc, argv);
+    std::string outName = o.output == "-" ? "standard output" : o.output;
+    if (o.output == "-" && isatty(1)) FailUsage("standard output is a terminal: name a file with -o");
+    for (const std::string& in : o.inputs) {
+        if (in != "-" && o.output != "-" && SameFile(in, o.output)) {
+            FailUsage("the output " + o.output + " is the listing " + in + " itself");
+        }
+    }
+    std::string error = CheckFonts();
+    if (!error.empty()) Fail(error);
+
+    // Every listing read; then measured, each checked on its own.
+    std::vector<uint8_t> data;
+    std::vector<size_t> starts;
+    for (const std::string& in : o.inputs) {
+        starts.push_back(data.size());
+        if (!ReadWholeFile(in, data, error)) Fail("cannot read " + Shown(in) + ": " + error);
+    }
+    starts.push_back(data.size());
+    if (!o.charsetChosen && IsUtf8Listing(data.data(), data.size())) o.charset = Charset::Utf8;
+    ListingShape shape;
+    for (size_t i = 0; i < o.inputs.size(); ++i) {
+        FileCounts counts = MeasureListing(data.data(), starts[i], starts[i + 1], o.charset, o.codes, shape);
+        std::string fault = ListingFault(data.data() + starts[i], starts[i + 1] - starts[i], counts);
+        if (!fault.empty()) Fail(Shown(o.inputs[i]) + " " + fault);
+    }
+
+    DocumentInfo info;
+    info.outline = ReadOutline(data.data(), data.size(), shape.sheets, o.charset);
+    info.title = TitleOf(o, info.outline);
+    info.seconds = HostRunSeconds();
+    FontSet* fonts = ChooseFonts(shape);
+    RenderJob job{data.data(), data.size(), o.charset, &o.codes, &shape,
+                  ChooseLayout(shape, o.paper, o.orientation, o.across, MeasureFont()), fonts};
+
+    if (!OpenPdfOutput(output, o.output, error)) Fail("cannot write " + outName + ": " + error);
+    std::string writeError;
+    PdfWriter write = [&writeError](const char* bytes, size_t size) {
+        return WritePdfOutput(output, bytes, size, writeError);
+    };
+    error = WriteDocument(job, info, ThreadsWanted(), write);
+    FreeFonts(fonts);
+    // Every cairo object is gone: let cairo and its fonts free their caches,
+    // so that a leak checker sees no memory left behind.
+    cairo_debug_reset_static_data();
+    if (!writeError.empty()) Fail("cannot write " + outName + ": " + writeError);
+    if (!error.empty()) Fail("cannot make the PDF: " + error);
+    if (!CommitPdfOutput(output, error)) Fail("cannot write " + outName + ": " + error);
+    return 0;
 }
 
 }  // namespace
@@ -136,25 +234,9 @@ extern "C" const char* __lsan_default_options() {
 
 int main(int argc, char** argv) {
     signal(SIGPIPE, SIG_IGN);
-    Options o = ReadOptions(argc, argv);
-    std::string outName = o.output == "-" ? "standard output" : o.output;
-    if (o.output == "-" && isatty(1)) FailUsage("standard output is a terminal: name a file with -o");
-    if (o.input != "-" && o.output != "-" && SameFile(o.input, o.output)) {
-        FailUsage("the output " + o.output + " is the listing itself");
+    try {
+        return Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        Fail("out of memory");
     }
-
-    std::vector<uint8_t> data;
-    std::string error;
-    if (!ReadWholeFile(o.input, data, error)) Fail("cannot read " + Shown(o.input) + ": " + error);
-    ListingShape shape = MeasureListing(data.data(), data.size(), o.charset, o.codes);
-    std::string fault = ListingFault(data.data(), data.size(), shape);
-    if (!fault.empty()) Fail(Shown(o.input) + " " + fault);
-
-    if (!OpenPdfOutput(output, o.output, error)) Fail("cannot write " + outName + ": " + error);
-    RenderJob job{data.data(), data.size(), o.charset, &o.codes, &shape, o.paper, o.orientation,
-                  o.input == "-" ? "standard input" : AsUtf8(BaseName(o.input)), output.temp};
-    error = RenderListing(job);
-    if (!error.empty()) Fail("cannot write " + outName + ": " + error);
-    if (!CommitPdfOutput(output, error)) Fail("cannot write " + outName + ": " + error);
-    return 0;
 }

@@ -1,66 +1,74 @@
 // The page layout and the cairo drawing of a listing: fonts through the
 // toy font API, every printed character placed by its glyph index in its
-// own cell, one cairo_show_glyphs call for each weight on each page; page
-// ranges of a long listing set on threads of their own and joined.
+// own cell, one cairo_show_glyphs call for each weight on each page (or
+// for each few thousand characters of it).
 #include "pdf/pdf_render.h"
 
+#include <cairo-ft.h>
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <ctime>
-#include <system_error>
-#include <thread>
+#include <cstring>
+#include <map>
+#include <unordered_map>
 #include <vector>
-
-#include "pdf/pdf_files.h"
-#include "pdf/pdf_join.h"
 
 namespace {
 
 const double kMargin = 72.0 * 10.0 / 25.4;   // 10 mm
 const int kMinColumns = 132;                 // a listing's default page width
 const char* const kFamily = "DejaVu Sans Mono";
-const size_t kPagesPerPart = 32;             // the fewest pages worth a thread
-const unsigned kMaxParts = 8;
+const size_t kRunLimit = 4096;               // characters of one face held before they are drawn
+const int kFirstFallback = 2;                // faces 0 and 1: DejaVu Sans Mono plain and bold
 
-// One weight of the type: the font and the glyph of every byte.
-struct Typeface {
-    cairo_scaled_font_t* font;   // a reference of our own
-    unsigned long glyph[256];    // index of each Glyph byte's character
-    unsigned long space;         // index of the blank
+// Where a character's glyph is: the face and the glyph's index in it.
+struct GlyphRef {
+    int face;
+    unsigned long index;
 };
 
-// The characters of one weight on the page being set.
+// One face of the type on a surface.
+struct Typeface {
+    cairo_scaled_font_t* font;   // a reference of our own; nullptr until used
+};
+
+// The characters of one face waiting to be drawn.
 struct GlyphRun {
     std::vector<cairo_glyph_t> glyphs;
-    int line;                    // of the last one added; -1 when none on the page
-    int column;                  // of the last one added
+    int line = -1;               // of the last one added; -1 when none
+    int nextColumn = 0;          // behind the last one added
 };
 
-// One cairo surface and what is drawn on it: the whole listing, or a page
-// range of it.
+// One cairo surface and what is drawn on it.
 struct Sheet {
     cairo_surface_t* surface;
     cairo_t* cr;
+    const RenderJob* job;
     PageLayout layout;
-    Typeface plain;
-    Typeface bold;
-    GlyphRun plainRun;
-    GlyphRun boldRun;
-    int lastLine;                // of the last character set on the page; -1 when none
-    bool lastBold;               // its weight
+    double left;                 // of column 0 of the sheet being drawn
+    std::vector<Typeface> faces; // plain, bold, then each fallback font of the font set
+                                 // twice: for one column and for two
+    std::vector<GlyphRun> runs;  // one for each face
+    unsigned long ascii[2][128]; // the glyphs of the characters below 128, plain and bold
+    unsigned long space[2];
+    std::unordered_map<uint32_t, GlyphRef> found[2];   // the others, as they are met
+    int lastLine;                // of the last character set; -1 when none
+    int lastFace;                // its face
 };
 
-// A page range to set on a thread: from a form feed up to the next part's.
-struct Part {
-    PageMark from;
-    size_t to;                   // end of the range in the listing
-    int index;                   // from 0
-    std::string pdf;             // the part's PDF, written by cairo
-    std::string fault;           // "" or what went wrong
+}  // namespace
+
+// The fonts of a document beyond DejaVu Sans Mono: for every character it
+// prints that DejaVu Sans Mono lacks, the font fontconfig ranks first among
+// those that have it.  Made once, shared by every range.
+struct FontSet {
+    std::vector<cairo_font_face_t*> faces;              // the fallback fonts, in the order first needed
+    std::unordered_map<uint32_t, int> fallback[2];      // character to face, plain and bold
 };
+
+namespace {
 
 void PaperSize(Paper paper, double& shortSide, double& longSide) {
     if (paper == Paper::Letter) {
@@ -72,9 +80,9 @@ void PaperSize(Paper paper, double& shortSide, double& longSide) {
     }
 }
 
-// The largest type that fits `columns` x `lines` on the paper.
-double FitSize(double width, double height, int columns, int lines, const FontProportions& font) {
-    double byWidth = (width - 2 * kMargin) / (columns * font.advance);
+// The largest type that fits `across` blocks of `columns` x `lines`.
+double FitSize(double width, double height, int across, int columns, int lines, const FontProportions& font) {
+    double byWidth = (width - 2 * kMargin - (across - 1) * kMargin) / (across * columns * font.advance);
     double byHeight = (height - 2 * kMargin) / (lines * font.height);
     return std::min(byWidth, byHeight);
 }
@@ -92,19 +100,185 @@ unsigned long GlyphOf(cairo_scaled_font_t* font, const std::string& text) {
     return index;
 }
 
-void LoadTypeface(Sheet& sh, cairo_font_weight_t weight, Charset charset, Typeface& face) {
+cairo_scaled_font_t* LoadFace(Sheet& sh, cairo_font_weight_t weight) {
     cairo_select_font_face(sh.cr, kFamily, CAIRO_FONT_SLANT_NORMAL, weight);
     cairo_set_font_size(sh.cr, sh.layout.fontSize);
-    face.font = cairo_scaled_font_reference(cairo_get_scaled_font(sh.cr));
-    const ByteClass* classes = ByteClasses(charset);
-    for (int b = 0; b < 256; ++b) {
-        bool prints = classes[b] == ByteClass::Glyph;
-        face.glyph[b] = prints ? GlyphOf(face.font, Utf8(CodePoint(charset, static_cast<uint8_t>(b)))) : 0;
-    }
-    face.space = GlyphOf(face.font, " ");
+    return cairo_scaled_font_reference(cairo_get_scaled_font(sh.cr));
 }
 
-// The font's proportions as a PDF surface sees them (no hinting there).
+// A fallback font's face on the surface: its type size, and its width
+// scaled so that the first character set in it (in the primer's order, the
+// same in every range) fills its `cells` columns, as every character of
+// DejaVu Sans Mono fills one.
+cairo_scaled_font_t* LoadFallback(Sheet& sh, cairo_font_face_t* face, uint32_t code, int cells) {
+    cairo_matrix_t size, identity;
+    cairo_scaled_font_get_font_matrix(sh.faces[0].font, &size);
+    cairo_matrix_init_identity(&identity);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_scaled_font_t* probe = cairo_scaled_font_create(face, &size, &identity, options);
+    cairo_glyph_t glyph{GlyphOf(probe, Utf8(code)), 0, 0};
+    cairo_text_extents_t extents;
+    cairo_scaled_font_glyph_extents(probe, &glyph, 1, &extents);
+    cairo_scaled_font_destroy(probe);
+    if (extents.x_advance > 0) cairo_matrix_scale(&size, cells * sh.layout.advance / extents.x_advance, 1.0);
+    cairo_scaled_font_t* font = cairo_scaled_font_create(face, &size, &identity, options);
+    cairo_font_options_destroy(options);
+    return font;
+}
+
+// The face and glyph of a character in a weight.  A fallback font has two
+// faces on the surface: for characters of one column and of two.
+GlyphRef Resolve(Sheet& sh, uint32_t code, int width, int weight) {
+    if (code < 128) return GlyphRef{weight, sh.ascii[weight][code]};
+    auto known = sh.found[weight].find(code);
+    if (known != sh.found[weight].end()) return known->second;
+    GlyphRef ref{weight, 0};
+    auto other = sh.job->fonts->fallback[weight].find(code);
+    if (other != sh.job->fonts->fallback[weight].end()) {
+        ref.face = kFirstFallback + 2 * other->second + (width == 2 ? 1 : 0);
+        Typeface& face = sh.faces[static_cast<size_t>(ref.face)];
+        if (face.font == nullptr) {
+            face.font = LoadFallback(sh, sh.job->fonts->faces[static_cast<size_t>(other->second)], code,
+                                     width == 2 ? 2 : 1);
+        }
+        ref.index = GlyphOf(face.font, Utf8(code));
+    } else {
+        ref.index = GlyphOf(sh.faces[static_cast<size_t>(weight)].font, Utf8(code));
+    }
+    sh.found[weight].emplace(code, ref);
+    return ref;
+}
+
+void PushGlyph(GlyphRun& run, unsigned long index, double x, double y) {
+    cairo_glyph_t g;
+    g.index = index;
+    g.x = x;
+    g.y = y;
+    run.glyphs.push_back(g);
+}
+
+void FlushRun(Sheet& sh, size_t face) {
+    GlyphRun& run = sh.runs[face];
+    if (!run.glyphs.empty()) {
+        cairo_set_scaled_font(sh.cr, sh.faces[face].font);
+        cairo_show_glyphs(sh.cr, run.glyphs.data(), static_cast<int>(run.glyphs.size()));
+        run.glyphs.clear();
+    }
+    run.line = -1;
+}
+
+void AddChar(Sheet& sh, const PrintedChar& c) {
+    int weight = c.bold ? 1 : 0;
+    GlyphRef g = Resolve(sh, c.code, c.width, weight);
+    GlyphRun& run = sh.runs[static_cast<size_t>(g.face)];
+    const PageLayout& l = sh.layout;
+    double y = l.top + c.line * l.pitch + l.baseline;
+    // The blanks between two characters of one weight on one line go in as
+    // spaces: the text then holds real blanks, and the PDF fewer positions.
+    if (g.face < kFirstFallback && run.line == c.line && sh.lastLine == c.line && sh.lastFace == g.face) {
+        for (int column = run.nextColumn; column < c.column; ++column) {
+            PushGlyph(run, sh.space[weight], sh.left + column * l.advance, y);
+        }
+    }
+    PushGlyph(run, g.index, sh.left + c.column * l.advance, y);
+    // A combining mark, set on the character before it, moves nothing on.
+    run.nextColumn = run.line == c.line ? std::max(run.nextColumn, c.column + c.width) : c.column + c.width;
+    run.line = sh.lastLine = c.line;
+    sh.lastFace = g.face;
+    if (run.glyphs.size() >= kRunLimit) {
+        int line = run.line, next = run.nextColumn;
+        FlushRun(sh, static_cast<size_t>(g.face));
+        run.line = line;
+        run.nextColumn = next;
+    }
+}
+
+void EndSheet(Sheet& sh) {
+    for (size_t face = 0; face < sh.runs.size(); ++face) FlushRun(sh, face);
+    sh.lastLine = -1;
+}
+
+// The characters of one sheet of the listing, from its mark to its end.
+void DrawSheet(Sheet& sh, const RenderJob& job, const SheetMark& mark) {
+    PrinterScan scan;
+    StartScan(scan, job.data, 0, job.size, job.charset, *job.codes);
+    ScanSheet(scan, mark);
+    PrintedChar printed;
+    for (ScanMark m; (m = NextMark(scan, printed)) != ScanMark::End;) {
+        if (m == ScanMark::Char) AddChar(sh, printed);
+    }
+    EndSheet(sh);
+}
+
+// The primer: for each weight the listing prints in, plain first, the blank
+// and every character it prints in that weight, in the order of their code
+// points, each in its own face.
+void DrawPrimer(Sheet& sh, const ListingShape& shape) {
+    const PageLayout& l = sh.layout;
+    for (int weight = 0; weight < 2; ++weight) {
+        std::vector<uint32_t> codes;
+        for (uint32_t code = 0; code < 256; ++code) {
+            if (shape.usedLow[weight][code]) codes.push_back(code);
+        }
+        codes.insert(codes.end(), shape.usedHigh[weight].begin(), shape.usedHigh[weight].end());
+        if (codes.empty()) continue;
+        double y = l.top + weight * l.pitch + l.baseline;
+        PushGlyph(sh.runs[static_cast<size_t>(weight)], sh.space[weight], l.left, y);
+        int column = 0;
+        for (uint32_t code : codes) {
+            GlyphRef g = Resolve(sh, code, CharWidth(code), weight);
+            PushGlyph(sh.runs[static_cast<size_t>(g.face)], g.index, l.left + ++column % kMinColumns * l.advance, y);
+        }
+        EndSheet(sh);
+    }
+    cairo_show_page(sh.cr);
+}
+
+cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+std::string CairoFault(cairo_status_t status) {
+    return std::string("cairo: ") + cairo_status_to_string(status);
+}
+
+// DejaVu Sans Mono in the weight, as fontconfig is asked for it.
+FcPattern* FamilyPattern(int weight) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(kFamily));
+    FcPatternAddInteger(pattern, FC_WEIGHT, weight);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    return pattern;
+}
+
+bool FamilyFound(int weight) {
+    FcPattern* pattern = FamilyPattern(weight);
+    FcResult result;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    bool found = false;
+    if (match != nullptr) {
+        FcChar8* family = nullptr;
+        int got = 0;
+        found = FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
+                strcmp(reinterpret_cast<const char*>(family), kFamily) == 0 &&
+                FcPatternGetInteger(match, FC_WEIGHT, 0, &got) == FcResultMatch && got == weight;
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return found;
+}
+
+}  // namespace
+
+std::string CheckFonts() {
+    if (FamilyFound(FC_WEIGHT_REGULAR) && FamilyFound(FC_WEIGHT_BOLD)) return "";
+    return std::string("the font ") + kFamily +
+           " (regular and bold) is not installed; install it, on Debian or Ubuntu with "
+           "\"apt-get install fonts-dejavu-core\"";
+}
+
 FontProportions MeasureFont() {
     cairo_surface_t* scratch = cairo_pdf_surface_create_for_stream(nullptr, nullptr, 100, 100);
     cairo_t* cr = cairo_create(scratch);
@@ -124,234 +298,128 @@ FontProportions MeasureFont() {
     return font;
 }
 
-// Title, creator, and a creation date fixed by SOURCE_DATE_EPOCH when it
-// holds a plain number, so that the same listing gives the same file.
-void SetMetadata(cairo_surface_t* surface, const RenderJob& job) {
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, job.title.c_str());
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "pagino-pdf");
-    const char* epoch = getenv("SOURCE_DATE_EPOCH");
-    if (epoch == nullptr || *epoch == '\0') return;
-    for (const char* p = epoch; *p != '\0'; ++p) {
-        if (*p < '0' || *p > '9') return;
-    }
-    time_t when = static_cast<time_t>(strtoll(epoch, nullptr, 10));
-    struct tm utc;
-    char text[32];
-    if (gmtime_r(&when, &utc) == nullptr || strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc) == 0) return;
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATE_DATE, text);
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_MOD_DATE, text);
-}
-
-cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned int length) {
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
-}
-
-// Font options that change nothing in a PDF but make the font a cache entry
-// of this part's own, so that the parts do not wait on one font's lock.
-void SetPartFontOptions(cairo_t* cr, int index) {
-    static const cairo_subpixel_order_t orders[] = {CAIRO_SUBPIXEL_ORDER_DEFAULT, CAIRO_SUBPIXEL_ORDER_RGB,
-                                                    CAIRO_SUBPIXEL_ORDER_BGR, CAIRO_SUBPIXEL_ORDER_VRGB,
-                                                    CAIRO_SUBPIXEL_ORDER_VBGR};
-    static const cairo_antialias_t modes[] = {CAIRO_ANTIALIAS_DEFAULT, CAIRO_ANTIALIAS_FAST, CAIRO_ANTIALIAS_GOOD,
-                                              CAIRO_ANTIALIAS_BEST};
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_subpixel_order(options, orders[index % 5]);
-    cairo_font_options_set_antialias(options, modes[index / 5 % 4]);
-    cairo_set_font_options(cr, options);
-    cairo_font_options_destroy(options);
-}
-
-// The sheet on a new surface: "" or the cairo error.
-std::string OpenSheet(Sheet& sh, cairo_surface_t* surface, const RenderJob& job, const PageLayout& layout, int index) {
-    sh.surface = surface;
-    sh.cr = cairo_create(surface);
-    sh.layout = layout;
-    sh.plain.font = nullptr;
-    sh.bold.font = nullptr;
-    sh.plainRun.line = sh.boldRun.line = -1;
-    sh.lastLine = -1;
-    sh.lastBold = false;
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return cairo_status_to_string(cairo_surface_status(surface));
-    cairo_pdf_surface_restrict_to_version(surface, CAIRO_PDF_VERSION_1_4);
-    cairo_pdf_surface_set_size(surface, layout.width, layout.height);
-    SetMetadata(surface, job);
-    SetPartFontOptions(sh.cr, index);
-    LoadTypeface(sh, CAIRO_FONT_WEIGHT_NORMAL, job.charset, sh.plain);
-    LoadTypeface(sh, CAIRO_FONT_WEIGHT_BOLD, job.charset, sh.bold);
-    cairo_set_source_rgb(sh.cr, 0, 0, 0);
-    return "";
-}
-
-// Finishes the surface and lets everything go: "" or the cairo error.
-std::string CloseSheet(Sheet& sh) {
-    std::string fault;
-    if (cairo_status(sh.cr) != CAIRO_STATUS_SUCCESS) fault = cairo_status_to_string(cairo_status(sh.cr));
-    cairo_surface_finish(sh.surface);
-    if (fault.empty() && cairo_surface_status(sh.surface) != CAIRO_STATUS_SUCCESS) {
-        fault = cairo_status_to_string(cairo_surface_status(sh.surface));
-    }
-    if (sh.plain.font != nullptr) cairo_scaled_font_destroy(sh.plain.font);
-    if (sh.bold.font != nullptr) cairo_scaled_font_destroy(sh.bold.font);
-    cairo_destroy(sh.cr);
-    cairo_surface_destroy(sh.surface);
-    return fault;
-}
-
-void PushGlyph(GlyphRun& run, unsigned long index, double x, double y) {
-    cairo_glyph_t g;
-    g.index = index;
-    g.x = x;
-    g.y = y;
-    run.glyphs.push_back(g);
-}
-
-void AddChar(Sheet& sh, const PrintedChar& c) {
-    GlyphRun& run = c.bold ? sh.boldRun : sh.plainRun;
-    const Typeface& face = c.bold ? sh.bold : sh.plain;
-    const PageLayout& l = sh.layout;
-    double y = l.top + c.line * l.pitch + l.baseline;
-    // The blanks between two characters of one weight on one line go in as
-    // spaces: the text then holds real blanks, and the PDF fewer positions.
-    if (run.line == c.line && sh.lastLine == c.line && sh.lastBold == c.bold) {
-        for (int column = run.column + 1; column < c.column; ++column) {
-            PushGlyph(run, face.space, l.left + column * l.advance, y);
-        }
-    }
-    PushGlyph(run, face.glyph[c.byte], l.left + c.column * l.advance, y);
-    run.line = sh.lastLine = c.line;
-    run.column = c.column;
-    sh.lastBold = c.bold;
-}
-
-void FlushRun(Sheet& sh, GlyphRun& run, const Typeface& face) {
-    if (!run.glyphs.empty()) {
-        cairo_set_scaled_font(sh.cr, face.font);
-        cairo_show_glyphs(sh.cr, run.glyphs.data(), static_cast<int>(run.glyphs.size()));
-        run.glyphs.clear();
-    }
-    run.line = -1;
-}
-
-void ShowPage(Sheet& sh) {
-    FlushRun(sh, sh.plainRun, sh.plain);
-    FlushRun(sh, sh.boldRun, sh.bold);
-    sh.lastLine = -1;
-    cairo_show_page(sh.cr);
-}
-
-// Every page of the range: begun by its form feed, shown at the next one
-// or at the end.
-void DrawPages(Sheet& sh, const RenderJob& job, const PageMark& from, size_t to) {
-    PrinterScan scan;
-    StartScan(scan, job.data, job.size, job.charset, *job.codes);
-    ScanRange(scan, from, to);
-    PrintedChar printed;
-    long pages = 0;
-    for (ScanMark mark; (mark = NextMark(scan, printed)) != ScanMark::End;) {
-        if (mark == ScanMark::Char) AddChar(sh, printed);
-        else if (pages++ > 0) ShowPage(sh);
-    }
-    if (pages > 0) ShowPage(sh);
-}
-
-std::string DrawToFile(const RenderJob& job, const PageLayout& layout) {
-    Sheet sh;
-    double shortSide, longSide;
-    PaperSize(job.paper, shortSide, longSide);
-    std::string fault = OpenSheet(sh, cairo_pdf_surface_create(job.pdfPath.c_str(), shortSide, longSide), job, layout, 0);
-    if (fault.empty()) DrawPages(sh, job, job.shape->pageMarks.front(), job.size);
-    std::string closing = CloseSheet(sh);
-    return fault.empty() ? closing : fault;
-}
-
-void DrawPart(const RenderJob& job, const PageLayout& layout, Part& part) {
-    Sheet sh;
-    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(AppendToString, &part.pdf, layout.width, layout.height);
-    part.fault = OpenSheet(sh, surface, job, layout, part.index);
-    if (part.fault.empty()) DrawPages(sh, job, part.from, part.to);
-    std::string closing = CloseSheet(sh);
-    if (part.fault.empty()) part.fault = closing;
-}
-
-// The ranges: as many as the threads allow and the pages are worth, split
-// where the bytes are shared about evenly.
-std::vector<Part> SplitParts(const RenderJob& job) {
-    const std::vector<PageMark>& marks = job.shape->pageMarks;
-    unsigned threads = std::thread::hardware_concurrency();
-    const char* cap = getenv("PAGINO_PDF_THREADS");
-    if (cap != nullptr && atoi(cap) > 0) threads = static_cast<unsigned>(atoi(cap));
-    size_t count = std::min<size_t>({std::max(threads, 1u), kMaxParts, std::max<size_t>(marks.size() / kPagesPerPart, 1)});
-    std::vector<Part> parts;
-    size_t page = 0;
-    for (size_t k = 0; k < count; ++k) {
-        size_t endByte = job.size * (k + 1) / count;
-        size_t next = page + 1;
-        while (next < marks.size() && marks[next].pos < endByte) ++next;
-        if (k + 1 == count) next = marks.size();
-        parts.push_back(Part{marks[page], next < marks.size() ? marks[next].pos : job.size, static_cast<int>(k), "", ""});
-        page = next;
-        if (page >= marks.size()) break;
-    }
-    return parts;
-}
-
-}  // namespace
-
-PageLayout ChooseLayout(const ListingShape& shape, Paper paper, Orientation orientation, const FontProportions& font) {
+PageLayout ChooseLayout(const ListingShape& shape, Paper paper, Orientation orientation, int across,
+                        const FontProportions& font) {
     int columns = std::max(shape.columns, kMinColumns);
     int lines = std::max(shape.lines, 1);
     double shortSide, longSide;
     PaperSize(paper, shortSide, longSide);
-    double portrait = FitSize(shortSide, longSide, columns, lines, font);
-    double landscape = FitSize(longSide, shortSide, columns, lines, font);
+    double portrait = FitSize(shortSide, longSide, across, columns, lines, font);
+    double landscape = FitSize(longSide, shortSide, across, columns, lines, font);
     PageLayout l;
     l.landscape = orientation == Orientation::Landscape ||
                   (orientation == Orientation::Automatic && landscape > portrait);
+    l.across = across;
     l.width = l.landscape ? longSide : shortSide;
     l.height = l.landscape ? shortSide : longSide;
     l.fontSize = l.landscape ? landscape : portrait;
     l.advance = font.advance * l.fontSize;
     l.pitch = font.height * l.fontSize;
     l.baseline = font.ascent * l.fontSize;
-    l.left = (l.width - columns * l.advance) / 2;
+    double block = columns * l.advance;
+    l.sheetStep = block + kMargin;
+    l.left = (l.width - across * block - (across - 1) * kMargin) / 2;
     l.top = kMargin;
     return l;
 }
 
-namespace {
-
-// The listing in one piece, or in parts set side by side and joined.
-std::string SetListing(const RenderJob& job) {
-    PageLayout layout = ChooseLayout(*job.shape, job.paper, job.orientation, MeasureFont());
-    std::vector<Part> parts = SplitParts(job);
-    if (parts.size() == 1) return DrawToFile(job, layout);
-    std::vector<std::thread> threads;
-    for (Part& part : parts) {
-        try {
-            threads.emplace_back(DrawPart, std::cref(job), std::cref(layout), std::ref(part));
-        } catch (const std::system_error&) {
-            DrawPart(job, layout, part);   // no thread to be had: set it here
-        }
-    }
-    for (std::thread& t : threads) t.join();
-    std::vector<std::string> pdfs;
-    for (Part& part : parts) {
-        if (!part.fault.empty()) return part.fault;
-        pdfs.push_back(std::move(part.pdf));
-    }
-    std::string joined, error;
-    if (!JoinPdfParts(pdfs, joined)) return DrawToFile(job, layout);
-    if (!WriteWholeFile(job.pdfPath, joined, error)) return error;
-    return "";
+size_t PageCount(const RenderJob& job) {
+    size_t across = static_cast<size_t>(job.layout.across);
+    return (job.shape->sheets.size() + across - 1) / across;
 }
 
-}  // namespace
-
-std::string RenderListing(const RenderJob& job) {
-    std::string fault = SetListing(job);
-    // Every cairo object is gone: let cairo and its fonts free their caches,
-    // so that a leak checker sees no memory left behind.
-    cairo_debug_reset_static_data();
+std::string RenderPages(const RenderJob& job, size_t first, size_t count, std::string& pdf) {
+    Sheet sh;
+    const PageLayout& l = job.layout;
+    sh.surface = cairo_pdf_surface_create_for_stream(AppendToString, &pdf, l.width, l.height);
+    sh.cr = cairo_create(sh.surface);
+    sh.job = &job;
+    sh.layout = l;
+    sh.left = l.left;
+    sh.faces.assign(kFirstFallback + 2 * job.fonts->faces.size(), Typeface{nullptr});
+    sh.runs.resize(sh.faces.size());
+    sh.lastLine = -1;
+    sh.lastFace = 0;
+    std::string fault;
+    if (cairo_surface_status(sh.surface) != CAIRO_STATUS_SUCCESS) fault = CairoFault(cairo_surface_status(sh.surface));
+    if (fault.empty()) {
+        sh.faces[0].font = LoadFace(sh, CAIRO_FONT_WEIGHT_NORMAL);
+        sh.faces[1].font = LoadFace(sh, CAIRO_FONT_WEIGHT_BOLD);
+        for (int weight = 0; weight < 2; ++weight) {
+            for (int code = 0; code < 128; ++code) {
+                bool prints = ByteClasses(job.charset)[code] == ByteClass::Glyph;
+                sh.ascii[weight][code] = prints ? GlyphOf(sh.faces[weight].font, std::string(1, static_cast<char>(code))) : 0;
+            }
+            sh.space[weight] = GlyphOf(sh.faces[weight].font, " ");
+        }
+        cairo_set_source_rgb(sh.cr, 0, 0, 0);
+        DrawPrimer(sh, *job.shape);
+        const std::vector<SheetMark>& sheets = job.shape->sheets;
+        for (size_t page = first; page < first + count; ++page) {
+            for (int k = 0; k < l.across; ++k) {
+                size_t index = page * static_cast<size_t>(l.across) + static_cast<size_t>(k);
+                if (index >= sheets.size()) break;
+                sh.left = l.left + k * l.sheetStep;
+                DrawSheet(sh, job, sheets[index]);
+            }
+            cairo_show_page(sh.cr);
+            if (cairo_status(sh.cr) != CAIRO_STATUS_SUCCESS) break;
+        }
+        if (cairo_status(sh.cr) != CAIRO_STATUS_SUCCESS) fault = CairoFault(cairo_status(sh.cr));
+    }
+    cairo_surface_finish(sh.surface);
+    if (fault.empty() && cairo_surface_status(sh.surface) != CAIRO_STATUS_SUCCESS) {
+        fault = CairoFault(cairo_surface_status(sh.surface));
+    }
+    for (Typeface& face : sh.faces) {
+        if (face.font != nullptr) cairo_scaled_font_destroy(face.font);
+    }
+    cairo_destroy(sh.cr);
+    cairo_surface_destroy(sh.surface);
     return fault;
+}
+
+FontSet* ChooseFonts(const ListingShape& shape) {
+    FontSet* set = new FontSet;
+    for (int weight = 0; weight < 2; ++weight) {
+        std::vector<uint32_t> codes;
+        for (uint32_t code = 128; code < 256; ++code) {
+            if (shape.usedLow[weight][code]) codes.push_back(code);
+        }
+        codes.insert(codes.end(), shape.usedHigh[weight].begin(), shape.usedHigh[weight].end());
+        if (codes.empty()) continue;
+        FcPattern* pattern = FamilyPattern(weight == 0 ? FC_WEIGHT_REGULAR : FC_WEIGHT_BOLD);
+        FcResult result;
+        FcFontSet* ranked = FcFontSort(nullptr, pattern, FcTrue, nullptr, &result);
+        // The fonts of the ranking in use so far, by their place in it.
+        std::map<int, int> faceOf;
+        for (uint32_t code : codes) {
+            for (int i = 0; ranked != nullptr && i < ranked->nfont; ++i) {
+                FcCharSet* chars = nullptr;
+                if (FcPatternGetCharSet(ranked->fonts[i], FC_CHARSET, 0, &chars) != FcResultMatch ||
+                    !FcCharSetHasChar(chars, code)) {
+                    continue;
+                }
+                if (i == 0) break;   // DejaVu Sans Mono itself has it
+                auto known = faceOf.find(i);
+                if (known == faceOf.end()) {
+                    FcPattern* ready = FcFontRenderPrepare(nullptr, pattern, ranked->fonts[i]);
+                    set->faces.push_back(cairo_ft_font_face_create_for_pattern(ready));
+                    FcPatternDestroy(ready);
+                    known = faceOf.emplace(i, static_cast<int>(set->faces.size() - 1)).first;
+                }
+                set->fallback[weight].emplace(code, known->second);
+                break;
+            }
+        }
+        if (ranked != nullptr) FcFontSetDestroy(ranked);
+        FcPatternDestroy(pattern);
+    }
+    return set;
+}
+
+void FreeFonts(FontSet* set) {
+    if (set == nullptr) return;
+    for (cairo_font_face_t* face : set->faces) cairo_font_face_destroy(face);
+    delete set;
 }

@@ -1,18 +1,25 @@
-// Setting a listing on PDF pages with cairo: the page layout (paper,
-// orientation, type size) and the drawing of every printed character.
+// Setting sheets of a listing on PDF pages with cairo: the page layout
+// (paper, orientation, type size, one or two sheets across) and the drawing
+// of every printed character.
 //
 // Layout rule: every page of the document has the same paper and type.
-// The type is DejaVu Sans Mono (bold for emphasis), one byte one column,
+// The type is DejaVu Sans Mono (bold for emphasis), one character a column
+// (two for a wide one), a character it lacks taken from the font fontconfig
+// ranks next among those that have it, scaled across to fill its columns;
 // at the largest size that fits the listing's widest line (132 columns at
-// least, the default page width of a listing) and its longest page within
-// 10 mm margins, lines set at the font's own height so that box drawing
-// characters join.  Without -l the orientation is the one that gives the
-// larger type; on a tie, portrait.  The text block is centred across the
-// page and starts at the top margin.
+// least, the default page width of a listing) and its longest sheet within
+// 10 mm margins, `across` sheets side by side with 10 mm between them, lines
+// set at the font's own height so that box drawing characters join.
+// Without -l the orientation is the one that gives the larger type; on a
+// tie, portrait.  The text block is centred across the page and starts at
+// the top margin.
 //
-// A long listing is set in page ranges side by side, one thread and one
-// cairo PDF surface each, and the parts are joined (pdf_join.h); the
-// environment variable PAGINO_PDF_THREADS caps the threads (1: one piece).
+// A range of pages is set on a cairo PDF surface of its own, so that ranges
+// can be set side by side (pdf_document.h joins them).  Every range opens
+// with a primer page, which the join leaves out: it shows each character
+// the whole listing prints, in each weight it prints in, in one fixed
+// order, so that every range embeds the same font subsets and the join
+// keeps one of each.
 #pragma once
 
 #include <cstddef>
@@ -44,29 +51,48 @@ struct PageLayout {
     double width;        // of the paper as oriented
     double height;
     bool landscape;
+    int across;          // sheets side by side on a page: 1 or 2
     double fontSize;     // of the type
-    double left;         // of column 0
+    double left;         // of column 0 of the first sheet
+    double sheetStep;    // from one sheet's column 0 to the next one's
     double top;          // of line 0
     double advance;      // one column
     double pitch;        // one line
     double baseline;     // below the top of a line
 };
 
-PageLayout ChooseLayout(const ListingShape& shape, Paper paper, Orientation orientation, const FontProportions& font);
+PageLayout ChooseLayout(const ListingShape& shape, Paper paper, Orientation orientation, int across,
+                        const FontProportions& font);
 
-// What RenderListing is to set, and where.
+// "" when fontconfig finds DejaVu Sans Mono, plain and bold; else the
+// message that says what to install.
+std::string CheckFonts();
+
+// The font's proportions as a PDF surface sees them (no hinting there).
+FontProportions MeasureFont();
+
+// The fonts that have what DejaVu Sans Mono lacks.
+struct FontSet;
+
+// The fonts for every character the listing prints, found through
+// fontconfig; FreeFonts lets them go.
+FontSet* ChooseFonts(const ListingShape& shape);
+void FreeFonts(FontSet* set);
+
+// What is to be set: the listing and how.
 struct RenderJob {
-    const uint8_t* data;         // the listing, already checked by ListingFault
+    const uint8_t* data;         // the listing, every file of it
     size_t size;
     Charset charset;
     const EmphasisCodes* codes;
     const ListingShape* shape;   // from MeasureListing on the same bytes
-    Paper paper;
-    Orientation orientation;
-    std::string title;           // the document title (the listing's name)
-    std::string pdfPath;         // the file to write
+    PageLayout layout;
+    const FontSet* fonts;        // from ChooseFonts on the same shape
 };
 
-// Writes the PDF: one page for each form feed.  "" on success, else what
-// went wrong (a cairo status text, or a system error).
-std::string RenderListing(const RenderJob& job);
+// The number of pages of the document.
+size_t PageCount(const RenderJob& job);
+
+// Sets the pages [first, first + count) behind a primer page into `pdf`.
+// "" on success, else cairo's account of what went wrong.
+std::string RenderPages(const RenderJob& job, size_t first, size_t count, std::string& pdf);

@@ -5,66 +5,13 @@
 
 #include <cstring>
 
+#include "config/param_file.h"
+
 namespace {
-
-// Adds one value of a set string to the code; a line feed goes in as CR LF,
-// the way it stands in a listing file written in text mode.
-void AddCodeByte(PrinterCode& code, uint8_t byte) {
-    if (byte == 10) code.bytes[code.count++] = 13;
-    code.bytes[code.count++] = byte;
-}
-
-// The value of one item: decimal digits, or hexadecimal digits and a final h.
-// -1 when the item is neither or is above 255.
-int ItemValue(const std::string& item) {
-    bool hex = item.size() > 1 && (item.back() == 'h' || item.back() == 'H');
-    size_t digits = hex ? item.size() - 1 : item.size();
-    if (digits == 0 || digits > 4) return -1;
-    int value = 0;
-    for (size_t i = 0; i < digits; ++i) {
-        char c = item[i];
-        int d = -1;
-        if (c >= '0' && c <= '9') d = c - '0';
-        else if (hex && c >= 'a' && c <= 'f') d = c - 'a' + 10;
-        else if (hex && c >= 'A' && c <= 'F') d = c - 'A' + 10;
-        if (d < 0) return -1;
-        value = value * (hex ? 16 : 10) + d;
-    }
-    return value <= 255 ? value : -1;
-}
-
-// One side of the -e value: items separated by blanks or tabs.
-bool ParseSetString(const std::string& text, const char* label, PrinterCode& code, std::string& error) {
-    code.count = 0;
-    int values = 0;
-    size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] == ' ' || text[i] == '\t') {
-            ++i;
-            continue;
-        }
-        size_t end = text.find_first_of(" \t", i);
-        if (end == std::string::npos) end = text.size();
-        std::string item = text.substr(i, end - i);
-        int value = ItemValue(item);
-        if (value < 0) {
-            error = "-e: \"" + item + "\" in the " + label +
-                    " sequence is no value (write 27 or 1Bh: decimal, or hexadecimal ending in h, 0 to 255)";
-            return false;
-        }
-        if (++values > 8) {
-            error = std::string("-e: the ") + label + " sequence has more than 8 values";
-            return false;
-        }
-        AddCodeByte(code, static_cast<uint8_t>(value));
-        i = end;
-    }
-    return true;
-}
 
 bool CodeAt(const PrinterScan& scan, const PrinterCode& code) {
     return code.count > 0 && scan.size - scan.pos >= static_cast<size_t>(code.count) &&
-           scan.data[scan.pos] == code.bytes[0] && memcmp(scan.data + scan.pos, code.bytes, code.count) == 0;
+           memcmp(scan.data + scan.pos, code.bytes, code.count) == 0;
 }
 
 // Steps over an emphasis sequence at the position and sets the weight it
@@ -85,16 +32,58 @@ bool TakeEmphasis(PrinterScan& scan) {
     return false;
 }
 
+// The sequence as it stands in a listing: each line feed as CR LF.
+PrinterCode AsWritten(const ControlSequence& sequence) {
+    PrinterCode code{{0}, 0};
+    for (int i = 0; i < sequence.count; ++i) {
+        uint8_t byte = static_cast<uint8_t>(sequence.bytes[i]);
+        if (byte == 10) code.bytes[code.count++] = 13;
+        code.bytes[code.count++] = byte;
+    }
+    return code;
+}
+
+bool ReadSide(const std::string& text, const char* label, PrinterCode& code, std::string& error) {
+    ControlSequence sequence{0, {0}};
+    switch (ReadSetString(text.c_str(), sequence)) {
+    case SetStringFault::None:
+        code = AsWritten(sequence);
+        return true;
+    case SetStringFault::BadCharacter:
+        error = std::string("-e: invalid character in the ") + label +
+                " set string (values are decimal, or hexadecimal ending in h, such as 27 or 1Bh)";
+        return false;
+    case SetStringFault::TooManyValues:
+        error = std::string("-e: too many values in the ") + label + " set string (8 at most)";
+        return false;
+    }
+    return false;
+}
+
+// In UTF-8, the combining marks right behind a character that compose
+// with it into one character: taken with it, so that "e" and U+0301 print
+// (and read back) as the one character U+00E9.  A mark that composes with
+// nothing is left to be set on the character on its own.
+void TakeMarks(const PrinterScan& scan, uint8_t onFirst, uint8_t offFirst, uint32_t& code, int& length, int& width) {
+    for (size_t next = scan.pos + static_cast<size_t>(length); next < scan.size;) {
+        uint8_t lead = scan.data[next];
+        if (lead < 0x80 || lead == onFirst || lead == offFirst) return;
+        Utf8Char mark = DecodeUtf8(scan.data + next, scan.size - next);
+        uint32_t composed;
+        if (!mark.mark || !ComposeWithMark(code, mark.code, composed)) return;
+        code = composed;
+        length += mark.length;
+        width = CharWidth(composed);
+        next += static_cast<size_t>(mark.length);
+    }
+}
+
 }  // namespace
 
 EmphasisCodes DefaultEmphasis() {
     EmphasisCodes codes;
-    codes.on.count = 0;
-    codes.off.count = 0;
-    AddCodeByte(codes.on, 27);
-    AddCodeByte(codes.on, 'E');
-    AddCodeByte(codes.off, 27);
-    AddCodeByte(codes.off, 'F');
+    codes.on = PrinterCode{{27, 'E'}, 2};
+    codes.off = PrinterCode{{27, 'F'}, 2};
     return codes;
 }
 
@@ -104,48 +93,103 @@ bool ParseEmphasis(const std::string& text, EmphasisCodes& codes, std::string& e
         error = "-e wants ON,OFF: two set strings separated by one comma, such as \"1Bh 45h,1Bh 46h\"";
         return false;
     }
-    return ParseSetString(text.substr(0, comma), "ON", codes.on, error) &&
-           ParseSetString(text.substr(comma + 1), "OFF", codes.off, error);
+    PrinterCode on{{0}, 0}, off{{0}, 0};
+    if (!ReadSide(text.substr(0, comma), "ON", on, error) || !ReadSide(text.substr(comma + 1), "OFF", off, error)) {
+        return false;
+    }
+    codes.on = on;
+    codes.off = off;
+    return true;
 }
 
-void StartScan(PrinterScan& scan, const uint8_t* data, size_t size, Charset charset, const EmphasisCodes& codes) {
+void StartScan(PrinterScan& scan, const uint8_t* data, size_t from, size_t to, Charset charset,
+               const EmphasisCodes& codes) {
     scan.data = data;
-    scan.size = size;
-    scan.pos = 0;
+    scan.start = from;
+    scan.size = to;
+    scan.pos = from;
     scan.classes = ByteClasses(charset);
+    scan.charset = charset;
     scan.codes = &codes;
     scan.bold = false;
     scan.line = 0;
     scan.column = 0;
+    scan.lastLine = -1;
+    scan.lastStart = scan.lastEnd = 0;
     scan.oddControls = 0;
     scan.nulBytes = 0;
 }
 
-void ScanRange(PrinterScan& scan, const PageMark& from, size_t to) {
-    scan.pos = from.pos;
-    scan.size = to;
-    scan.bold = from.bold;
-    scan.line = 0;
-    scan.column = 0;
+void ScanSheet(PrinterScan& scan, const SheetMark& sheet) {
+    scan.pos = sheet.pos;
+    scan.size = sheet.end;
+    scan.bold = sheet.bold;
+    scan.line = sheet.line;
+    scan.column = sheet.column;
+    scan.lastLine = -1;
 }
 
 ScanMark NextMark(PrinterScan& scan, PrintedChar& printed) {
-    const uint8_t onFirst = scan.codes->on.count > 0 ? scan.codes->on.bytes[0] : 0;
-    const uint8_t offFirst = scan.codes->off.count > 0 ? scan.codes->off.bytes[0] : 0;
+    const uint8_t onFirst = static_cast<uint8_t>(scan.codes->on.count > 0 ? scan.codes->on.bytes[0] : 0);
+    const uint8_t offFirst = static_cast<uint8_t>(scan.codes->off.count > 0 ? scan.codes->off.bytes[0] : 0);
     while (scan.pos < scan.size) {
         uint8_t byte = scan.data[scan.pos];
         // Only a byte that can begin a sequence costs the comparisons.
         if ((byte == onFirst || byte == offFirst) && TakeEmphasis(scan)) continue;
-        ++scan.pos;
+        int length = 1, width = 1;
+        uint32_t code = byte;
         switch (scan.classes[byte]) {
+        case ByteClass::Multi: {
+            Utf8Char c = DecodeUtf8(scan.data + scan.pos, scan.size - scan.pos);
+            if (c.control) {
+                scan.pos += static_cast<size_t>(c.length);
+                continue;
+            }
+            if (c.code == 0xA0) {   // the no-break space: a blank
+                scan.pos += static_cast<size_t>(c.length);
+                ++scan.column;
+                continue;
+            }
+            length = c.length;
+            width = c.width;
+            code = c.code;
+            [[fallthrough]];   // a character like any other
+        }
         case ByteClass::Glyph:
+            if (scan.charset == Charset::Utf8 && width > 0) TakeMarks(scan, onFirst, offFirst, code, length, width);
+            if (width > 0) {
+                while (scan.column + width > kSheetColumns) {   // past the carriage: on the next line
+                    scan.column = scan.column >= kSheetColumns ? scan.column - kSheetColumns : 0;
+                    ++scan.line;
+                }
+            }
+            if (scan.line >= kSheetLines) {   // past the sheet: the character goes on the next one
+                scan.line -= kSheetLines;
+                return ScanMark::SheetStart;
+            }
+            scan.pos += static_cast<size_t>(length);
             printed.line = scan.line;
-            printed.column = scan.column++;
-            printed.byte = byte;
+            printed.column = scan.column;
+            printed.code = width == 1 && length == 1 ? CodePoint(scan.charset, byte) : code;
+            printed.width = width;
             printed.bold = scan.bold;
+            if (width == 0) {
+                if (scan.lastLine == scan.line && scan.lastEnd == scan.column) printed.column = scan.lastStart;
+            } else {
+                scan.lastLine = scan.line;
+                scan.lastStart = scan.column;
+                scan.lastEnd = scan.column + width;
+                scan.column += width;
+            }
             return ScanMark::Char;
         case ByteClass::Blank:
             ++scan.column;
+            break;
+        case ByteClass::Tab:
+            scan.column = (scan.column / 8 + 1) * 8;
+            break;
+        case ByteClass::Back:
+            if (scan.column > 0) --scan.column;
             break;
         case ByteClass::LineFeed:
             ++scan.line;
@@ -154,7 +198,8 @@ ScanMark NextMark(PrinterScan& scan, PrintedChar& printed) {
         case ByteClass::FormFeed:
             scan.line = 0;
             scan.column = 0;
-            return ScanMark::PageStart;
+            if (scan.pos++ != scan.start) return ScanMark::PageStart;
+            continue;
         case ByteClass::Silent:
             break;
         case ByteClass::Odd:
@@ -164,31 +209,42 @@ ScanMark NextMark(PrinterScan& scan, PrintedChar& printed) {
             ++scan.nulBytes;
             break;
         }
+        ++scan.pos;
+        // A column far past the carriage comes back within it: the line
+        // count then holds what the wrapping would have added.
+        if (scan.column >= 2 * kSheetColumns) {
+            scan.column -= kSheetColumns;
+            ++scan.line;
+        }
     }
     return ScanMark::End;
 }
 
-ListingShape MeasureListing(const uint8_t* data, size_t size, Charset charset, const EmphasisCodes& codes) {
-    ListingShape shape{0, 0, 0, 0, {}};
+FileCounts MeasureListing(const uint8_t* data, size_t from, size_t to, Charset charset, const EmphasisCodes& codes,
+                          ListingShape& shape) {
     PrinterScan scan;
-    StartScan(scan, data, size, charset, codes);
+    StartScan(scan, data, from, to, charset, codes);
+    bool formFeed = from < to && data[from] == 12;
+    shape.sheets.push_back(SheetMark{from, to, false, 0, 0, formFeed ? from + 1 : kNoHeader});
     PrintedChar printed;
     for (ScanMark mark; (mark = NextMark(scan, printed)) != ScanMark::End;) {
-        if (mark == ScanMark::PageStart) {
-            shape.pageMarks.push_back(PageMark{scan.pos - 1, scan.bold});
+        if (mark == ScanMark::Char) {
+            if (printed.column + printed.width > shape.columns) shape.columns = printed.column + printed.width;
+            if (printed.line + 1 > shape.lines) shape.lines = printed.line + 1;
+            if (printed.code < 256) shape.usedLow[printed.bold][printed.code] = true;
+            else shape.usedHigh[printed.bold].insert(printed.code);
             continue;
         }
-        if (printed.column + 1 > shape.columns) shape.columns = printed.column + 1;
-        if (printed.line + 1 > shape.lines) shape.lines = printed.line + 1;
+        bool formFeed = mark == ScanMark::PageStart;
+        shape.sheets.back().end = formFeed ? scan.pos - 1 : scan.pos;
+        shape.sheets.push_back(SheetMark{scan.pos, to, scan.bold, scan.line, scan.column, formFeed ? scan.pos : kNoHeader});
     }
-    shape.oddControls = scan.oddControls;
-    shape.nulBytes = scan.nulBytes;
-    return shape;
+    return FileCounts{scan.oddControls, scan.nulBytes};
 }
 
-std::string ListingFault(const uint8_t* data, size_t size, const ListingShape& shape) {
+std::string ListingFault(const uint8_t* data, size_t size, const FileCounts& counts) {
     if (size == 0) return "is empty";
-    if (shape.nulBytes > 0 || static_cast<size_t>(shape.oddControls) * 32 > size) return "is a binary file";
+    if (counts.nulBytes > 0 || static_cast<size_t>(counts.oddControls) * 32 > size) return "is a binary file";
     if (data[0] != 12) return "is not a listing (a listing begins with a form feed)";
     return "";
 }

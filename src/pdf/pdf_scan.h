@@ -1,32 +1,52 @@
 // The printer model: walks the bytes of a listing as a dot-matrix printer
-// takes them and hands out every character it prints, with its page, line,
+// takes them and hands out every character it prints, with its sheet, line,
 // column and weight.  Also the emphasis sequences it obeys, their option
-// syntax, and the measure of a whole listing (pages, widest line, longest
-// page) with the checks that tell a listing from other input.
+// syntax, and the measure of a whole listing (sheets, widest line, longest
+// sheet) with the checks that tell a listing from other input.
 //
 // The printer, byte by byte (the emphasis sequences are tried first):
 //   emphasis on / off     bold from here on / plain from here on; the state
 //                         carries over line and page ends
-//   form feed (12)        a new page, line 0, column 0
+//   form feed (12)        a new page, line 0, column 0; the form feed that
+//                         is a file's first byte finds the paper at the top
+//                         already and starts no page of its own
 //   line feed (10)        the next line, column 0
 //   blank, no-break space one column on, nothing printed
-//   CR, BS, TAB, ESC      nothing (no column either): CR LF ends a line as
+//   TAB                   on to the next tab stop: columns 8, 16, 24, ...
+//   BS                    one column back (none at column 0): the next
+//                         character overprints the one before
+//   CR, ESC               nothing (no column either): CR LF ends a line as
 //                         LF does, and an ESC outside the sequences is dropped
 //   other bytes below 32, nothing, no column; counted, as they mark binary
 //   and DEL               input
 //   every other byte      one character in the column, then one column on
+// In UTF-8 a character above 127 takes its width in columns: a wide one
+// that would end past the carriage goes whole on the next line, and a
+// combining mark takes none, set on the character before it.
+//
+// The paper is fanfold: a character that would print past the last column
+// of the carriage (kSheetColumns) goes on at the start of the next line,
+// and a line past the last of a sheet (kSheetLines) goes on at the top of
+// the next sheet, so that no sheet holds more than a bounded number of
+// characters however long a page runs.  Every file begins on a new sheet,
+// in plain print.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "pdf/pdf_charset.h"
 
-// A printer control sequence as it stands in a listing file.
+const int kSheetColumns = 512;   // the carriage: columns of one line
+const int kSheetLines = 512;     // lines of one sheet
+
+// A printer control sequence as it stands in a listing file: the set
+// string's bytes, each line feed as CR LF, as PAGINO writes a line feed.
 struct PrinterCode {
-    uint8_t bytes[16];   // the sequence, each LF of the set string as CR LF
+    uint8_t bytes[16];
     int count;           // 0 to 16; 0 never matches
 };
 
@@ -38,71 +58,95 @@ struct EmphasisCodes {
 // The defaults of a listing: ESC "E" and ESC "F".
 EmphasisCodes DefaultEmphasis();
 
-// Reads the -e value "ON,OFF": two set strings split at the one comma, each
-// of at most 8 values separated by blanks or tabs, a value being decimal
-// (0 to 255) or hexadecimal with a final h or H (0h to FFh); either side may
-// be empty, which turns that sequence off.  False with a message in `error`
-// when the text breaks these rules.
+// Reads the -e value "ON,OFF": split at its first comma into two set
+// strings, each read as an EMPHASIZE line of the parameter file reads its
+// own (values separated by blanks or tabs, decimal or hexadecimal with a
+// final h, at most 8).  Either side may be empty, which turns that sequence
+// off.  False with a message in `error` when the text breaks these rules.
 bool ParseEmphasis(const std::string& text, EmphasisCodes& codes, std::string& error);
 
 // One printed character.
 struct PrintedChar {
-    int line;            // on its page, from 0 (the line the form feed leaves)
-    int column;          // from 0
-    uint8_t byte;        // as in the listing
+    int line;            // on its sheet, from 0
+    int column;          // from 0; for a combining mark, the column of the
+                         // character it is set on
+    uint32_t code;       // the Unicode character it shows
+    int width;           // columns it takes: 0 (a combining mark), 1 or 2
     bool bold;           // inside the emphasis sequences
 };
 
 enum class ScanMark {
     Char,                // a character was printed: see PrintedChar
     PageStart,           // a form feed began a new page
+    SheetStart,          // the page ran past the sheet: the next sheet begins
     End,                 // no more input
 };
+
+// Where a sheet begins and ends, and the printer's state at its start.
+struct SheetMark {
+    size_t pos;          // of the first byte on it
+    size_t end;          // behind its last byte (its form feed excluded)
+    bool bold;           // the weight in force at pos
+    int line;            // where printing goes on: 0 at a form feed
+    int column;
+    size_t header;       // behind the form feed that began it, where a page
+                         // header may stand; kNoHeader when no form feed did
+};
+
+const size_t kNoHeader = static_cast<size_t>(-1);
 
 // The printer's position in the listing.  Reset by StartScan.
 struct PrinterScan {
     const uint8_t* data;         // the listing, not owned
-    size_t size;                 // its length in bytes
+    size_t start;                // of the file: a form feed there starts no page
+    size_t size;                 // end of the bytes to take
     size_t pos;                  // of the next byte to take
     const ByteClass* classes;    // of the character set in force
+    Charset charset;
     const EmphasisCodes* codes;  // the sequences obeyed
     bool bold;                   // emphasis in force
-    int line;                    // on the current page, from 0
+    int line;                    // on the current sheet, from 0
     int column;                  // from 0
+    int lastLine, lastStart, lastEnd;   // where the last character printed: a
+                                 // combining mark right behind it goes on it
     long oddControls;            // Odd bytes met so far
     long nulBytes;               // NUL bytes met so far
 };
 
-void StartScan(PrinterScan& scan, const uint8_t* data, size_t size, Charset charset, const EmphasisCodes& codes);
+// A scan of the file held in data[from, to).
+void StartScan(PrinterScan& scan, const uint8_t* data, size_t from, size_t to, Charset charset,
+               const EmphasisCodes& codes);
 
-// Where a page begins: its form feed, and the weight in force there.
-struct PageMark {
-    size_t pos;          // of the form feed in the listing
-    bool bold;
-};
+// Narrows a started scan to one sheet.
+void ScanSheet(PrinterScan& scan, const SheetMark& sheet);
 
-// Narrows a started scan to the bytes [from.pos, to), from that page on.
-void ScanRange(PrinterScan& scan, const PageMark& from, size_t to);
-
-// Takes bytes up to the next printed character or form feed.
+// Takes bytes up to the next printed character, page or sheet start.
 ScanMark NextMark(PrinterScan& scan, PrintedChar& printed);
 
-// The measure of a whole listing.
+// The measure of the listing so far: one or more files, in order.
 struct ListingShape {
-    int columns;         // widest line: the last printed column + 1, over all pages
-    int lines;           // longest page: its last line that prints + 1
-    long oddControls;    // Odd bytes in the whole input
-    long nulBytes;       // NUL bytes in the whole input
-    std::vector<PageMark> pageMarks;   // one for each form feed: each starts a page
+    int columns = 0;                    // widest line: behind its last printed column
+    int lines = 0;                      // longest sheet: its last printed line + 1
+    std::vector<SheetMark> sheets;      // every sheet, in order
+    bool usedLow[2][256] = {};          // the characters below 256 printed plain [0], bold [1]
+    std::set<uint32_t> usedHigh[2];     // the others
 };
 
-ListingShape MeasureListing(const uint8_t* data, size_t size, Charset charset, const EmphasisCodes& codes);
+// What one file holds that tells a listing from other input.
+struct FileCounts {
+    long oddControls;    // Odd bytes
+    long nulBytes;       // NUL bytes
+};
 
-// "" when the bytes are a listing to print, else why they are not:
+// Measures the file data[from, to) and adds its sheets to the shape.
+FileCounts MeasureListing(const uint8_t* data, size_t from, size_t to, Charset charset, const EmphasisCodes& codes,
+                          ListingShape& shape);
+
+// "" when the bytes of a file are a listing to print, else why they are not:
 //   empty input                                   "is empty"
 //   any NUL byte, or more than one Odd control    "is a binary file"
 //     in 32 bytes
 //   a first byte other than a form feed            "is not a listing ..."
 // (Every listing, a whole collected run too, starts with a page header, and
 // every header starts with a form feed.)
-std::string ListingFault(const uint8_t* data, size_t size, const ListingShape& shape);
+std::string ListingFault(const uint8_t* data, size_t size, const FileCounts& counts);

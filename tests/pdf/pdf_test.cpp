@@ -345,12 +345,14 @@ TEST(PdfListing, BadInputFailsWithoutOutput) {
         {"ok.prn", "\f\r\nA", {"-p", "a5", "ok.prn"}, "-p: unknown paper \"a5\"", "ok.pdf"},
         {"ok.prn", "\f\r\nA", {"-l", "upright", "ok.prn"}, "unknown orientation", "ok.pdf"},
         {"ok.prn", "\f\r\nA", {"-e", "1Bh 45h", "ok.prn"}, "-e wants ON,OFF", "ok.pdf"},
-        {"ok.prn", "\f\r\nA", {"-e", "1Bh 4G,1Bh 46h", "ok.prn"}, "\"4G\" in the ON sequence is no value", "ok.pdf"},
-        {"ok.prn", "\f\r\nA", {"-e", "27,256", "ok.prn"}, "\"256\" in the OFF sequence", "ok.pdf"},
-        {"ok.prn", "\f\r\nA", {"-e", "1 2 3 4 5 6 7 8 9,", "ok.prn"}, "more than 8 values", "ok.pdf"},
+        // The sides read as EMPHASIZE lines read theirs: hex digits and h only.
+        {"ok.prn", "\f\r\nA", {"-e", "1Bh 4G,1Bh 46h", "ok.prn"}, "invalid character in the ON set string", "ok.pdf"},
+        {"ok.prn", "\f\r\nA", {"-e", "27,1Bh x", "ok.prn"}, "invalid character in the OFF set string", "ok.pdf"},
+        {"ok.prn", "\f\r\nA", {"-e", "1 2 3 4 5 6 7 8 9,", "ok.prn"}, "too many values in the ON set string", "ok.pdf"},
         {"ok.prn", "\f\r\nA", {"-x", "ok.prn"}, "unknown option -x", "ok.pdf"},
-        {"ok.prn", "\f\r\nA", {"ok.prn", "ok.prn"}, "one listing at a time", "ok.pdf"},
-        {"ok.prn", "\f\r\nA", {"-o", "./ok.prn", "ok.prn"}, "the output ./ok.prn is the listing itself", ""},
+        {"ok.prn", "\f\r\nA", {"ok.prn", "ok.prn"}, "several listings make one PDF: name it with -o", "ok.pdf"},
+        {"ok.prn", "\f\r\nA", {"-", "-"}, "standard input (\"-\") can be read once only", ""},
+        {"ok.prn", "\f\r\nA", {"-o", "./ok.prn", "ok.prn"}, "the output ./ok.prn is the listing ok.prn itself", ""},
     };
     for (const BadCase& c : cases) {
         CliDir dir;
@@ -459,4 +461,384 @@ TEST(PdfListing, PartsJoinIntoOneDocument) {
     std::string flags;
     for (const std::string& page : BoldWordsByPage(dir, "four.pdf")) flags += page.empty() ? "0" : "1";
     EXPECT_EQ(bold, flags);
+}
+
+namespace {
+
+bool HaveQpdf() {
+    return system("command -v qpdf >/dev/null 2>&1") == 0;
+}
+
+#define NEED_QPDF()                                                           \
+    do {                                                                      \
+        NEED_PDF_TOOLS();                                                     \
+        if (!HaveQpdf()) GTEST_SKIP() << "qpdf (the command) is missing";     \
+    } while (0)
+
+// True when qpdf --check finds nothing wrong with the file.
+bool CheckedClean(const CliDir& dir, const std::string& pdf) {
+    ShellRun r = Shell(dir, "qpdf --check " + Quote(pdf));
+    return r.exitCode == 0 && r.out.find("No syntax or stream encoding errors found") != std::string::npos &&
+           r.err.empty();
+}
+
+// The fonts pdffonts lists, in its order, each as its name without the
+// subset tag, its type and its encoding, single-spaced.
+std::vector<std::string> Fonts(const CliDir& dir, const std::string& pdf) {
+    std::vector<std::string> lines = Split(Shell(dir, "pdffonts " + Quote(pdf)).out, '\n');
+    std::vector<std::string> fonts;
+    for (size_t i = 2; i < lines.size(); ++i) {
+        if (lines[i].size() < 54) continue;
+        // Columns: name 0-36, type 37-54, encoding 55-71.
+        std::string name = TrimRight(lines[i].substr(0, 36)), type = TrimRight(lines[i].substr(37, 17)),
+                    encoding = TrimRight(lines[i].substr(55, 16));
+        fonts.push_back(name.substr(name.find('+') + 1) + " " + type + " " + encoding);
+    }
+    return fonts;
+}
+
+// The outline as qpdf reads it: each entry's title and page (from 1), in order.
+std::vector<std::pair<std::string, int>> Outline(const CliDir& dir, const std::string& pdf) {
+    std::string json = Shell(dir, "qpdf --json --json-key=outlines " + Quote(pdf)).out;
+    std::vector<std::pair<std::string, int>> entries;
+    int page = 0;
+    for (const std::string& line : Split(json, '\n')) {
+        size_t at = line.find("\"destpageposfrom1\": ");
+        if (at != std::string::npos) page = atoi(line.c_str() + at + 20);
+        at = line.find("\"title\": \"");
+        if (at != std::string::npos) {
+            size_t from = at + 10;
+            entries.emplace_back(line.substr(from, line.rfind('"') - from), page);
+        }
+    }
+    return entries;
+}
+
+// A listing of `pages` pages, each opened by a form feed, with a bold word
+// on every seventh page and a box drawing character on every third.
+std::string PagesListing(int pages) {
+    std::string prn;
+    for (int p = 1; p <= pages; ++p) {
+        prn += "\f\r\nPage " + std::to_string(p) + "\r\n";
+        prn += p % 7 == 0 ? "\x1b" "Ebold\x1b" "F text" : "plain text";
+        if (p % 3 == 0) prn += " \xC9\xCD\xBB";
+    }
+    return prn;
+}
+
+}  // namespace
+
+// The emphasis sequences that once crashed the program: each takes every
+// form feed as a sequence, so the printer never feeds a page and the
+// listing comes out on one; nothing is left behind.
+TEST(PdfListing, EmphasisSequencesThatEatFormFeeds) {
+    NEED_QPDF();
+    CliDir dir;
+    dir.Write("x.prn", "\f\r\nListed\r\nA\f\r\nB\f\r\nC\r\n");
+    for (const char* codes : {"12,12", ",12", "0Ch,", "0Ch 0Ch,0Ch"}) {
+        ShellRun r = Pdf(dir, {"-e", codes, "-o", "x.pdf", "x.prn"});
+        EXPECT_EQ(0, r.exitCode) << codes << ": " << r.err;
+        EXPECT_EQ(1, PageCount(dir, "x.pdf")) << codes;
+        EXPECT_TRUE(CheckedClean(dir, "x.pdf")) << codes;
+        EXPECT_FALSE(HasTemporaryFiles(dir)) << codes;
+    }
+}
+
+// A page of a million lines runs over 1954 sheets of 512 lines (line
+// 1,000,000 lies on sheet 1,000,000 / 512 = 1953, counted from 0) and is
+// set within a 2 GB address space limit.  (Not under a sanitizer, whose
+// shadow memory alone is larger than any such limit.)
+TEST(PdfListing, PageOfAMillionLinesUnderAMemoryLimit) {
+    NEED_QPDF();
+    CliDir dir;
+    std::string page = "\f";
+    page.reserve(16000000);
+    for (int i = 0; i < 1000000; ++i) page += "\r\nline " + std::to_string(i);
+    dir.Write("long.prn", page);
+#if defined(__SANITIZE_ADDRESS__)
+    const std::string limit = "";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    const std::string limit = "";
+#else
+    const std::string limit = "ulimit -v 2000000 && ";
+#endif
+#else
+    const std::string limit = "ulimit -v 2000000 && ";
+#endif
+    ShellRun r = Shell(dir, limit + "SOURCE_DATE_EPOCH=1700000000 " + Quote(kPdfBinary) + " -o long.pdf long.prn");
+    ASSERT_EQ(0, r.exitCode) << r.err;
+    EXPECT_EQ(1954, PageCount(dir, "long.pdf"));
+    EXPECT_TRUE(CheckedClean(dir, "long.pdf"));
+    // The last sheet holds lines 999,936 to 1,000,000: "line 999935" to "line 999999".
+    std::string last = Text(dir, "long.pdf", "-f 1954 -l 1954");
+    EXPECT_EQ(0u, last.find("line 999935\n"));
+    EXPECT_NE(std::string::npos, last.find("line 999999\n"));
+}
+
+// What -o names decides how the PDF gets there: a FIFO and a device are
+// written into and stay what they were; a regular file is replaced only by
+// a complete PDF and keeps its permissions; standard output needs no
+// temporary file, whatever TMPDIR says.
+TEST(PdfListing, OutputIntoFifosDevicesAndFiles) {
+    NEED_PDF_TOOLS();
+    CliDir dir;
+    dir.Write("x.prn", "\f\r\nA line\r\n");
+    ASSERT_EQ(0, Pdf(dir, {"-o", "plain.pdf", "x.prn"}).exitCode);
+    const std::string pdf = dir.Read("plain.pdf");
+    ASSERT_EQ("%PDF-", pdf.substr(0, 5));
+
+    ASSERT_EQ(0, Shell(dir, "mkfifo fifo").exitCode);
+    ShellRun fifo = Pdf(dir, {"-o", "fifo", "x.prn"}, "& cat fifo > got.pdf; wait $!");
+    EXPECT_EQ(0, fifo.exitCode) << fifo.err;
+    EXPECT_TRUE(pdf == dir.Read("got.pdf"));
+    EXPECT_EQ(0, Shell(dir, "test -p fifo").exitCode) << "the FIFO was replaced";
+
+    // A character device made here (as root; else that part is skipped):
+    // /dev/null's numbers take the PDF, /dev/full's refuse it.
+    if (Shell(dir, "mknod null c 1 3 && mknod full c 1 7").exitCode == 0) {
+        ShellRun null = Pdf(dir, {"-o", "null", "x.prn"});
+        EXPECT_EQ(0, null.exitCode) << null.err;
+        EXPECT_EQ(0, Shell(dir, "test -c null").exitCode) << "the device was replaced";
+        ShellRun full = Pdf(dir, {"-o", "full", "x.prn"});
+        EXPECT_EQ(1, full.exitCode);
+        EXPECT_NE(std::string::npos, full.err.find("cannot write full: No space left on device")) << full.err;
+        EXPECT_EQ(0, Shell(dir, "test -c full").exitCode) << "the device was replaced";
+    }
+
+    // A failed run leaves the old file as it was; a good one replaces it
+    // and keeps its mode.
+    dir.Write("old.pdf", "old");
+    ASSERT_EQ(0, Shell(dir, "chmod 640 old.pdf").exitCode);
+    dir.Write("bad.prn", "no listing");
+    EXPECT_EQ(1, Pdf(dir, {"-o", "old.pdf", "bad.prn"}).exitCode);
+    EXPECT_EQ("old", dir.Read("old.pdf"));
+    EXPECT_EQ(0, Pdf(dir, {"-o", "old.pdf", "x.prn"}).exitCode);
+    EXPECT_TRUE(pdf == dir.Read("old.pdf"));
+    EXPECT_EQ("640\n", Shell(dir, "stat -c %a old.pdf").out);
+    // Through a link the file it names is replaced, the link stays.
+    ASSERT_EQ(0, Shell(dir, "mkdir real && ln -s real/target.pdf link.pdf").exitCode);
+    dir.Write("real/target.pdf", "old");
+    EXPECT_EQ(0, Pdf(dir, {"-o", "link.pdf", "x.prn"}).exitCode);
+    EXPECT_EQ(0, Shell(dir, "test -L link.pdf").exitCode);
+    EXPECT_TRUE(pdf == dir.Read("real/target.pdf"));
+
+    ShellRun piped = Pdf(dir, {}, "< x.prn > piped.pdf");
+    EXPECT_EQ(0, piped.exitCode);
+    ShellRun badTmp = Shell(dir, "TMPDIR=/no/such/dir SOURCE_DATE_EPOCH=1700000000 " + Quote(kPdfBinary) +
+                                     " < x.prn > tmp.pdf");
+    EXPECT_EQ(0, badTmp.exitCode) << badTmp.err;
+    EXPECT_TRUE(dir.Read("piped.pdf") == dir.Read("tmp.pdf"));
+    EXPECT_FALSE(HasTemporaryFiles(dir));
+    EXPECT_FALSE(HasTemporaryFiles(dir, "real"));
+}
+
+// Without DejaVu Sans Mono (fontconfig given a configuration that knows
+// no fonts) the program names the package and writes nothing.
+TEST(PdfListing, WithoutItsFontItSaysWhatToInstall) {
+    NEED_PDF_TOOLS();
+    CliDir dir;
+    dir.Write("x.prn", "\f\r\nA\r\n");
+    dir.Write("empty.conf", "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");
+    ShellRun r = Shell(dir, "FONTCONFIG_FILE=\"$PWD/empty.conf\" " + Quote(kPdfBinary) + " x.prn");
+    EXPECT_EQ(1, r.exitCode);
+    EXPECT_NE(std::string::npos, r.err.find("pagino-pdf: the font DejaVu Sans Mono")) << r.err;
+    EXPECT_NE(std::string::npos, r.err.find("apt-get install fonts-dejavu-core")) << r.err;
+    EXPECT_FALSE(dir.Exists("x.pdf"));
+    EXPECT_FALSE(HasTemporaryFiles(dir));
+}
+
+// A TAB goes on to the next stop of eight columns and a BS steps back one,
+// the next character overprinting: as in a listing made with -B0, which
+// leaves the tabs of the source in place.
+TEST(PdfListing, TabsAndBackspaces) {
+    NEED_PDF_TOOLS();
+    CliDir dir;
+    dir.Write("t.c", "\tint\tc;\n");
+    ASSERT_EQ(0, dir.Run({"-O", "-B0", "t.c"}).exitCode);
+    ASSERT_EQ(0, Pdf(dir, {"T.PRN"}).exitCode);
+    // The line "    1: \tint\tc;": "    1: " is columns 0 to 6, the tab goes
+    // to 8, "int" takes 8 to 10, the next tab goes to 16: 1 blank before
+    // "int", 5 before "c;".
+    std::vector<std::vector<std::string>> pages = PdfPages(dir, "T.pdf");
+    ASSERT_EQ(1u, pages.size());
+    EXPECT_EQ("    1:  int     c;", pages[0].back());
+
+    // "ab", two backspaces, "__", a blank, "ab": the "__" overprints the
+    // first "ab" in columns 0 and 1, the second "ab" stands in columns 3
+    // and 4, three columns (one and a half of the word's width) further on.
+    dir.Write("bs.prn", "\f\r\nab\b\b__ ab\r\n");
+    ASSERT_EQ(0, Pdf(dir, {"bs.prn"}).exitCode);
+    std::string box = Text(dir, "bs.pdf", "-bbox");
+    std::vector<std::pair<double, double>> words;
+    for (size_t at = box.find("<word xMin=\""); at != std::string::npos; at = box.find("<word xMin=\"", at + 1)) {
+        words.emplace_back(atof(box.c_str() + at + 12), atof(box.c_str() + box.find("xMax=\"", at) + 6));
+    }
+    ASSERT_EQ(3u, words.size()) << box;
+    EXPECT_NEAR(words[0].first, words[1].first, 0.01);
+    EXPECT_NEAR(words[0].second, words[1].second, 0.01);
+    double width = words[0].second - words[0].first;
+    EXPECT_NEAR(words[0].first + 1.5 * width, words[2].first, 0.01);
+}
+
+// The same bytes whatever the number of threads, on listings on both sides
+// of the 64-page range; two font subsets (plain, bold) in every document,
+// and nothing qpdf complains about.
+TEST(PdfListing, SameBytesWithAnyThreadCount) {
+    NEED_QPDF();
+    CliDir dir;
+    for (int pages : {1, 63, 64, 65, 5000}) {
+        dir.Write("n.prn", PagesListing(pages));
+        std::string first;
+        for (int threads : {1, 2, 3, 8, 16}) {
+            std::string out = "t" + std::to_string(threads) + ".pdf";
+            ShellRun r = Shell(dir, "PAGINO_PDF_THREADS=" + std::to_string(threads) +
+                                        " SOURCE_DATE_EPOCH=1700000000 " + Quote(kPdfBinary) + " -o " + out + " n.prn");
+            ASSERT_EQ(0, r.exitCode) << r.err;
+            std::string bytes = dir.Read(out);
+            if (threads == 1) first = bytes;
+            EXPECT_TRUE(bytes == first) << pages << " pages, " << threads << " threads";
+        }
+        EXPECT_EQ(pages, PageCount(dir, "t1.pdf"));
+        EXPECT_TRUE(CheckedClean(dir, "t1.pdf")) << pages;
+        // Page 1 prints plain ASCII alone: one font, the plain face's
+        // WinAnsi subset.  From page 7 on there are the box drawing
+        // characters of page 3 too (cairo's CID subset of the plain face)
+        // and the bold word of page 7: three.  However many ranges the
+        // pages were set in, each comes once.
+        std::vector<std::string> expected = {"DejaVuSansMono TrueType WinAnsi"};
+        if (pages >= 7) {
+            expected = {"DejaVuSansMono TrueType WinAnsi", "DejaVuSansMono CID TrueType Identity-H",
+                        "DejaVuSansMono-Bold TrueType WinAnsi"};
+        }
+        EXPECT_EQ(expected, Fonts(dir, "t1.pdf")) << pages;
+    }
+}
+
+// A whole run made into one PDF, through a pipe and from the listing files
+// of -O: one outline entry for each file's listing and one for each
+// cross-reference, in order, at the right pages; the title and the date in
+// the document information.
+TEST(PdfListing, WholeRunWithAnOutline) {
+    NEED_QPDF();
+    CliDir dir;
+    dir.Write("a.c", "int a;\nint b;\nint c;\n");
+    std::string fifteen;
+    for (int i = 0; i < 15; ++i) fifteen += "    n = n + 1;\n";
+    dir.Write("b.c", fifteen);
+    dir.Write("c.c", "int z;\n");
+    // -L10: a page holds 11 lines, so b.c's 15 take two pages.  Each report
+    // begins with a header of its own (its line counter starts at 99, past
+    // 10) and holds at most 3 names, 5 fitting on a page.  Pages: A.C 1,
+    // its report 2; B.C 3 and 4, its report 5; C.C 6, its report 7.
+    ASSERT_EQ(0, dir.Run({"-L10", "-KE", "-X", "*.c"}).exitCode);
+    dir.Write("run.prn", dir.Prn());
+    ASSERT_EQ(0, dir.Run({"-O", "-L10", "-KE", "-X", "*.c"}).exitCode);
+
+    ShellRun piped = Pdf(dir, {}, "< run.prn | cat > piped.pdf");
+    ASSERT_EQ(0, piped.exitCode) << piped.err;
+    // The same run straight through a pipe: the listings alone on standard
+    // output, the console on standard error.
+    ShellRun pipeline = Shell(dir, "TZ=UTC SOURCE_DATE_EPOCH=1700000000 PAGINO_PRN=- " + Quote(PAGINO_BINARY) +
+                                       " -L10 -KE -X '*.c' 2>console.txt | SOURCE_DATE_EPOCH=1700000000 " +
+                                       Quote(kPdfBinary) + " > pipeline.pdf");
+    ASSERT_EQ(0, pipeline.exitCode) << pipeline.err;
+    EXPECT_EQ(Shell(dir, "cmp pipeline.pdf piped.pdf").exitCode, 0);
+    ShellRun files = Pdf(dir, {"-o", "all.pdf", "A.PRN", "B.PRN", "C.PRN"});
+    ASSERT_EQ(0, files.exitCode) << files.err;
+
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"A.C", 1}, {"A.C - CROSS REFERENCE LISTING", 2}, {"B.C", 3}, {"B.C - CROSS REFERENCE LISTING", 5},
+        {"C.C", 6}, {"C.C - CROSS REFERENCE LISTING", 7}};
+    for (const char* pdf : {"piped.pdf", "all.pdf"}) {
+        EXPECT_EQ(7, PageCount(dir, pdf)) << pdf;
+        EXPECT_EQ(expected, Outline(dir, pdf)) << pdf;
+        EXPECT_TRUE(CheckedClean(dir, pdf)) << pdf;
+        // SOURCE_DATE_EPOCH 1700000000 is 2023-11-14 22:13:20 UTC.
+        std::string info = Shell(dir, "TZ=UTC pdfinfo " + Quote(pdf)).out;
+        EXPECT_NE(std::string::npos, info.find("CreationDate:    Tue Nov 14 22:13:20 2023 UTC")) << info;
+        EXPECT_NE(std::string::npos, info.find("Creator:         pagino-pdf")) << info;
+    }
+    EXPECT_NE(std::string::npos, Shell(dir, "pdfinfo piped.pdf").out.find("Title:           A.C, B.C, C.C"));
+    EXPECT_NE(std::string::npos, Shell(dir, "pdfinfo all.pdf").out.find("Title:           A.PRN, B.PRN, C.PRN"));
+    // The pages are the same either way.
+    EXPECT_EQ(Text(dir, "piped.pdf", "-layout"), Text(dir, "all.pdf", "-layout"));
+}
+
+// -2: two listing pages side by side on each sheet, the type as large as
+// both allow; the outline points at the sheet a page lies on.
+TEST(PdfListing, TwoPagesOnASheet) {
+    NEED_QPDF();
+    CliDir dir;
+    dir.Write("count.c", kCounter);
+    ASSERT_EQ(0, dir.Run({"-O", "-KE", "-L5", "count.c"}).exitCode);   // 4 pages, as above
+    ASSERT_EQ(0, Pdf(dir, {"-o", "one.pdf", "COUNT.PRN"}).exitCode);
+    ShellRun r = Pdf(dir, {"-2", "-o", "two.pdf", "COUNT.PRN"});
+    ASSERT_EQ(0, r.exitCode) << r.err;
+    EXPECT_EQ(2, PageCount(dir, "two.pdf"));
+    // Two blocks of 132 columns across: landscape A4 gives 757 points of
+    // width for 264 columns, portrait 510; the page is landscape.
+    EXPECT_EQ("841.89 x 595.276", PageSize(dir, "two.pdf"));
+    std::string first = Text(dir, "two.pdf", "-f 1 -l 1");
+    EXPECT_NE(std::string::npos, first.find("Page 1"));
+    EXPECT_NE(std::string::npos, first.find("Page 2"));
+    EXPECT_EQ(std::string::npos, first.find("Page 3"));
+    std::vector<std::pair<std::string, int>> outline = {{"COUNT.C", 1}};
+    EXPECT_EQ(outline, Outline(dir, "two.pdf"));
+    EXPECT_TRUE(CheckedClean(dir, "two.pdf"));
+    // The same words as one page a sheet, in the same order.
+    EXPECT_EQ(BoldWordsByPage(dir, "one.pdf")[0] + " " + BoldWordsByPage(dir, "one.pdf")[1],
+              BoldWordsByPage(dir, "two.pdf")[0]);
+}
+
+// A listing that is valid UTF-8 beyond ASCII reads as UTF-8 by itself:
+// pdftotext gives back its text, accents, box drawing and CJK (from a
+// fallback font) included, and a CJK line keeps to the column grid, a wide
+// character taking two columns.  -c cp437 and -8 force the old readings.
+TEST(PdfListing, Utf8ListingReadsAsUtf8) {
+    NEED_QPDF();
+    if (Shell(CliDir(), "fc-list ':charset=4e2d' | grep -q .").exitCode != 0) {
+        GTEST_SKIP() << "no font with CJK characters (fonts-droid-fallback, for one)";
+    }
+    CliDir dir;
+    // Columns of line 2: "ab" 0 and 1, a blank, U+4E2D 3 and 4, U+6587 5 and
+    // 6, a blank, "cd" 8 and 9.
+    dir.Write("u.prn", "\f\r\nprintf(\"caf\xC3\xA9 na\xC3\xAFve \xE2\x94\x80\xE2\x94\x80\xE2\x94\x80\");\r\n"
+                       "ab \xE4\xB8\xAD\xE6\x96\x87 cd\r\n");
+    ShellRun r = Pdf(dir, {"u.prn"});
+    ASSERT_EQ(0, r.exitCode) << r.err;
+    EXPECT_TRUE(CheckedClean(dir, "u.pdf"));
+    std::string text = Text(dir, "u.pdf");
+    EXPECT_NE(std::string::npos, text.find("printf(\"caf\xC3\xA9 na\xC3\xAFve \xE2\x94\x80\xE2\x94\x80\xE2\x94\x80\");\n"))
+        << text;
+    EXPECT_NE(std::string::npos, text.find("ab \xE4\xB8\xAD\xE6\x96\x87 cd\n")) << text;
+    std::string fonts = Shell(dir, "pdffonts u.pdf").out;
+    EXPECT_EQ(std::string::npos, fonts.find("Type 3")) << fonts;
+
+    // Word positions on line 2: "ab" at column 0, the CJK word at 3, "cd" at 8.
+    std::string box = Text(dir, "u.pdf", "-bbox");
+    std::vector<double> xMin;
+    for (const char* word : {">ab<", ">\xE4\xB8\xAD\xE6\x96\x87<", ">cd<"}) {
+        size_t at = box.rfind("<word xMin=\"", box.find(word));
+        ASSERT_NE(std::string::npos, at) << word << box;
+        xMin.push_back(atof(box.c_str() + at + 12));
+    }
+    double column = (xMin[2] - xMin[0]) / 8;
+    EXPECT_GT(column, 1.0);
+    EXPECT_NEAR(xMin[0] + 3 * column, xMin[1], 0.01);
+
+    // "i" and a combining dieresis print, and read back, as the one
+    // character U+00EF.
+    dir.Write("mark.prn", "\f\r\nna\x69\xCC\x88ve\r\n");
+    ASSERT_EQ(0, Pdf(dir, {"mark.prn"}).exitCode);
+    EXPECT_NE(std::string::npos, Text(dir, "mark.pdf").find("na\xC3\xAFve\n"));
+
+    // The old readings: every byte one character of code page 437 or Latin-1.
+    ASSERT_EQ(0, Pdf(dir, {"-c", "cp437", "-o", "dos.pdf", "u.prn"}).exitCode);
+    EXPECT_NE(std::string::npos, Text(dir, "dos.pdf").find("caf\u251C\u2310 na\u251C\u00BBve"));   // ├⌐ ├» (0xA9 is ⌐ there)
+    ASSERT_EQ(0, Pdf(dir, {"-8", "-o", "latin.pdf", "u.prn"}).exitCode);
+    EXPECT_NE(std::string::npos, Text(dir, "latin.pdf").find("caf\u00C3\u00A9 na\u00C3\u00AFve"));   // Ã© Ã¯
+    ShellRun bad = Pdf(dir, {"-c", "ebcdic", "u.prn"});
+    EXPECT_EQ(1, bad.exitCode);
+    EXPECT_NE(std::string::npos, bad.err.find("-c: unknown character set \"ebcdic\""));
 }
