@@ -42,7 +42,9 @@ inline bool StartsWith(const char* text, const char* prefix) {
 // The length of the literal that opens at position, 0 when none opens there.
 int LiteralAt(const LanguageProfile& language, const char* position);
 
-// The length of the word at position (a word character).
+// The length of the word at position (a word character, or with utf8 a
+// letter or digit beyond ASCII); with utf8 the letters, digits and marks
+// beyond ASCII continue it as well.
 inline int WordLength(const LanguageProfile& language, const char* p, bool utf8 = false) {
     int n = utf8 && static_cast<unsigned char>(p[0]) >= 0x80 ? Utf8AtText(p).length : 1;
     for (;;) {
