@@ -231,21 +231,28 @@ echo
 # ---- UTF-8 sources: -U against the byte run on the same file ----
 # Each pair is timed in turns (one run of each, 3 x $RUNS times, for runs of
 # a few hundredths of a second) and the best of each kept, so that a change
-# in the load of the host meets both alike.
+# in the load of the host meets both alike.  The figures to compare are the
+# ratios; on a loaded host the runs of a few hundredths vary by some percent.
 PAIR_RUNS=$((3 * RUNS))
 
 # The best of $PAIR_RUNS alternating runs of two commands (separated by
-# "--") into BEST_A and BEST_B, in seconds with 4 decimals.
+# "--") into BEST_A and BEST_B, in seconds with 4 decimals; which of the two
+# goes first changes from turn to turn.
 best_pair() {
-    local a=() b=() ba="" bb=""
+    local a=() b=() ba="" bb="" ta tb
     while [[ $1 != -- ]]; do a+=("$1"); shift; done
     shift
     b=("$@")
     for ((i = 0; i < PAIR_RUNS; ++i)); do
-        time_once "${a[@]}" >/dev/null
-        if [[ -z $ba ]] || (($(calc "$LAST < $ba" 0))); then ba=$LAST; fi
-        time_once "${b[@]}" >/dev/null
-        if [[ -z $bb ]] || (($(calc "$LAST < $bb" 0))); then bb=$LAST; fi
+        if ((i % 2 == 0)); then
+            time_once "${a[@]}" >/dev/null; ta=$LAST
+            time_once "${b[@]}" >/dev/null; tb=$LAST
+        else
+            time_once "${b[@]}" >/dev/null; tb=$LAST
+            time_once "${a[@]}" >/dev/null; ta=$LAST
+        fi
+        if [[ -z $ba ]] || (($(calc "$ta < $ba" 0))); then ba=$ta; fi
+        if [[ -z $bb ]] || (($(calc "$tb < $bb" 0))); then bb=$tb; fi
     done
     BEST_A=$(printf '%.4f' "$ba")
     BEST_B=$(printf '%.4f' "$bb")
