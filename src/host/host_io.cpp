@@ -458,23 +458,20 @@ int ReadBytePiece(HostSource& source, char* line, int capacity) {
     return n > 0 || readAny ? n : -1;
 }
 
-// ReadPiece for UTF-8 text: a piece that ends at a line end or at the end
-// of the source cuts nothing; a full one may.
-int ReadCharacterPiece(HostSource& source, char* line, int capacity) {
-    const int room = capacity - 1;
-    int n;
-    if (source.carriedLength == 0) {
-        n = ReadBytePiece(source, line, capacity);
-        if (n < room) return n;
-    } else {
-        // The bytes the last piece carried over begin this one.
-        const int carried = static_cast<int>(source.carriedLength);
-        memcpy(line, source.carried, source.carriedLength);
-        source.carriedLength = 0;
-        n = ReadBytePiece(source, line + carried, capacity - carried);
-        n = (n < 0 ? 0 : n) + carried;
-    }
-    if (n > 0 && n == room && line[n - 1] != '\n' && !source.atEnd) {
+// ReadPiece for UTF-8 text, when the last piece carried bytes over: they
+// begin this one.
+int ReadCarriedPiece(HostSource& source, char* line, int capacity) {
+    const int carried = static_cast<int>(source.carriedLength);
+    memcpy(line, source.carried, source.carriedLength);
+    source.carriedLength = 0;
+    const int n = ReadBytePiece(source, line + carried, capacity - carried);
+    return EndCharacterPiece(source, line, capacity, (n < 0 ? 0 : n) + carried);
+}
+
+// The end of a piece of n bytes of UTF-8 text: a full one that ends inside a
+// character ends before it, and the character's bytes are carried over.
+int EndCharacterPiece(HostSource& source, char* line, int capacity, int n) {
+    if (n > 0 && n == capacity - 1 && line[n - 1] != '\n' && !source.atEnd) {
         size_t tail = Utf8UnfinishedTail(line, static_cast<size_t>(n));
         if (tail > 0 && tail < static_cast<size_t>(n)) {
             n -= static_cast<int>(tail);

@@ -131,9 +131,9 @@ struct HostSource {
     bool failed;             // a read failed (anything but the end)
     size_t position;         // next unread byte of buffer
     size_t length;           // bytes held in buffer
-    char carried[4];         // the start of a character that the last piece
-    size_t carriedLength;    //   could not finish, 0 to 3 bytes; begins the next
     char buffer[1 << 16];
+    size_t carriedLength;    // the start of a character that the last piece could
+    char carried[4];         //   not finish, 0 to 3 bytes; it begins the next piece
 };
 
 bool OpenSource(HostSource& source, const std::string& hostPath);
@@ -161,9 +161,14 @@ void StandardInputStamp(DosDate* date, DosTime* time);
 // the next piece.  A piece of ASCII, or one that ends behind a whole
 // character, keeps capacity - 1 bytes.
 int ReadBytePiece(HostSource& source, char* line, int capacity);
-int ReadCharacterPiece(HostSource& source, char* line, int capacity);
+int ReadCarriedPiece(HostSource& source, char* line, int capacity);
+int EndCharacterPiece(HostSource& source, char* line, int capacity, int n);
 inline int ReadPiece(HostSource& source, char* line, int capacity, bool wholeCharacters = false) {
-    return wholeCharacters ? ReadCharacterPiece(source, line, capacity) : ReadBytePiece(source, line, capacity);
+    if (wholeCharacters && source.carriedLength > 0) return ReadCarriedPiece(source, line, capacity);
+    const int n = ReadBytePiece(source, line, capacity);
+    // Only a full piece can end inside a character.
+    if (!wholeCharacters || n < capacity - 1) return n;
+    return EndCharacterPiece(source, line, capacity, n);
 }
 
 void CloseSource(HostSource& source);

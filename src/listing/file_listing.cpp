@@ -37,8 +37,9 @@ struct LineState {
     int32_t usableWidth;                   // columns for text; may be 0 or negative
     int32_t indentation;                   // leading blanks and backspaces of the line
     int32_t column;                        // text columns on the output line so far
-    bool byWidth;                          // -U and the line holds bytes beyond ASCII:
-                                           //   columns count widths, not bytes
+    bool byWidth;                          // -U and the rest of the line holds bytes beyond
+                                           //   ASCII: columns count widths, not bytes; set
+                                           //   by ListTokens
 };
 LineState current;
 
@@ -155,12 +156,8 @@ void ListTokensOf(const LanguageProfile& language, const char* p, size_t rest) {
     if (!lookUp) {
         // The column only grows, so when the whole rest fits every token of it
         // fits: it goes out as it stands, with no need to cut it into tokens.
-        // Its bytes are never fewer than its columns; only when they are too
-        // many are the columns counted.
-        int64_t restWidth = static_cast<int64_t>(rest);
-        if (kByWidth && current.column + restWidth > current.usableWidth) {
-            restWidth = Utf8Width(p, rest);
-        }
+        // (ListTokens has found that its bytes do not fit; its columns may.)
+        const int64_t restWidth = kByWidth ? Utf8Width(p, rest) : static_cast<int64_t>(rest);
         if (current.column + restWidth <= current.usableWidth) {
             WriteRaw(p, rest);
             current.column += static_cast<int32_t>(restWidth);
@@ -204,7 +201,17 @@ void ListTokensOf(const LanguageProfile& language, const char* p, size_t rest) {
     WriteRaw(pending, static_cast<size_t>(p - pending));
 }
 
+// Only a line that does not fit by its bytes, or whose keywords are marked,
+// is looked at for bytes beyond ASCII: a line of fewer bytes than columns
+// fits by its widths as well.
 void ListTokens(const LanguageProfile& language, const char* p, size_t rest) {
+    const bool lookUp = settings.capitalizeKeywords != 0 || settings.emphasizeKeywords != 0;
+    if (!lookUp && current.column + static_cast<int64_t>(rest) <= current.usableWidth) {
+        WriteRaw(p, rest);
+        current.column += static_cast<int32_t>(rest);
+        return;
+    }
+    current.byWidth = settings.utf8Sources != 0 && Utf8AnyHighByte(p, rest);
     if (current.byWidth) {
         ListTokensOf<true>(language, p, rest);
     } else {
@@ -224,7 +231,7 @@ void ListLine(const FileEntry& entry, const LanguageProfile& language) {
         PrintPageHeader(entry);
     }
     length = StripLineEnd(line, length);
-    length = ExpandTabs(line, length, TabLengthOf(language, settings.tabLength), current.byWidth);
+    length = ExpandTabs(line, length, TabLengthOf(language, settings.tabLength), settings.utf8Sources != 0);
     const char* text = SkipBlanks(line);
     current.indentation = static_cast<int32_t>(text - line);
     current.column = current.indentation;
@@ -242,10 +249,10 @@ void ListLine(const FileEntry& entry, const LanguageProfile& language) {
 void ListLines(const FileEntry& entry, const LanguageProfile& language) {
     const bool utf8 = settings.utf8Sources != 0;
     for (int length; (length = ReadPiece(source, current.text, kPieceCapacity, utf8)) >= 0;) {
-        current.byWidth = utf8 && Utf8AnyHighByte(current.text, static_cast<size_t>(length));
         if (settings.verbose != 0) ConsolePrintf("%5d\b\b\b\b\b", listing.lineNumber);
         if (settings.xrefEnabled != 0) {
-            CollectXrefLine(current.text, language, listing.lineNumber, entry.displayName.c_str(), current.byWidth);
+            const bool utf8Line = utf8 && Utf8AnyHighByte(current.text, static_cast<size_t>(length));
+            CollectXrefLine(current.text, language, listing.lineNumber, entry.displayName.c_str(), utf8Line);
         }
         if (settings.xrefOnly == 0) ListLine(entry, language);
         ++listing.lineNumber;
