@@ -13,8 +13,10 @@
 # least 5 times faster than the peer; the same bytes either way.
 set -euo pipefail
 
-PAGINO=$1
-PDF=$2
+# The programs by absolute path: the script works in bench/data.
+absolute() { case $1 in /*) echo "$1" ;; *) echo "$PWD/$1" ;; esac; }
+PAGINO=$(absolute "${1:?usage: bench/pdf.sh PAGINO PAGINO-PDF}")
+PDF=$(absolute "${2:?usage: bench/pdf.sh PAGINO PAGINO-PDF}")
 RUNS=${BENCH_RUNS:-5}
 HERE=$(cd "$(dirname "$0")" && pwd)
 DATA=$HERE/data

@@ -2,7 +2,8 @@
 # Runs each fuzz target for a while on a scratch corpus seeded from ours;
 # fails when any target finds a crash, a leak or a hang.
 set -euo pipefail
-build=$1
+build=$(cd "$1" && pwd)
+top=$(pwd)
 seconds=$2
 shift 2
 work=$(mktemp -d)
@@ -10,14 +11,14 @@ trap 'rm -rf "$work"' EXIT
 pids=()
 targets=()
 for target in "$@"; do
-  # fuzz_pdf is built only where cairo, fontconfig and libqpdf are found.
+  # fuzz_pdf is not built when pagino-pdf is left out (-DPAGINO_PDF=OFF).
   if [ -x "$build/fuzz_$target" ]; then targets+=("$target"); else echo "fuzz_$target: not built, skipped"; fi
 done
 set -- "${targets[@]}"
 for target in "$@"; do
   mkdir -p "$work/$target"
-  ( cd "$work" && "$OLDPWD/$build/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-      -max_len=8192 -print_final_stats=1 "$work/$target" "$OLDPWD/fuzz/corpus/$target" \
+  ( cd "$work" && "$build/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+      -max_len=8192 -print_final_stats=1 "$work/$target" "$top/fuzz/corpus/$target" \
       > "$work/$target.log" 2>&1 ) &
   pids+=($!)
 done

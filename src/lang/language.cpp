@@ -13,6 +13,19 @@ KeywordFilter keywordFilters[kLanguageCount];
 
 const char* const assemblerStops[] = {"subttl", "page", "include", nullptr};
 const char* const basicStops[] = {"rem", nullptr};
+const char* const assemblerNames[] = {"asm", nullptr};
+const char* const cppNames[] = {"cpp", "c++", "cxx", nullptr};
+const char* const csharpNames[] = {"cs", "csharp", nullptr};
+const char* const javascriptNames[] = {"js", "typescript", "ts", nullptr};
+const char* const goNames[] = {"golang", nullptr};
+const char* const rustNames[] = {"rs", nullptr};
+const char* const pythonNames[] = {"py", nullptr};
+const char* const shellNames[] = {"sh", "bash", "ksh", "zsh", nullptr};
+const char* const perlNames[] = {"pl", nullptr};
+const char* const rubyNames[] = {"rb", nullptr};
+const char* const fortranNames[] = {"f90", nullptr};
+const char* const kotlinNames[] = {"kt", nullptr};
+
 const char* const dbaseStops[] = {"enddo", "endif", "endcase", "exit", "cancel", "loop", "else", "otherwise", nullptr};
 
 // Each row, in the order of LanguageProfile's fields:
@@ -23,7 +36,11 @@ const char* const dbaseStops[] = {"enddo", "endif", "endcase", "exit", "cancel",
 //   column comment {column from 1, marks},
 //   literals {open, close, escape, close doubled is text, over lines},
 //   stop words, tab length (-1 the run's), keyword case, name case, keywords looked
-//   up whole, keywords, their filter; CompleteRow fills in the rest.
+//   up whole, keywords, their filter, the class table and whether a word may
+//   open a literal (CompleteRow fills these two in), the characters that may
+//   end a word, the literal prefixes, keywords in any case in the
+//   cross-reference, other names for -T=.  A list of forms ends with a
+//   nullptr opener unless it is full.
 constexpr LanguageProfile profiles[] = {
     CompleteRow({None, "none", {nullptr}, "", "", "", "", "", {{nullptr}, false, "", ""}, {{nullptr, nullptr, false}},
          {0, ""}, {{nullptr, nullptr, '\0', false, false}}, nullptr, -1, KeywordCase::AnyCase, NameCase::Lower, false,
@@ -34,7 +51,7 @@ constexpr LanguageProfile profiles[] = {
          {0, ""},
          {{"\"", "\"", '\0', false, false}, {"'", "'", '\0', false, false}, {nullptr, nullptr, '\0', false, false}},
          assemblerStops, -1, KeywordCase::AnyCase, NameCase::Lower, false,
-         &assemblerKeywords, &keywordFilters[1], {}, false}),
+         &assemblerKeywords, &keywordFilters[1], {}, false, nullptr, nullptr, false, assemblerNames}),
     CompleteRow({Basic, "BASIC", {".BAS", nullptr}, "'PAGE", "'<S>", "", "_$", "",
          {{nullptr}, true, "hH", ""},
          {{"'", "", false}, {nullptr, nullptr, false}},
@@ -49,7 +66,7 @@ constexpr LanguageProfile profiles[] = {
          {{"\"", "\"", '\0', false, false}, {"'", "'", '\0', false, false}, {nullptr, nullptr, '\0', false, false}},
          nullptr, -1, KeywordCase::AnyCase, NameCase::AsWritten, false,
          &cKeywords, &keywordFilters[3], {}, false}),
-    CompleteRow({Cobol, "COBOL", {".COB", nullptr}, "-PAGE", "-<S>", "", "_", "-",
+    CompleteRow({Cobol, "COBOL", {".COB", ".CBL", ".CPY", nullptr}, "-PAGE", "-<S>", "", "_", "-",
          {{nullptr}, false, "", ""},
          {{"*>", "", false}, {nullptr, nullptr, false}},
          {7, "*/"},
@@ -63,13 +80,142 @@ constexpr LanguageProfile profiles[] = {
          {{"\"", "\"", '\0', false, false}, {"'", "'", '\0', false, false}, {nullptr, nullptr, '\0', false, false}},
          dbaseStops, -1, KeywordCase::AnyCase, NameCase::Lower, false,
          &dbaseKeywords, &keywordFilters[5], {}, false}),
-    CompleteRow({Pascal, "Pascal", {".PAS", ".BOX", ".INC", nullptr}, "{PAGE}", "{<S>", "}", "_", "",
+    CompleteRow({Pascal, "Pascal", {".PAS", ".BOX", ".INC", ".PP", ".DPR", ".LPR", nullptr}, "{PAGE}", "{<S>", "}", "_", "",
          {{"$", nullptr}, false, "", ""},
          {{"(*", "*)", false}, {"{", "}", false}, {nullptr, nullptr, false}},
          {0, ""},
          {{"\"", "\"", '\0', false, false}, {"'", "'", '\0', false, false}, {nullptr, nullptr, '\0', false, false}},
          nullptr, -1, KeywordCase::AnyCase, NameCase::Lower, false,
          &pascalKeywords, &keywordFilters[6], {}, false}),
+    CompleteRow({Cpp, "C++", {".CPP", ".CC", ".CXX", ".C++", ".HPP", ".HH", ".HXX", ".H++", ".IPP", nullptr},
+         "//PAGE", "//<S>", "", "_", "",
+         {{nullptr}, false, "", "'", true},
+         {{"/*", "*/", false}, {"//", "", false}, {nullptr, nullptr, false}},
+         {0, ""},
+         {{"R\"(", ")\"", '\0', false, true}, {"\"", "\"", '\\', false, false}, {"'", "'", '\\', false, false},
+          {nullptr, nullptr, '\0', false, false}},
+         nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
+         &cppKeywords, &keywordFilters[Cpp], {}, false, nullptr, "uUL8", false, cppNames}),
+    CompleteRow({Java, "Java", {".JAVA", nullptr}, "//PAGE", "//<S>", "", "_$", "",
+         {{nullptr}, false, "", "", true},
+         {{"/*", "*/", false}, {"//", "", false}, {nullptr, nullptr, false}},
+         {0, ""},
+         {{"\"\"\"", "\"\"\"", '\\', false, true}, {"\"", "\"", '\\', false, false}, {"'", "'", '\\', false, false},
+          {nullptr, nullptr, '\0', false, false}},
+         nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
+         &javaKeywords, &keywordFilters[Java], {}, false, nullptr, nullptr, false, nullptr}),
+    CompleteRow({CSharp, "C#", {".CS", nullptr}, "//PAGE", "//<S>", "", "_", "",
+         {{nullptr}, false, "", "", true},
+         {{"/*", "*/", false}, {"//", "", false}, {nullptr, nullptr, false}},
+         {0, ""},
+         {{"$\"\"\"", "\"\"\"", '\0', false, true}, {"$@\"", "\"", '\0', true, true}, {"$\"", "\"", '\\', false, false},
+          {"@$\"", "\"", '\0', true, true}, {"@\"", "\"", '\0', true, true}, {"\"\"\"", "\"\"\"", '\0', false, true},
+          {"\"", "\"", '\\', false, false}, {"'", "'", '\\', false, false}},
+         nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
+         &csharpKeywords, &keywordFilters[CSharp], {}, false, nullptr, nullptr, false, csharpNames}),
+    CompleteRow({JavaScript, "JavaScript", {".JS", ".MJS", ".CJS", ".JSX", ".TS", ".MTS", ".CTS", ".TSX", nullptr},
+         "//PAGE", "//<S>", "", "_$", "",
+         {{nullptr}, false, "", "", true},
+         {{"/*", "*/", false}, {"//", "", false}, {nullptr, nullptr, false}},
+         {0, ""},
+         {{"`", "`", '\\', false, true}, {"\"", "\"", '\\', false, false}, {"'", "'", '\\', false, false},
+          {nullptr, nullptr, '\0', false, false}},
+         nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
+         &javascriptKeywords, &keywordFilters[JavaScript], {}, false, nullptr, nullptr, false, javascriptNames}),
+    CompleteRow({Go, "Go", {".GO", nullptr}, "//PAGE", "//<S>", "", "_", "",
+         {{nullptr}, false, "", "", true},
+         {{"/*", "*/", false}, {"//", "", false}, {nullptr, nullptr, false}},
+         {0, ""},
+         {{"`", "`", '\0', false, true}, {"\"", "\"", '\\', false, false}, {"'", "'", '\\', false, false},
+          {nullptr, nullptr, '\0', false, false}},
+         nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
+         &goKeywords, &keywordFilters[Go], {}, false, nullptr, nullptr, false, goNames}),
+    CompleteRow({Rust, "Rust", {".RS", nullptr}, "//PAGE", "//<S>", "", "_", "",
+         {{nullptr}, false, "", "", true},
+         {{"/*", "*/", true}, {"//", "", false}, {nullptr, nullptr, false}},
+         {0, ""},
+         {{"r##\"", "\"##", '\0', false, true}, {"r#\"", "\"#", '\0', false, true}, {"r\"", "\"", '\0', false, true},
+          {"\"", "\"", '\\', false, true}, {"'", "'", '\\', false, false, true}, {nullptr, nullptr, '\0', false, false}},
+         nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
+         &rustKeywords, &keywordFilters[Rust], {}, false, nullptr, "bc", false, rustNames}),
+    CompleteRow({Python, "Python", {".PY", ".PYI", ".PYW", nullptr}, "#PAGE", "#<S>", "", "_", "",
+         {{nullptr}, false, "", "", true},
+         {{"#", "", false}, {nullptr, nullptr, false}},
+         {0, ""},
+         {{"\"\"\"", "\"\"\"", '\\', false, true}, {"'''", "'''", '\\', false, true}, {"\"", "\"", '\\', false, false},
+          {"'", "'", '\\', false, false}, {nullptr, nullptr, '\0', false, false}},
+         nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
+         &pythonKeywords, &keywordFilters[Python], {}, false, nullptr, "rRbBuUfF", false, pythonNames}),
+    CompleteRow({Shell, "Shell", {".SH", ".BASH", ".KSH", ".ZSH", nullptr}, "#PAGE", "#<S>", "", "_", "",
+         {{nullptr}, false, "", "", true},
+         {{"#", "", false, CommentPlace::WordStart}, {nullptr, nullptr, false}},
+         {0, ""},
+         {{"$'", "'", '\\', false, false}, {"'", "'", '\0', false, true}, {"\"", "\"", '\\', false, true},
+          {nullptr, nullptr, '\0', false, false}},
+         nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
+         &shellKeywords, &keywordFilters[Shell], {}, false, nullptr, nullptr, false, shellNames}),
+    CompleteRow({Perl, "Perl", {".PL", ".PM", nullptr}, "#PAGE", "#<S>", "", "_", "",
+         {{nullptr}, false, "", "", true},
+         {{"#", "", false, CommentPlace::WordStart}, {"=", "=cut", false, CommentPlace::LineStart},
+          {nullptr, nullptr, false}},
+         {0, ""},
+         {{"'", "'", '\\', false, true}, {"\"", "\"", '\\', false, true}, {nullptr, nullptr, '\0', false, false}},
+         nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
+         &perlKeywords, &keywordFilters[Perl], {}, false, nullptr, nullptr, false, perlNames}),
+    CompleteRow({Ruby, "Ruby", {".RB", nullptr}, "#PAGE", "#<S>", "", "_@$", "",
+         {{nullptr}, false, "", "", true},
+         {{"#", "", false}, {"=begin", "=end", false, CommentPlace::LineStart}, {nullptr, nullptr, false}},
+         {0, ""},
+         {{"'", "'", '\\', false, true}, {"\"", "\"", '\\', false, true}, {nullptr, nullptr, '\0', false, false}},
+         nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
+         &rubyKeywords, &keywordFilters[Ruby], {}, false, "?!", nullptr, false, rubyNames}),
+    CompleteRow({Sql, "SQL", {".SQL", nullptr}, "--PAGE", "--<S>", "", "_", "",
+         {{nullptr}, false, "", "", true},
+         {{"--", "", false}, {"/*", "*/", true}, {nullptr, nullptr, false}},
+         {0, ""},
+         {{"'", "'", '\0', true, true}, {"\"", "\"", '\0', true, false}, {"`", "`", '\0', false, false},
+          {nullptr, nullptr, '\0', false, false}},
+         nullptr, -1, KeywordCase::AnyCase, NameCase::Lower, true,
+         &sqlKeywords, &keywordFilters[Sql], {}, false, nullptr, nullptr, false, nullptr}),
+    CompleteRow({Fortran, "Fortran", {".F90", ".F95", ".F03", ".F08", nullptr}, "!PAGE", "!<S>", "", "_", "",
+         {{nullptr}, false, "", "", true},
+         {{"!", "", false}, {nullptr, nullptr, false}},
+         {0, ""},
+         {{"'", "'", '\0', true, true}, {"\"", "\"", '\0', true, true}, {nullptr, nullptr, '\0', false, false}},
+         nullptr, -1, KeywordCase::AnyCase, NameCase::Lower, true,
+         &fortranKeywords, &keywordFilters[Fortran], {}, false, nullptr, "bBoOzZ", false, fortranNames}),
+    CompleteRow({Kotlin, "Kotlin", {".KT", ".KTS", nullptr}, "//PAGE", "//<S>", "", "_", "",
+         {{nullptr}, false, "", "", true},
+         {{"/*", "*/", true}, {"//", "", false}, {nullptr, nullptr, false}},
+         {0, ""},
+         {{"\"\"\"", "\"\"\"", '\0', false, true}, {"\"", "\"", '\\', false, false}, {"'", "'", '\\', false, false},
+          {nullptr, nullptr, '\0', false, false}},
+         nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
+         &kotlinKeywords, &keywordFilters[Kotlin], {}, false, nullptr, nullptr, false, kotlinNames}),
+    CompleteRow({Swift, "Swift", {".SWIFT", nullptr}, "//PAGE", "//<S>", "", "_", "",
+         {{nullptr}, false, "", "", true},
+         {{"/*", "*/", true}, {"//", "", false}, {nullptr, nullptr, false}},
+         {0, ""},
+         {{"#\"\"\"", "\"\"\"#", '\0', false, true}, {"#\"", "\"#", '\0', false, false},
+          {"\"\"\"", "\"\"\"", '\\', false, true}, {"\"", "\"", '\\', false, false}, {nullptr, nullptr, '\0', false, false}},
+         nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
+         &swiftKeywords, &keywordFilters[Swift], {}, false, nullptr, nullptr, false, nullptr}),
+    CompleteRow({Lua, "Lua", {".LUA", nullptr}, "--PAGE", "--<S>", "", "_", "",
+         {{nullptr}, false, "", "", true},
+         {{"--[==[", "]==]", false}, {"--[=[", "]=]", false}, {"--[[", "]]", false}, {"--", "", false}},
+         {0, ""},
+         {{"\"", "\"", '\\', false, false}, {"'", "'", '\\', false, false}, {"[==[", "]==]", '\0', false, true},
+          {"[=[", "]=]", '\0', false, true}, {"[[", "]]", '\0', false, true}, {nullptr, nullptr, '\0', false, false}},
+         nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
+         &luaKeywords, &keywordFilters[Lua], {}, false, nullptr, nullptr, false, nullptr}),
+    CompleteRow({Php, "PHP", {".PHP", nullptr}, "//PAGE", "//<S>", "", "_$", "",
+         {{nullptr}, false, "", "", true},
+         {{"/*", "*/", false}, {"//", "", false}, {"#", "", false}, {nullptr, nullptr, false}},
+         {0, ""},
+         {{"'", "'", '\\', false, true}, {"\"", "\"", '\\', false, true}, {"`", "`", '\\', false, true},
+          {nullptr, nullptr, '\0', false, false}},
+         nullptr, -1, KeywordCase::AnyCase, NameCase::AsWritten, true,
+         &phpKeywords, &keywordFilters[Php], {}, false, nullptr, nullptr, true, nullptr}),
 };
 static_assert(sizeof profiles / sizeof profiles[0] == kLanguageCount, "one row for each LanguageType");
 
@@ -120,5 +266,22 @@ bool IsKeyword(const LanguageProfile& language, const char* token, size_t length
 }
 
 bool IsNameKeyword(const LanguageProfile& language, const char* word, size_t length) {
-    return LookUp(language, word, length, language.nameCase == NameCase::Lower);
+    return LookUp(language, word, length, language.nameCase == NameCase::Lower || language.nameKeywordsAnyCase);
+}
+
+LanguageType LanguageNamed(const char* name) {
+    auto same = [](const char* a, const char* b) {
+        for (; *a != '\0' && *b != '\0'; ++a, ++b) {
+            if (ToLowerAscii(*a) != ToLowerAscii(*b)) return false;
+        }
+        return *a == *b;
+    };
+    for (const LanguageProfile& profile : profiles) {
+        if (profile.type == None) continue;
+        if (same(profile.name, name)) return profile.type;
+        for (const char* const* other = profile.otherNames; other != nullptr && *other != nullptr; ++other) {
+            if (same(*other, name)) return profile.type;
+        }
+    }
+    return None;
 }

@@ -17,9 +17,25 @@ enum LanguageType : int16_t {
     Cobol = 4,
     DBase = 5,
     Pascal = 6,
+    Cpp = 7,
+    Java = 8,
+    CSharp = 9,
+    JavaScript = 10,   // and TypeScript
+    Go = 11,
+    Rust = 12,
+    Python = 13,
+    Shell = 14,
+    Perl = 15,
+    Ruby = 16,
+    Sql = 17,
+    Fortran = 18,
+    Kotlin = 19,
+    Swift = 20,
+    Lua = 21,
+    Php = 22,
 };
 
-const int kLanguageCount = 7;   // None and the six
+const int kLanguageCount = 23;   // None, the six of old and the sixteen of today
 
 enum CharClass : uint8_t {
     ClassOther = 0,      // any other character
@@ -36,11 +52,21 @@ struct CharClassTable {
     bool continuesWord[256];  // ClassWord, ClassDigit and ClassInner: what a word goes on over
 };
 
+// Where a comment's opener counts as one.
+enum class CommentPlace : uint8_t {
+    Anywhere,    // wherever it stands outside a literal
+    WordStart,   // at the line's start or behind a blank, a tab or one of ;&|()<>
+    LineStart,   // in the line's first column, followed by a letter where the
+                 //   opener does not end in one; its close counts only there too,
+                 //   and the lines of the opener and of the close are comment whole
+};
+
 // A comment: its opener and what ends it.
 struct CommentForm {
     const char* open;    // the opener; nullptr ends the row's list
     const char* close;   // the close text; "" when the comment runs to the end of the line
     bool nests;          // an opener inside opens one level more, closed by one close more
+    CommentPlace place = CommentPlace::Anywhere;
 };
 
 // A line that is a comment as a whole by what stands in one column.
@@ -57,6 +83,8 @@ struct StringForm {
     char escape;         // takes the character behind it as text; '\0' for none
     bool doubledClose;   // the close written twice is text, not the end
     bool spansLines;     // left open at a line's end, it goes on over the next lines
+    bool oneCharacter = false;   // opens only where one character, or an escape and what it
+                         //   takes, stands before the close (Rust's 'a' but not 'a)
 };
 
 // How numbers are written.  A number starts at a digit or at the first
@@ -66,6 +94,10 @@ struct NumberForm {
     bool hexAlways;               // every number reads hexadecimal digits
     const char* hexLetters;       // letters read within a hexadecimal number besides its digits ("hH")
     const char* separators;       // read between digits ("_", "'"); "" for none
+    bool takesLetters = false;    // the number runs on over letters, digits and the
+                                  //   separators, a '.' before a digit, and a sign behind
+                                  //   an exponent's e or E (p or P behind 0x): 0xFF'00u,
+                                  //   1.0e-4_dp; the hexadecimal fields then go unused
 };
 
 enum class KeywordCase : uint8_t {
@@ -78,9 +110,9 @@ enum class NameCase : uint8_t {
     AsWritten,  // as the source writes it
 };
 
-const int kMaxExtensions = 4;
+const int kMaxExtensions = 10;
 const int kMaxCommentForms = 4;
-const int kMaxStringForms = 6;
+const int kMaxStringForms = 8;
 
 // One language.  The listing looks a token up among the keywords by
 // keywordCase; the cross-reference looks a word up in the case it keeps
@@ -110,6 +142,16 @@ struct LanguageProfile {
                                                 //   keywords before the first lookup
     CharClassTable classTable;                  // built from the fields above
     bool wordStartsString;                      // some string opener begins with a word character
+    const char* wordTail = nullptr;             // one of these ends a word when no '=' follows
+                                                //   (Ruby's full? and save!); nullptr: none
+    const char* stringPrefixes = nullptr;       // a word of one or two of these letters directly
+                                                //   before a literal is part of it (f"...");
+                                                //   nullptr: none
+    bool nameKeywordsAnyCase = false;           // the cross-reference looks words up among the
+                                                //   keywords in any case, though it keeps names
+                                                //   as written (PHP's TRUE, $Name)
+    const char* const* otherNames = nullptr;    // what else -T= takes for the language, lower
+                                                //   case, nullptr-ended; nullptr: none
 };
 
 // The row completed: its class table and wordStartsString made from its
@@ -163,6 +205,10 @@ void ResetLanguage();
 // its extension, else the language of the file before it (None while no
 // known language has come yet).
 const LanguageProfile& SelectLanguage(const char* extension, LanguageType forced);
+
+// The language named so (a row's name or one of its other names, in any
+// case), None when it names none.
+LanguageType LanguageNamed(const char* name);
 
 // The language of an extension (upper case, with the dot), None when it
 // names none.

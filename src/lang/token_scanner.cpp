@@ -15,7 +15,61 @@ inline bool IsIn(const char* set, char c) {
     return false;
 }
 
+inline bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+inline bool IsAlphanumeric(char c) { return IsLetter(c) || IsDigit(static_cast<unsigned char>(c)); }
+
+// A number of a row that takesLetters: letters, digits, separators before
+// a letter or digit, a '.' before a digit, a sign behind the exponent letter.
+int ModernNumberLength(const NumberForm& form, const char* p) {
+    if (!IsDigit(static_cast<unsigned char>(p[0]))) return 0;
+    const bool hex = p[0] == '0' && (p[1] == 'x' || p[1] == 'X');
+    const char* exponent = hex ? "pP" : "eE";
+    int n = 1;
+    for (;;) {
+        const char c = p[n];
+        if (IsAlphanumeric(c) || c == '_') {
+            ++n;
+        } else if (c != '\0' && IsIn(form.separators, c) && IsAlphanumeric(p[n + 1])) {
+            n += 2;
+        } else if (c == '.' && IsDigit(static_cast<unsigned char>(p[n + 1]))) {
+            n += 2;
+        } else if ((c == '+' || c == '-') && IsIn(exponent, p[n - 1]) && IsDigit(static_cast<unsigned char>(p[n + 1]))) {
+            n += 2;
+        } else {
+            return n;
+        }
+    }
+}
+
+// Whether a literal of a oneCharacter form closes where it must: behind one
+// character (with the bytes that continue it in UTF-8), or behind an escape
+// and what follows it up to the close.
+bool OneCharacterCloses(const StringForm& form, const char* p) {
+    const char* q = p + strlen(form.open);
+    if (form.escape != '\0' && *q == form.escape) return q[1] != '\0';
+    if (*q == '\0' || StartsWith(q, form.close)) return false;
+    ++q;
+    while ((static_cast<unsigned char>(*q) & 0xC0) == 0x80) ++q;
+    return StartsWith(q, form.close);
+}
+
+// Whether the character before position (at the line's start when there is
+// none) lets a word begin.
+bool AtWordStart(const char* line, const char* p) {
+    return p == line || IsIn(" \t;&|()<>", p[-1]);
+}
+
 }  // namespace
+
+int PrefixedLiteralLength(const LanguageProfile& language, const char* p, int wordLength) {
+    if (wordLength > 2) return 0;
+    for (int i = 0; i < wordLength; ++i) {
+        if (!IsIn(language.stringPrefixes, p[i])) return 0;
+    }
+    const int literal = LiteralAt(language, p + wordLength);
+    return literal > 0 ? wordLength + literal : 0;
+}
 
 int LiteralAt(const LanguageProfile& language, const char* p) {
     const StringForm* form = StringOpenedAt(language, p);
@@ -26,6 +80,7 @@ int LiteralAt(const LanguageProfile& language, const char* p) {
 
 int NumberLength(const LanguageProfile& language, const char* p) {
     const NumberForm& form = language.numbers;
+    if (form.takesLetters) return ModernNumberLength(form, p);
     int n = 1;
     bool hex = form.hexAlways;
     for (int i = 0; !hex && i < 3 && form.hexPrefixes[i] != nullptr; ++i) {
@@ -48,7 +103,7 @@ int NumberLength(const LanguageProfile& language, const char* p) {
 
 const StringForm* StringOpenedAt(const LanguageProfile& language, const char* p) {
     for (const StringForm* f = language.strings; f < language.strings + kMaxStringForms && f->open != nullptr; ++f) {
-        if (f->open[0] == p[0] && StartsWith(p, f->open)) return f;
+        if (f->open[0] == p[0] && StartsWith(p, f->open) && (!f->oneCharacter || OneCharacterCloses(*f, p))) return f;
     }
     return nullptr;
 }
@@ -85,10 +140,21 @@ int LiteralLength(const StringForm& form, const char* p, bool* closed) {
     }
 }
 
-const CommentForm* CommentOpenedAt(const LanguageProfile& language, const char* p) {
+const CommentForm* CommentOpenedAt(const LanguageProfile& language, const char* line, const char* p) {
     for (const CommentForm* f = language.comments; f < language.comments + kMaxCommentForms && f->open != nullptr;
          ++f) {
-        if (f->open[0] == p[0] && StartsWith(p, f->open)) return f;
+        if (f->open[0] != p[0] || !StartsWith(p, f->open)) continue;
+        switch (f->place) {
+            case CommentPlace::Anywhere: return f;
+            case CommentPlace::WordStart:
+                if (AtWordStart(line, p)) return f;
+                break;
+            case CommentPlace::LineStart: {
+                const size_t length = strlen(f->open);
+                if (p == line && (IsLetter(f->open[length - 1]) || IsLetter(p[length]))) return f;
+                break;
+            }
+        }
     }
     return nullptr;
 }

@@ -9,6 +9,8 @@
 // words: they begin and continue words, and combining marks continue them.
 #pragma once
 
+#include <cstring>
+
 #include "common/utf8.h"
 #include "lang/language.h"
 
@@ -24,8 +26,8 @@ const StringForm* StringOpenedAt(const LanguageProfile& language, const char* po
 // to and with its close, or to the end of the line, when *closed is false.
 int LiteralLength(const StringForm& form, const char* position, bool* closed);
 
-// The comment form whose opener stands at position, or nullptr.
-const CommentForm* CommentOpenedAt(const LanguageProfile& language, const char* position);
+// The comment form whose opener stands at position of the line, or nullptr.
+const CommentForm* CommentOpenedAt(const LanguageProfile& language, const char* line, const char* position);
 
 // True when the line (as read) is a comment as a whole by the language's
 // column rule.
@@ -54,9 +56,11 @@ inline int WordLength(const LanguageProfile& language, const char* p, bool utf8 
             continue;
         }
         const int part = utf8 && c >= 0x80 ? Utf8WordPartAt(p + n) : 0;
-        if (part == 0) return n;
+        if (part == 0) break;
         n += part;
     }
+    if (language.wordTail != nullptr && p[n] != '\0' && p[n + 1] != '=' && strchr(language.wordTail, p[n]) != nullptr) ++n;
+    return n;
 }
 
 // With utf8: the length of the word that a letter or digit beyond ASCII
@@ -67,6 +71,11 @@ inline int WordBeyondAsciiAt(const LanguageProfile& language, const char* p, boo
     return Utf8WordStartAt(p) > 0 ? WordLength(language, p, true) : 0;
 }
 
+// The length of the literal that a word of the row's literal prefixes, of
+// wordLength characters at position, begins, prefix included; 0 when the
+// word is no such prefix or no literal opens behind it.
+int PrefixedLiteralLength(const LanguageProfile& language, const char* position, int wordLength);
+
 // The length of the token that begins at position (never the end mark):
 // the token is exactly those characters of the line, at least one, so the
 // tokens put end to end give the line back.  Reads the line in place and
@@ -75,7 +84,11 @@ inline int ScanToken(const LanguageProfile& language, const char* p, bool utf8 =
     switch (language.classTable.classes[static_cast<unsigned char>(p[0])]) {
         case ClassWord: {
             int literal = language.wordStartsString ? LiteralAt(language, p) : 0;
-            return literal > 0 ? literal : WordLength(language, p, utf8);
+            if (literal > 0) return literal;
+            const int word = WordLength(language, p, utf8);
+            if (language.stringPrefixes == nullptr) return word;
+            literal = PrefixedLiteralLength(language, p, word);
+            return literal > 0 ? literal : word;
         }
         case ClassQuote: {
             int literal = LiteralAt(language, p);

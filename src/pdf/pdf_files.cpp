@@ -46,6 +46,20 @@ std::string DirectoryOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
+// Where a path that reaches no file would put it: through links that name
+// missing files, the last of them names the file to make (as a shell's ">"
+// makes it); the path itself when it is no link.
+std::string LinkEnd(std::string path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        char target[PATH_MAX];
+        ssize_t got = readlink(path.c_str(), target, sizeof target - 1);
+        if (got <= 0) break;
+        std::string next(target, static_cast<size_t>(got));
+        path = next[0] == '/' || path.find('/') == std::string::npos ? next : DirectoryOf(path) + "/" + next;
+    }
+    return path;
+}
+
 // The new file's mode: what a plain creation would give, 0666 less the umask.
 int CreationMode() {
     mode_t mask = umask(0);
@@ -77,8 +91,9 @@ bool ReadWholeFile(const std::string& name, std::vector<uint8_t>& data, std::str
 
 bool SameFile(const std::string& a, const std::string& b) {
     struct stat one, other;
-    return stat(a.c_str(), &one) == 0 && stat(b.c_str(), &other) == 0 && one.st_dev == other.st_dev &&
-           one.st_ino == other.st_ino;
+    // Standard input can only be lost with a regular file behind it.
+    bool found = a == "-" ? fstat(0, &one) == 0 && S_ISREG(one.st_mode) : stat(a.c_str(), &one) == 0;
+    return found && stat(b.c_str(), &other) == 0 && one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
 std::string BaseName(const std::string& path) {
@@ -124,6 +139,8 @@ bool OpenPdfOutput(PdfOutput& out, const std::string& target, std::string& error
         out.mode = static_cast<int>(info.st_mode & 07777);
         char real[PATH_MAX];
         if (realpath(target.c_str(), real) != nullptr) out.path = real;
+    } else {
+        out.path = LinkEnd(target);
     }
     std::string pattern = DirectoryOf(out.path) + "/.pagino-pdf-XXXXXX";
     if (pattern.size() >= sizeof signalTemp) {
@@ -133,9 +150,18 @@ bool OpenPdfOutput(PdfOutput& out, const std::string& target, std::string& error
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     memcpy(signalTemp, name.data(), name.size());
-    signal(SIGINT, RemoveTempAndDie);
-    signal(SIGTERM, RemoveTempAndDie);
-    signal(SIGHUP, RemoveTempAndDie);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        // A signal ignored when the run began (nohup, a background job of a
+        // script) stays ignored.
+        struct sigaction before;
+        if (sigaction(sig, nullptr, &before) == 0 && before.sa_handler != SIG_IGN) signal(sig, RemoveTempAndDie);
+    }
+    for (int sig : {SIGSEGV, SIGBUS, SIGABRT}) {
+        // A library that crashes (fontconfig out of memory does) takes no
+        // temporary file down with it; a handler of a sanitizer stays.
+        struct sigaction before;
+        if (sigaction(sig, nullptr, &before) == 0 && before.sa_handler == SIG_DFL) signal(sig, RemoveTempAndDie);
+    }
     int fd = mkstemp(signalTemp);
     if (fd < 0) {
         error = strerror(errno);

@@ -6,9 +6,10 @@
 //                                into; never replaced
 //   a regular file, or nothing   written into a temporary file in the same
 //                                directory, renamed into place when complete;
-//                                a link to a file replaces the file it names
-// On failure, or on SIGINT, SIGTERM or SIGHUP, the temporary file is
-// removed.  Only this module talks to the file system.
+//                                a link to a file replaces the file it names,
+//                                a link to a missing file makes that file
+// On failure, on SIGINT, SIGTERM or SIGHUP, or on a crash, the temporary
+// file is removed; a signal ignored when the run began stays ignored.  Only this module talks to the file system.
 #pragma once
 
 #include <cstddef>
@@ -24,7 +25,8 @@ bool ReadWholeFile(const std::string& name, std::vector<uint8_t>& data, std::str
 // in place of its extension (src/MAIN.PRN gives src/MAIN.pdf).
 std::string DefaultPdfName(const std::string& listing);
 
-// True when both names reach one existing file.
+// True when both names reach one existing file; "-" is standard input
+// when it reads a regular file.
 bool SameFile(const std::string& a, const std::string& b);
 
 // The last part of a path.

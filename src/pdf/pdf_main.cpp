@@ -81,6 +81,7 @@ void TakeOption(Options& o, int letter, const char* value) {
     std::string error;
     switch (letter) {
     case 'o':
+        if (*value == '\0') FailUsage("-o: the file name is empty");
         o.output = value;
         break;
     case 'p':
@@ -163,8 +164,8 @@ int Run(int argc, char** argv) {
     std::string outName = o.output == "-" ? "standard output" : o.output;
     if (o.output == "-" && isatty(1)) FailUsage("standard output is a terminal: name a file with -o");
     for (const std::string& in : o.inputs) {
-        if (in != "-" && o.output != "-" && SameFile(in, o.output)) {
-            FailUsage("the output " + o.output + " is the listing " + in + " itself");
+        if (o.output != "-" && SameFile(in, o.output)) {
+            FailUsage("the output " + o.output + " is the listing " + (in == "-" ? "on standard input" : in) + " itself");
         }
     }
     std::string error = CheckFonts();
@@ -202,8 +203,10 @@ int Run(int argc, char** argv) {
     error = WriteDocument(job, info, ThreadsWanted(), write);
     FreeFonts(fonts);
     // Every cairo object is gone: let cairo and its fonts free their caches,
-    // so that a leak checker sees no memory left behind.
-    cairo_debug_reset_static_data();
+    // so that a leak checker sees no memory left behind.  Not after pages
+    // that failed in cairo (out of memory): cairo may still count objects
+    // of its own then, and its reset would abort the run.
+    if (error.empty() || !writeError.empty()) cairo_debug_reset_static_data();
     if (!writeError.empty()) Fail("cannot write " + outName + ": " + writeError);
     if (!error.empty()) Fail("cannot make the PDF: " + error);
     if (!CommitPdfOutput(output, error)) Fail("cannot write " + outName + ": " + error);

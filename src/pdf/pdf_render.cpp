@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <new>
 #include <unordered_map>
 #include <vector>
 
@@ -234,8 +235,14 @@ void DrawPrimer(Sheet& sh, const ListingShape& shape) {
     cairo_show_page(sh.cr);
 }
 
+// cairo's writer: no exception may pass through cairo's own frames, so a
+// failed allocation comes back as cairo's status.
 cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned int length) {
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    try {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    } catch (const std::bad_alloc&) {
+        return CAIRO_STATUS_NO_MEMORY;
+    }
     return CAIRO_STATUS_SUCCESS;
 }
 
@@ -336,36 +343,42 @@ std::string RenderPages(const RenderJob& job, size_t first, size_t count, std::s
     sh.job = &job;
     sh.layout = l;
     sh.left = l.left;
-    sh.faces.assign(kFirstFallback + 2 * job.fonts->faces.size(), Typeface{nullptr});
-    sh.runs.resize(sh.faces.size());
     sh.lastLine = -1;
     sh.lastFace = 0;
     std::string fault;
-    if (cairo_surface_status(sh.surface) != CAIRO_STATUS_SUCCESS) fault = CairoFault(cairo_surface_status(sh.surface));
-    if (fault.empty()) {
-        sh.faces[0].font = LoadFace(sh, CAIRO_FONT_WEIGHT_NORMAL);
-        sh.faces[1].font = LoadFace(sh, CAIRO_FONT_WEIGHT_BOLD);
-        for (int weight = 0; weight < 2; ++weight) {
-            for (int code = 0; code < 128; ++code) {
-                bool prints = ByteClasses(job.charset)[code] == ByteClass::Glyph;
-                sh.ascii[weight][code] = prints ? GlyphOf(sh.faces[weight].font, std::string(1, static_cast<char>(code))) : 0;
+    // Memory running out in the drawing still ends the surface and frees
+    // every cairo object below.
+    try {
+        sh.faces.assign(kFirstFallback + 2 * job.fonts->faces.size(), Typeface{nullptr});
+        sh.runs.resize(sh.faces.size());
+        if (cairo_surface_status(sh.surface) != CAIRO_STATUS_SUCCESS) fault = CairoFault(cairo_surface_status(sh.surface));
+        if (fault.empty()) {
+            sh.faces[0].font = LoadFace(sh, CAIRO_FONT_WEIGHT_NORMAL);
+            sh.faces[1].font = LoadFace(sh, CAIRO_FONT_WEIGHT_BOLD);
+            for (int weight = 0; weight < 2; ++weight) {
+                for (int code = 0; code < 128; ++code) {
+                    bool prints = ByteClasses(job.charset)[code] == ByteClass::Glyph;
+                    sh.ascii[weight][code] = prints ? GlyphOf(sh.faces[weight].font, std::string(1, static_cast<char>(code))) : 0;
+                }
+                sh.space[weight] = GlyphOf(sh.faces[weight].font, " ");
             }
-            sh.space[weight] = GlyphOf(sh.faces[weight].font, " ");
-        }
-        cairo_set_source_rgb(sh.cr, 0, 0, 0);
-        DrawPrimer(sh, *job.shape);
-        const std::vector<SheetMark>& sheets = job.shape->sheets;
-        for (size_t page = first; page < first + count; ++page) {
-            for (int k = 0; k < l.across; ++k) {
-                size_t index = page * static_cast<size_t>(l.across) + static_cast<size_t>(k);
-                if (index >= sheets.size()) break;
-                sh.left = l.left + k * l.sheetStep;
-                DrawSheet(sh, job, sheets[index]);
+            cairo_set_source_rgb(sh.cr, 0, 0, 0);
+            DrawPrimer(sh, *job.shape);
+            const std::vector<SheetMark>& sheets = job.shape->sheets;
+            for (size_t page = first; page < first + count; ++page) {
+                for (int k = 0; k < l.across; ++k) {
+                    size_t index = page * static_cast<size_t>(l.across) + static_cast<size_t>(k);
+                    if (index >= sheets.size()) break;
+                    sh.left = l.left + k * l.sheetStep;
+                    DrawSheet(sh, job, sheets[index]);
+                }
+                cairo_show_page(sh.cr);
+                if (cairo_status(sh.cr) != CAIRO_STATUS_SUCCESS) break;
             }
-            cairo_show_page(sh.cr);
-            if (cairo_status(sh.cr) != CAIRO_STATUS_SUCCESS) break;
+            if (cairo_status(sh.cr) != CAIRO_STATUS_SUCCESS) fault = CairoFault(cairo_status(sh.cr));
         }
-        if (cairo_status(sh.cr) != CAIRO_STATUS_SUCCESS) fault = CairoFault(cairo_status(sh.cr));
+    } catch (const std::bad_alloc&) {
+        fault = "out of memory";
     }
     cairo_surface_finish(sh.surface);
     if (fault.empty() && cairo_surface_status(sh.surface) != CAIRO_STATUS_SUCCESS) {

@@ -6,10 +6,17 @@
 //   each line         " %6d"
 //   continuation      "\n%31.31s" combined, "\n%16.16s" otherwise (blanks)
 //
-// With -U the fields count columns: a name is filled to 14 columns (a wider
-// one, of wide characters, takes its own width and moves its numbers on),
-// a file name is cut to the whole characters within 12 columns and filled
-// to 12.
+// Under -XL the name column is N wide in place of 14: the longest name's
+// length, as far as the page width W leaves room for one line number on the
+// name's line (N <= W - 9; with -XC, N <= W - 24), and never less than 14.
+// Every 14 above becomes N (16 and 31 become N + 2 and N + 17).  A name
+// longer than N stands alone on its line, and what would follow it begins
+// on the next line behind N + 2 blanks.
+//
+// With -U the fields count columns: a name's length is its width (a name of
+// wide characters can be wider than its 14 characters and then stands alone
+// like a long one), and a file name is cut to the whole characters within 12
+// columns and filled to 12.
 #include "xref/xref_report.h"
 
 #include <cstdio>
@@ -30,9 +37,19 @@ const char kReportTitle[] = "CROSS REFERENCE LISTING";
 struct ReportState {
     int32_t linesOnPage;   // the report's own count; starts at 99
     int32_t column;        // where the next number would begin
-    int32_t nameOverrun;   // columns the entry's name takes beyond its 14; 0 without -U
+    int32_t nameWidth;     // the name column: 14, or under -XL as wide as NameWidth says
 };
 ReportState report;
+
+// The width of the name column for this report.
+int32_t NameWidth() {
+    const int32_t standard = static_cast<int32_t>(kXrefNameLength);
+    if (settings.xrefLongNames == 0) return standard;
+    const int32_t room = settings.pageWidth - (settings.xrefCombine != 0 ? 24 : 9);
+    const int32_t longest = static_cast<int32_t>(LongestXrefName());
+    const int32_t width = longest < room ? longest : room;
+    return width > standard ? width : standard;
+}
 
 void WriteFileName(const char* fileName) {
     if (settings.utf8Sources == 0) {
@@ -56,15 +73,14 @@ void PrintFileLines(const XrefLine* lines, size_t count, const char* fileName, b
             WriteRaw(" - ", 3);
         } else {
             WriteText("\n");
-            PadBlanks(16);
+            PadBlanks(report.nameWidth + 2);
             WriteRaw(" - ", 3);
         }
         WriteFileName(fileName);
-        report.column = 30;
+        report.column = report.nameWidth + 16;
     } else {
-        report.column = 16;
+        report.column = report.nameWidth + 2;
     }
-    if (firstOfEntry) report.column += report.nameOverrun;
     for (size_t i = 0; i < count; ++i) {
         WriteRaw(" ", 1);
         WriteNumber(lines[i].line, 6);
@@ -72,8 +88,8 @@ void PrintFileLines(const XrefLine* lines, size_t count, const char* fileName, b
         if (report.column + 7 >= settings.pageWidth) {
             ++report.linesOnPage;
             WriteText("\n");
-            PadBlanks(combine ? 31 : 16);
-            report.column = combine ? 30 : 16;
+            PadBlanks(combine ? report.nameWidth + 17 : report.nameWidth + 2);
+            report.column = combine ? report.nameWidth + 16 : report.nameWidth + 2;
         }
     }
 }
@@ -85,11 +101,15 @@ void PrintName(const XrefName& name, const FileEntry& entry) {
     }
     WriteText("\n  ");
     WriteTextN(name.name, name.length);
-    const int32_t columns = settings.utf8Sources != 0 ? Utf8Width(name.name, name.length)
-                                                      : static_cast<int32_t>(name.length);
-    const int32_t field = static_cast<int32_t>(kXrefNameLength);
-    PadBlanks(field - columns);
-    report.nameOverrun = columns > field ? columns - field : 0;
+    const int32_t length = settings.utf8Sources != 0 ? Utf8Width(name.name, name.length)
+                                                     : static_cast<int32_t>(name.length);
+    if (length > report.nameWidth) {
+        ++report.linesOnPage;
+        WriteText("\n");
+        PadBlanks(report.nameWidth + 2);
+    } else {
+        PadBlanks(report.nameWidth - length);
+    }
     // A file's lines run on until the next line of another file.
     for (size_t from = 0; from < name.count;) {
         size_t to = from + 1;
@@ -110,6 +130,7 @@ void PrintXrefReport(const FileEntry& entry) {
     }
     ConsoleText("Cross Reference Listing");
     report.linesOnPage = 99;
+    report.nameWidth = NameWidth();
     OrderXrefNames();
     XrefName name;
     while (NextXrefName(&name)) PrintName(name, entry);

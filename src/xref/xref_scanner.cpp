@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/chars.h"
+#include "common/utf8.h"
 #include "config/run_settings.h"
 #include "lang/language.h"
 #include "lang/token_scanner.h"
@@ -19,15 +20,20 @@ struct OpenSpan {
     char escape;           // takes the character behind it as text; '\0' for none
     bool doubledClose;     // the close written twice is text
     int depth;             // levels still open, from 1
+    bool atLineStart;      // closed only by a line that begins with the close, and
+                           //   that line is passed over whole
 };
 OpenSpan openSpan;         // of the file being scanned; cleared by StartXrefFile
 
-// The name being read: its first kXrefNameLength characters.
+// The name being read: its first limit characters.  A name is never longer
+// than the piece of a line it stands in, so the text holds every name of
+// -XL whole, and 14 characters of UTF-8 text as well.
 struct Token {
-    char text[kXrefNameBytes];
+    Token() : length(0), characters(0), limit(XrefNameLimit()) {}   // text is written before it is read
+    char text[kXrefLongNameLength];
     size_t length;         // bytes
-    size_t characters;     // in UTF-8 text: characters stored, at most kXrefNameLength
-    Token() : length(0), characters(0) {}   // the text is written before it is read
+    size_t characters;     // in UTF-8 text: characters stored
+    size_t limit;          // XrefNameLimit() of the run, in characters
 };
 
 // The scan of one line: the row it follows and the name it has read.  The
@@ -36,6 +42,7 @@ struct Token {
 // and for bytes, so that a line of bytes is scanned as it always was.
 struct LineScan {
     const LanguageProfile& language;
+    const char* line;
     Token token;
 };
 
@@ -43,9 +50,9 @@ struct LineScan {
 template <bool kUtf8>
 inline void Store(Token& t, char c) {
     if (kUtf8) {
-        if (t.characters >= kXrefNameLength) return;
+        if (t.characters >= t.limit || t.length >= sizeof t.text) return;
         ++t.characters;
-    } else if (t.length >= kXrefNameLength) {
+    } else if (t.length >= t.limit) {
         return;
     }
     t.text[t.length++] = c;
@@ -53,7 +60,7 @@ inline void Store(Token& t, char c) {
 
 // In UTF-8 text: stores the character of those bytes while there is room.
 void StoreCharacter(Token& t, const char* bytes, size_t n) {
-    if (t.characters >= kXrefNameLength) return;
+    if (t.characters >= t.limit || t.length + n > sizeof t.text) return;
     memcpy(t.text + t.length, bytes, n);
     t.length += n;
     ++t.characters;
@@ -122,8 +129,9 @@ char* PassSpan(char* p) {
 // comment with a close text stays open for the lines after it.
 char* PassComment(char* p, const CommentForm& form) {
     if (form.close[0] == '\0') return nullptr;
-    openSpan = OpenSpan{form.close, form.nests ? form.open : nullptr, '\0', false, 1};
-    return PassSpan(p + strlen(form.open));
+    const bool atLineStart = form.place == CommentPlace::LineStart;
+    openSpan = OpenSpan{form.close, form.nests ? form.open : nullptr, '\0', false, 1, atLineStart};
+    return atLineStart ? nullptr : PassSpan(p + strlen(form.open));
 }
 
 template <bool kUtf8>
@@ -134,16 +142,21 @@ char* ReadWord(LineScan& s, char* p) {
 }
 
 // The literal at p whole, its close written behind it even where the line
-// ends first; one that may span lines and does not close stays open.
+// ends first; one that may span lines and does not close stays open, and is
+// recorded without the line's end.
 template <bool kUtf8>
 char* ReadLiteral(LineScan& s, char* p, const StringForm& form) {
     bool closed;
     int length = LiteralLength(form, p, &closed);
     const size_t closeLength = strlen(form.close);
-    const int body = closed ? length - static_cast<int>(closeLength) : length;
+    int body = closed ? length - static_cast<int>(closeLength) : length;
+    if (!closed && form.spansLines) {
+        // Left open for the lines after: what the line holds of it, without its end.
+        while (body > 0 && (p[body - 1] == '\n' || p[body - 1] == '\r')) --body;
+    }
     StoreText<kUtf8>(s.token, p, static_cast<size_t>(body), false);
     for (size_t i = 0; i < closeLength; ++i) Store<kUtf8>(s.token, form.close[i]);
-    if (!closed && form.spansLines) openSpan = OpenSpan{form.close, nullptr, form.escape, form.doubledClose, 1};
+    if (!closed && form.spansLines) openSpan = OpenSpan{form.close, nullptr, form.escape, form.doubledClose, 1, false};
     return p + length;
 }
 
@@ -159,6 +172,15 @@ Step WordAt(LineScan& s, char* p) {
     const LanguageProfile& language = s.language;
     const StringForm* form = language.wordStartsString ? StringOpenedAt(language, p) : nullptr;
     if (form != nullptr) return Step{ReadLiteral<kUtf8>(s, p, *form), settings.xrefNoStrings == 0};
+    if (language.stringPrefixes != nullptr) {
+        const int prefixed = PrefixedLiteralLength(language, p, WordLength(language, p, kUtf8));
+        if (prefixed > 0) {
+            const int word = prefixed - LiteralAt(language, p + WordLength(language, p, kUtf8));
+            for (int i = 0; i < word; ++i) Store<kUtf8>(s.token, p[i]);
+            return Step{ReadLiteral<kUtf8>(s, p + word, *StringOpenedAt(language, p + word)),
+                        settings.xrefNoStrings == 0};
+        }
+    }
     char* behind = ReadWord<kUtf8>(s, p);
     const bool keyword = language.wholeWordKeywords
                              ? IsNameKeyword(language, p, static_cast<size_t>(behind - p))
@@ -182,7 +204,7 @@ Step StepAt(LineScan& s, char* p) {
     switch (language.classTable.classes[static_cast<unsigned char>(*p)]) {
         case ClassWord: return WordAt<kUtf8>(s, p);
         case ClassComment: {
-            const CommentForm* form = CommentOpenedAt(language, p);
+            const CommentForm* form = CommentOpenedAt(language, s.line, p);
             return form != nullptr ? Step{PassComment(p, *form), false} : Step{p + 1, false};
         }
         case ClassQuote: {
@@ -226,13 +248,17 @@ void RecordNames(LineScan& scan, char* p, int32_t lineNumber, const char* displa
 void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNumber, const char* displayName,
                      bool utf8) {
     char* p = SkipBlanks(line);
+    if (openSpan.close != nullptr && openSpan.atLineStart) {
+        if (StartsWith(line, openSpan.close)) openSpan.close = nullptr;
+        return;
+    }
     if (openSpan.close != nullptr) {
         p = PassSpan(p);
         if (p == nullptr) return;
     } else if (IsColumnComment(language, line)) {
         return;
     }
-    LineScan scan{language, Token{}};
+    LineScan scan{language, line, Token()};
     if (utf8) {
         RecordNames<true>(scan, p, lineNumber, displayName);
     } else {
@@ -241,6 +267,6 @@ void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNu
 }
 
 void StartXrefFile(bool isFirst) {
-    openSpan = OpenSpan{nullptr, nullptr, '\0', false, 0};
+    openSpan = OpenSpan{nullptr, nullptr, '\0', false, 0, false};
     if (isFirst || settings.xrefCombine == 0) ClearXrefTable();
 }

@@ -13,7 +13,7 @@ struct LanguageProfile;
 // lineNumber of the file of that displayName.  A form feed met at a scan
 // position becomes a blank in the line.  With utf8 the line is UTF-8 text:
 // letters and digits beyond ASCII belong to names, and a name keeps its
-// first 14 whole characters.
+// first 14 characters (all of them under -XL), whole.
 void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNumber, const char* displayName,
                      bool utf8 = false);
 

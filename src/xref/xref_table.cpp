@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/utf8.h"
+#include "config/run_settings.h"
 #include "run/fatal.h"
 
 namespace {
@@ -44,7 +45,7 @@ struct ChunkedArray {
 struct Entry {
     uint64_t head;          // OrderKey of the name: its first eight bytes, blank-filled
     const char* name;       // in the name store; length bytes, no NUL
-    uint32_t length;        // at most kXrefNameBytes
+    uint32_t length;        // at most kXrefNameLength
     uint32_t count;         // occurrences in the log
     uint32_t lastFile;      // file of the latest occurrence, an index of fileNames
     int32_t lastLine;       // line of the latest occurrence
@@ -78,6 +79,7 @@ struct Table {
     NameStore names;
     std::vector<std::string> fileNames;    // each displayName once
     uint32_t lastFile;                     // the file of the latest record
+    size_t longest;                        // the columns of the widest name (LongestXrefName)
 };
 Table table;
 
@@ -166,7 +168,7 @@ void ReserveSlot() {
 }
 
 
-uint32_t FindOrAddEntry(const char* name, size_t length) {
+uint32_t FindOrAddEntry(const char* name, size_t length, bool utf8) {
     const uint64_t head = OrderKey(name, length);
     const uint64_t hash = HashName(head, name, length);
     if (table.slots.empty()) ReserveSlot();   // the first record, or the first after a visit
@@ -184,6 +186,8 @@ uint32_t FindOrAddEntry(const char* name, size_t length) {
     ReserveSlot();
     uint32_t index = static_cast<uint32_t>(table.entries.size);
     table.entries.Push(Entry{head, StoreName(name, length), static_cast<uint32_t>(length), 0, UINT32_MAX, 0});
+    const size_t columns = utf8 ? static_cast<size_t>(Utf8Width(name, length)) : length;
+    if (columns > table.longest) table.longest = columns;
     PlaceInSlots(table.slots, Slot{tag, index + 1});
     return index;
 }
@@ -234,16 +238,21 @@ ReportOrder order;
 
 }  // namespace
 
+size_t XrefNameLimit() { return settings.xrefLongNames != 0 ? kXrefLongNameLength : kXrefNameLength; }
+
+size_t LongestXrefName() { return table.longest; }
+
 void RecordOccurrence(const char* name, size_t length, const char* displayName, int32_t lineNumber, bool utf8) {
+    const size_t limit = XrefNameLimit();
     if (utf8) {
-        length = Utf8Characters(name, length, kXrefNameLength);
-    } else if (length > kXrefNameLength) {
-        length = kXrefNameLength;
+        length = Utf8Characters(name, length, limit);
+    } else if (length > limit) {
+        length = limit;
     }
     while (length > 0 && name[length - 1] == ' ') --length;   // the fill hides them
     try {
         uint32_t file = FileIndex(displayName);
-        uint32_t index = FindOrAddEntry(name, length);
+        uint32_t index = FindOrAddEntry(name, length, utf8);
         Entry& entry = table.entries[index];
         if (entry.lastFile == file && entry.lastLine == lineNumber) return;
         entry.lastFile = file;
@@ -315,4 +324,5 @@ void ClearXrefTable() {
     table.names.used = 0;
     table.fileNames.clear();
     table.lastFile = 0;
+    table.longest = 0;
 }

@@ -175,7 +175,10 @@ TEST(ListedLanguage, ChosenByExtension) {
         {"A.PAS", "A.PAS", "mov gosub typedef perform enddo BEGIN"},
         {"A.BOX", "A.BOX", "mov gosub typedef perform enddo BEGIN"},
         {"A.INC", "A.INC", "mov gosub typedef perform enddo BEGIN"},
-        {"A.CPP", "A.CPP", "mov gosub typedef perform enddo begin"},
+        {"A.CPP", "A.CPP", "mov gosub TYPEDEF perform enddo begin"},
+        {"b.cpy", "B.CPY", "mov gosub typedef PERFORM enddo begin"},
+        {"A.Dpr", "A.DPR", "mov gosub typedef perform enddo BEGIN"},
+        {"A.TXT", "A.TXT", "mov gosub typedef perform enddo begin"},
         {"README", "README", "mov gosub typedef perform enddo begin"},
     };
     for (const Case& c : cases) {
@@ -458,3 +461,108 @@ TEST(ListedDirectives, SubtitleEndsWithItsFile) {
 }
 
 }  // namespace
+
+// -T=name lists every file as the language named (a row's name or another
+// name of it, in any case); -T.ext=name lists the files of that extension
+// (in any case) as the language, other files as before.  Of two, the
+// leftmost wins; -T or -T= before a mapping overrides it.
+TEST(ListedLanguage, NamedBySwitchAndMappedByExtension) {
+    // Keywords of the line: C "typedef" (and C++), Pascal "begin", Python "def"
+    // and "pass" (as written), Assembler "mov", COBOL "perform".
+    const char* const line = "mov typedef def pass perform begin\n";
+    struct Case {
+        std::vector<std::string> args;
+        const char* file;     // on disk; listed upper case
+        const char* text;
+    };
+    const Case cases[] = {
+        {{"-T=python"}, "a.c", "mov typedef DEF PASS perform begin"},
+        {{"-T=PY"}, "a.c", "mov typedef DEF PASS perform begin"},
+        {{"-T=c++"}, "a.pas", "mov TYPEDEF def pass perform begin"},
+        {{"-T=Cobol"}, "a.c", "mov typedef def pass PERFORM begin"},
+        {{"-T=asm"}, "a.c", "MOV typedef def pass perform begin"},
+        {{"-T.inc=asm"}, "a.inc", "MOV typedef def pass perform begin"},
+        {{"-T.INC=asm"}, "b.Inc", "MOV typedef def pass perform begin"},
+        {{"-T.pc=C"}, "a.pc", "mov TYPEDEF def pass perform begin"},
+        {{"-T.pc=C"}, "a.pas", "mov typedef def pass perform BEGIN"},   // other files by their own extension
+        {{"-T.h=cpp"}, "a.h", "mov TYPEDEF def pass perform begin"},
+        {{"-T.inc=asm", "-T.inc=py"}, "a.inc", "MOV typedef def pass perform begin"},   // the leftmost
+        {{"-T=py", "-TC"}, "a.pas", "mov typedef DEF PASS perform begin"},
+        {{"-TC", "-T=py"}, "a.pas", "mov TYPEDEF def pass perform begin"},
+        {{"-T=pascal", "-T.inc=asm"}, "a.inc", "mov typedef def pass perform BEGIN"},   // -T= over the mapping
+    };
+    for (const Case& c : cases) {
+        CliDir dir;
+        dir.Write(c.file, line);
+        std::vector<std::string> args = c.args;
+        args.push_back("-KC");
+        args.push_back(c.file);
+        RunResult r = dir.Run(args);
+        std::string path = c.file;
+        for (char& ch : path) ch = static_cast<char>(toupper(static_cast<unsigned char>(ch)));
+        ASSERT_EQ(0, r.exitCode) << c.args[0] << r.out;
+        EXPECT_EQ(Crlf(TitleHeader(path, 1) + "\n    1: " + c.text), dir.Prn()) << c.args[0] << " " << c.file;
+    }
+}
+
+// A mapping in the parameter file works as on the command line.
+TEST(ListedLanguage, MappedInTheParameterFile) {
+    CliDir dir;
+    dir.Write("a.inc", "mov ax, 1\n");
+    dir.Write("pagino.prm", "-T.inc=assembler\n");
+    RunResult r = dir.Run({"-KC", "a.inc"});
+    ASSERT_EQ(0, r.exitCode) << r.out;
+    EXPECT_EQ(Crlf(TitleHeader("A.INC", 1) + "\n    1: MOV AX, 1"), dir.Prn());   // the registers are keywords too
+}
+
+// -V tells the language named, each mapping in the order typed and -XL,
+// behind the settings of old.
+TEST(ListedLanguage, VerboseSummaryTellsNamesMappingsAndLongNames) {
+    CliDir dir;
+    dir.Write("a.c", "x\n");
+    RunResult r = dir.Run({"-V", "-KC", "-T=py", "-T.inc=asm", "-T.pc=c", "-XL", "a.c"});
+    ASSERT_EQ(0, r.exitCode) << r.out;
+    EXPECT_EQ(std::string(kBanner) + "\nKeywords will be capitialized." + "\nEvery file listed as Python." +
+                  "\nFiles .INC listed as Assembler." + "\nFiles .PC listed as C." +
+                  "\nCross reference names kept whole." +
+                  "\nPrinting A.C           (1 of 1 files) Line -     1\b\b\b\b\b" + "Cross Reference Listing",
+              r.out);
+}
+
+// The directives of the rows of today, written in each language's own line
+// comment: the subtitle of line 1 is taken before the line is listed, so it
+// shows on the header of page 1 already, and on page 2, which the page
+// directive on line 3 opens and of which it is the first line. Either case,
+// and blanks before, as for the old languages.
+TEST(ListedLanguage, DirectivesOfTheLanguagesOfToday) {
+    struct Case {
+        const char* file;       // on disk
+        const char* path;       // as listed
+        const char* subtitle;   // line 1
+        const char* page;       // line 3
+    };
+    const Case cases[] = {
+        {"a.cpp", "A.CPP", "//<S> Part", "//PAGE"},  {"a.java", "A.JAVA", "//<S> Part", "    //PAGE"},
+        {"a.rs", "A.RS", "//<s> Part", "//page"},    {"a.py", "A.PY", "#<S> Part", "#PAGE"},
+        {"a.sh", "A.SH", "#<S> Part", "  #PAGE"},    {"a.rb", "A.RB", "#<S> Part", "#PAGE"},
+        {"a.sql", "A.SQL", "--<S> Part", "--PAGE"},  {"a.lua", "A.LUA", "--<S> Part", "--PAGE"},
+        {"a.f90", "A.F90", "!<S> Part", "!PAGE"},    {"a.php", "A.PHP", "//<S> Part", "//PAGE"},
+    };
+    for (const Case& c : cases) {
+        CliDir dir;
+        dir.Write(c.file, std::string(c.subtitle) + "\nx\n" + c.page + "\ny\n");
+        RunResult r = dir.Run({c.file});
+        ASSERT_EQ(0, r.exitCode) << c.file << r.out;
+        EXPECT_EQ(Crlf(TitleHeader(c.path, 1, "Part") + "\n    1: " + c.subtitle + "\n    2: x" + TitleHeader(c.path, 2, "Part") +
+                       "\n    3: " + c.page + "\n    4: y"),
+                  dir.Prn())
+            << c.file;
+    }
+    // A directive of another language is an ordinary line: C's in C++, and
+    // Python's "#" directive in a C++ file.
+    CliDir dir;
+    dir.Write("b.cpp", "/*PAGE*/\n#PAGE\nz\n");
+    RunResult r = dir.Run({"b.cpp"});
+    ASSERT_EQ(0, r.exitCode) << r.out;
+    EXPECT_EQ(Crlf(TitleHeader("B.CPP", 1) + "\n    1: /*PAGE*/\n    2: #PAGE\n    3: z"), dir.Prn());
+}

@@ -152,7 +152,11 @@ struct LanguageRow {
 };
 const LanguageRow languages[] = {
     {Assembler, "Assembler"}, {Basic, "BASIC"}, {C, "C"}, {Cobol, "COBOL"}, {DBase, "dBase"}, {Pascal, "Pascal"},
+    {Cpp, "C++"}, {Java, "Java"}, {CSharp, "C#"}, {JavaScript, "JavaScript"}, {Go, "Go"}, {Rust, "Rust"},
+    {Python, "Python"}, {Shell, "Shell"}, {Perl, "Perl"}, {Ruby, "Ruby"}, {Sql, "SQL"}, {Fortran, "Fortran"},
+    {Kotlin, "Kotlin"}, {Swift, "Swift"}, {Lua, "Lua"}, {Php, "PHP"},
 };
+static_assert(sizeof languages / sizeof languages[0] == kLanguageCount - 1, "every row but None");
 
 TEST(ManualPage, LanguageTablesMatchTheProfiles) {
     if (!HaveGroff()) GTEST_SKIP() << "groff is not installed";
@@ -160,8 +164,9 @@ TEST(ManualPage, LanguageTablesMatchTheProfiles) {
     RenderedPage page = Render(dir);
     for (const LanguageRow& row : languages) {
         const LanguageProfile& profile = ProfileOf(row.type);
+        EXPECT_STREQ(row.name, profile.name);
         std::string extensions;
-        for (const char* const* e = profile.extensions; e < profile.extensions + 3 && *e != nullptr; ++e) {
+        for (const char* const* e = profile.extensions; e < profile.extensions + kMaxExtensions && *e != nullptr; ++e) {
             extensions += std::string(extensions.empty() ? "" : ", ") + *e;
         }
         EXPECT_NE(std::string::npos, page.text.find(std::string(" ") + row.name + " " + extensions + " "))
@@ -184,6 +189,8 @@ std::string RulesOf(const LanguageProfile& p) {
         comments += f->open;
         comments += f->close[0] == '\0' ? std::string(" to the line end") : std::string(" ") + f->close;
         if (f->nests) comments += " nested";
+        if (f->place == CommentPlace::WordStart) comments += " at a word's start";
+        if (f->place == CommentPlace::LineStart) comments += " in the first column";
     }
     if (p.columnComment.column > 0) {
         std::string marks;
@@ -199,8 +206,11 @@ std::string RulesOf(const LanguageProfile& p) {
         if (f->escape != '\0') out += std::string(" with ") + f->escape + " escapes";
         if (f->doubledClose) out += " with the close doubled";
         if (f->spansLines) out += " over lines";
+        if (f->oneCharacter) out += " of one character";
     }
+    if (p.stringPrefixes != nullptr) out += std::string(", prefixed by ") + p.stringPrefixes;
     out += "; numbers 0-9";
+    if (p.numbers.takesLetters) out += " running on over letters, _, a . before a digit and an exponent's sign";
     if (p.numbers.hexAlways) {
         out += " and always A-F";
         for (const char* l = p.numbers.hexLetters; *l != '\0'; ++l) out += std::string(l == p.numbers.hexLetters ? " and " : " ") + *l;
@@ -214,6 +224,8 @@ std::string RulesOf(const LanguageProfile& p) {
     out += p.keywordCase == KeywordCase::AnyCase ? "; -K keywords in any case" : "; -K keywords as written";
     out += p.nameCase == NameCase::Lower ? "; -X names in lower case" : "; -X names as written";
     if (p.wholeWordKeywords) out += ", keywords looked up whole";
+    if (p.nameKeywordsAnyCase) out += " in any case";
+    if (p.wordTail != nullptr) out += std::string(", a word may end in one of ") + p.wordTail;
     if (p.stopWords != nullptr) {
         out += ", a line's scan ends at";
         for (const char* const* w = p.stopWords; *w != nullptr; ++w) out += std::string(" ") + *w;

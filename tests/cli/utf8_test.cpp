@@ -252,10 +252,12 @@ std::string ReportHeader(const std::string& path, int blanksBefore, int blanksBe
 }
 
 // An entry of the report: two blanks, the name filled with blanks to 14
-// columns (none when it is as wide or wider), and its line numbers, each a
-// blank and six columns.
+// columns, and its line numbers, each a blank and six columns.  A name wider
+// than 14 columns stands alone on its line; its numbers follow on the next
+// line behind 16 blanks.
 std::string Entry(const std::string& name, int columns, const std::string& numbers) {
-    return "\n  " + name + Blanks(columns < 14 ? 14 - columns : 0) + numbers;
+    if (columns > 14) return "\n  " + name + "\n" + Blanks(16) + numbers;
+    return "\n  " + name + Blanks(14 - columns) + numbers;
 }
 
 std::string Number(int n) {
@@ -281,7 +283,8 @@ TEST(Utf8Listing, WordsBeyondAsciiWrapWhole) {
 
 // The cross-reference takes größe, naïve and переменная as one name each,
 // cuts names and literals to 14 characters (never inside one) and fills the
-// name's field to 14 columns; C keeps the case.  Names in ascending order of
+// name's field to 14 columns; a literal of 14 characters that are 27 columns
+// wide stands alone on its line.  C keeps the case.  Names in ascending order of
 // their bytes: the quote (34) before digits, capitals, small letters, and
 // Cyrillic (208 and up) last.
 TEST(Utf8Listing, CrossReferenceOfNamesBeyondAscii) {
@@ -330,5 +333,26 @@ TEST(Utf8Listing, CombinedCrossReferenceCutsFileNamesByColumns) {
     const std::string report = ReportHeader(zhong + wen + ".C", 32, 55) +
                                Entry("1", 1, first + Number(1)) + Entry("2", 1, second + Number(1)) +
                                Entry(groesse, 5, first + Number(1)) + "\n" + Blanks(16) + second + Number(1);
+    EXPECT_EQ(Crlf(report), dir.Prn());
+}
+
+// Under -XL names stay whole and the name column is as wide as the widest
+// name, by columns: the literal of the quotes and 15 CJK characters is 32
+// columns (47 bytes), so every name is filled to 32 columns.
+TEST(Utf8Listing, LongNamesCountColumns) {
+    const std::string japanese = "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x83\x86\xE3\x82\xAD\xE3\x82\xB9"
+                                 "\xE3\x83\x88\xE3\x81\xA7\xE3\x81\x99\xE3\x80\x81\xE9\x95\xB7\xE3\x81\x84"
+                                 "\xE6\x96\x87\xE5\xAD\x97\xE5\x88\x97";          // 15 characters, 30 columns
+    const std::string durch = "Durchf\xC3\xBChrungs\xC3\xB6konomie";             // 21 characters
+    CliDir dir;
+    dir.Write("n.c", "int " + durch + " = 1;\nchar *s = \"" + japanese + "\";\nx = 2;\n");
+    RunResult r = dir.Run({"-U", "-XLO", "n.c"});
+    ASSERT_EQ(0, r.exitCode);
+    // Each name filled to 32 columns: the literal none, a name of one
+    // character 31 blanks, the 21 characters of durch 11.
+    const std::string report = ReportHeader("N.C", 33, 56) + "\n  \"" + japanese + "\"" + Number(2) +
+                               "\n  1" + Blanks(31) + Number(1) + "\n  2" + Blanks(31) + Number(3) +
+                               "\n  " + durch + Blanks(11) + Number(1) + "\n  s" + Blanks(31) + Number(2) +
+                               "\n  x" + Blanks(31) + Number(3);
     EXPECT_EQ(Crlf(report), dir.Prn());
 }

@@ -332,6 +332,7 @@ TEST(PdfListing, BadInputFailsWithoutOutput) {
         std::vector<std::string> args;
         const char* message;
         const char* output;          // that must not appear
+        const char* tail = "";       // redirections behind the command
     };
     const BadCase cases[] = {
         {"empty.prn", "", {"empty.prn"}, "pagino-pdf: empty.prn is empty", "empty.pdf"},
@@ -353,13 +354,20 @@ TEST(PdfListing, BadInputFailsWithoutOutput) {
         {"ok.prn", "\f\r\nA", {"ok.prn", "ok.prn"}, "several listings make one PDF: name it with -o", "ok.pdf"},
         {"ok.prn", "\f\r\nA", {"-", "-"}, "standard input (\"-\") can be read once only", ""},
         {"ok.prn", "\f\r\nA", {"-o", "./ok.prn", "ok.prn"}, "the output ./ok.prn is the listing ok.prn itself", ""},
+        // Nor is the listing read from standard input to be replaced.
+        {"ok.prn", "\f\r\nA", {"-o", "ok.prn"}, "the output ok.prn is the listing on standard input itself", "", "< ok.prn"},
+        // An empty name (an unset variable, say) names no file, not the default one.
+        {"ok.prn", "\f\r\nA", {"-o", "", "ok.prn"}, "-o: the file name is empty", "ok.pdf"},
     };
     for (const BadCase& c : cases) {
         CliDir dir;
         Shell(dir, "mkdir sub");
         if (*c.file != '\0') dir.Write(c.file, c.bytes);
-        ShellRun r = Pdf(dir, c.args);
+        ShellRun r = Pdf(dir, c.args, c.tail);
         EXPECT_EQ(1, r.exitCode) << c.message;
+        if (*c.file != '\0') {
+            EXPECT_TRUE(c.bytes == dir.Read(c.file)) << c.message << ": the listing was changed";
+        }
         EXPECT_NE(std::string::npos, r.err.find(c.message)) << r.err;
         if (*c.output != '\0') {
             EXPECT_FALSE(dir.Exists(c.output)) << c.message;
@@ -576,6 +584,43 @@ TEST(PdfListing, PageOfAMillionLinesUnderAMemoryLimit) {
     EXPECT_NE(std::string::npos, last.find("line 999999\n"));
 }
 
+// A listing of one page of 50 MB under address space limits from too small
+// to enough, on eight threads: each run ends with the PDF or with a message
+// and exit code 1, the old file kept and no temporary file left; never with
+// an abort.  (Not under a sanitizer, whose shadow memory alone is larger
+// than any such limit.)
+TEST(PdfListing, OnePageOf50MegabytesUnderMemoryLimits) {
+    NEED_QPDF();
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "address space limits do not suit a sanitizer";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "address space limits do not suit a sanitizer";
+#endif
+#endif
+    CliDir dir;
+    std::string line = "    1: int main(void) { return printf(\"%d\\n\", 42); } /* a comment, rather long */\r\n";
+    std::string page = "\f\r\n";
+    page.reserve(50000000 + line.size());
+    while (page.size() < 50000000) page += line;
+    dir.Write("big.prn", page);
+    for (const char* limit : {"400000", "600000", "800000", "2000000"}) {
+        dir.Write("out.pdf", "old");
+        ShellRun r = Shell(dir, std::string("ulimit -v ") + limit + " && PAGINO_PDF_THREADS=8 " + Quote(kPdfBinary) +
+                                    " -o out.pdf big.prn");
+        EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 1) << limit << ": " << r.exitCode << " " << r.err;
+        EXPECT_FALSE(HasTemporaryFiles(dir)) << limit;
+        if (r.exitCode == 0) {
+            EXPECT_TRUE(CheckedClean(dir, "out.pdf")) << limit;
+        } else {
+            EXPECT_EQ(0u, r.err.find("pagino-pdf: ")) << limit << ": " << r.err;
+            EXPECT_EQ("old", dir.Read("out.pdf")) << limit;
+        }
+    }
+    // 2 GB is enough.
+    EXPECT_NE("old", dir.Read("out.pdf"));
+}
+
 // What -o names decides how the PDF gets there: a FIFO and a device are
 // written into and stay what they were; a regular file is replaced only by
 // a complete PDF and keeps its permissions; standard output needs no
@@ -622,6 +667,16 @@ TEST(PdfListing, OutputIntoFifosDevicesAndFiles) {
     EXPECT_EQ(0, Pdf(dir, {"-o", "link.pdf", "x.prn"}).exitCode);
     EXPECT_EQ(0, Shell(dir, "test -L link.pdf").exitCode);
     EXPECT_TRUE(pdf == dir.Read("real/target.pdf"));
+    // A link to a file not there yet makes that file, as a shell's ">"
+    // would; one into a missing directory fails and stays.
+    ASSERT_EQ(0, Shell(dir, "ln -s real/new.pdf new.pdf && ln -s gone/x.pdf gone.pdf").exitCode);
+    EXPECT_EQ(0, Pdf(dir, {"-o", "new.pdf", "x.prn"}).exitCode);
+    EXPECT_EQ(0, Shell(dir, "test -L new.pdf").exitCode) << "the link was replaced";
+    EXPECT_TRUE(pdf == dir.Read("real/new.pdf"));
+    ShellRun gone = Pdf(dir, {"-o", "gone.pdf", "x.prn"});
+    EXPECT_EQ(1, gone.exitCode);
+    EXPECT_NE(std::string::npos, gone.err.find("cannot write gone.pdf: No such file or directory")) << gone.err;
+    EXPECT_EQ(0, Shell(dir, "test -L gone.pdf").exitCode) << "the link was replaced";
 
     ShellRun piped = Pdf(dir, {}, "< x.prn > piped.pdf");
     EXPECT_EQ(0, piped.exitCode);
@@ -631,6 +686,46 @@ TEST(PdfListing, OutputIntoFifosDevicesAndFiles) {
     EXPECT_TRUE(dir.Read("piped.pdf") == dir.Read("tmp.pdf"));
     EXPECT_FALSE(HasTemporaryFiles(dir));
     EXPECT_FALSE(HasTemporaryFiles(dir, "real"));
+}
+
+// A run stopped by a signal while it sets the pages, or crashing, removes
+// its temporary file and leaves the old PDF as it was; a signal the run was started to
+// ignore (as nohup ignores SIGHUP) stays ignored, and the PDF is made.
+TEST(PdfListing, SignalsMidRun) {
+    NEED_PDF_TOOLS();
+    struct SignalCase {
+        const char* signal;
+        const char* ignored;         // a trap '' of the shell before the start
+        int exitCode;                // as the shell gives it: 128 + the signal's number
+        bool replaced;
+    };
+    const SignalCase cases[] = {
+        {"TERM", "", 128 + 15, false},
+        {"HUP", "", 128 + 1, false},
+        {"HUP", "trap '' HUP; ", 0, true},
+        // The shell starts a command in the background with SIGINT ignored.
+        {"INT", "", 0, true},
+        // As a library's failed assertion stops the run.
+        {"ABRT", "", 128 + 6, false},
+    };
+    CliDir dir;
+    dir.Write("n.prn", PagesListing(5000));
+    for (const SignalCase& c : cases) {
+        dir.Write("out.pdf", "old");
+        // One thread: setting 5000 pages then takes long past the moment
+        // the temporary file appears, when the signal is sent.
+        ShellRun r = Shell(dir, std::string(c.ignored) + "PAGINO_PDF_THREADS=1 " + Quote(kPdfBinary) +
+                                    " -o out.pdf n.prn & pid=$!; "
+                                    "n=0; until ls -a | grep -q pagino-pdf- || [ $n -ge 1000 ]; do sleep 0.01; n=$((n+1)); done; "
+                                    "kill -" + c.signal + " $pid; wait $pid");
+        EXPECT_EQ(c.exitCode, r.exitCode) << c.signal << c.ignored << r.err;
+        EXPECT_FALSE(HasTemporaryFiles(dir)) << c.signal << c.ignored;
+        if (c.replaced) {
+            EXPECT_EQ(5000, PageCount(dir, "out.pdf"));
+        } else {
+            EXPECT_EQ("old", dir.Read("out.pdf")) << c.signal;
+        }
+    }
 }
 
 // Without DejaVu Sans Mono (fontconfig given a configuration that knows
