@@ -40,6 +40,8 @@ struct LineState {
     bool byWidth;                          // -U and the rest of the line holds bytes beyond
                                            //   ASCII: columns count widths, not bytes; set
                                            //   by ListTokens
+    int8_t highBytes;                      // the piece holds bytes beyond ASCII: 1 yes, 0 no,
+                                           //   -1 not looked at yet
 };
 LineState current;
 
@@ -211,7 +213,10 @@ void ListTokens(const LanguageProfile& language, const char* p, size_t rest) {
         current.column += static_cast<int32_t>(rest);
         return;
     }
-    current.byWidth = settings.utf8Sources != 0 && Utf8AnyHighByte(p, rest);
+    // The piece's bytes beyond ASCII are the rest's: its preparation took
+    // only tabs, blanks and line ends.
+    if (current.highBytes < 0) current.highBytes = settings.utf8Sources != 0 && Utf8AnyHighByte(p, rest);
+    current.byWidth = settings.utf8Sources != 0 && current.highBytes == 1;
     if (current.byWidth) {
         ListTokensOf<true>(language, p, rest);
     } else {
@@ -250,9 +255,11 @@ void ListLines(const FileEntry& entry, const LanguageProfile& language) {
     const bool utf8 = settings.utf8Sources != 0;
     for (int length; (length = ReadPiece(source, current.text, kPieceCapacity, utf8)) >= 0;) {
         if (settings.verbose != 0) ConsolePrintf("%5d\b\b\b\b\b", listing.lineNumber);
+        current.highBytes = -1;
         if (settings.xrefEnabled != 0) {
-            const bool utf8Line = utf8 && Utf8AnyHighByte(current.text, static_cast<size_t>(length));
-            CollectXrefLine(current.text, language, listing.lineNumber, entry.displayName.c_str(), utf8Line);
+            if (utf8) current.highBytes = Utf8AnyHighByte(current.text, static_cast<size_t>(length));
+            CollectXrefLine(current.text, language, listing.lineNumber, entry.displayName.c_str(),
+                            current.highBytes == 1);
         }
         if (settings.xrefOnly == 0) ListLine(entry, language);
         ++listing.lineNumber;
