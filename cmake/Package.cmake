@@ -79,8 +79,10 @@ if(PAGINO_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PDF_PACKAGE_DEPENDS "${PAGINO_PDF_EXTRA_DEPENDS}")
 else()
   set(CPACK_DEBIAN_PAGINO_PACKAGE_DEPENDS "libc6, libgcc-s1, libstdc++6, libutf8proc2")
+  # Without dpkg-shlibdeps: the libraries pagino-pdf links, named plainly
+  # (Debian 12's package names).
   set(CPACK_DEBIAN_PDF_PACKAGE_DEPENDS
-    "libc6, libcairo2, libgcc-s1, libstdc++6, ${PAGINO_PDF_EXTRA_DEPENDS}")
+    "libc6, libcairo2, libfontconfig1, libgcc-s1, libqpdf29, libstdc++6, libutf8proc2, fonts-dejavu-core")
 endif()
 
 include(CPack)
