@@ -356,3 +356,23 @@ TEST(Utf8Listing, LongNamesCountColumns) {
                                "\n  x" + Blanks(31) + Number(3);
     EXPECT_EQ(Crlf(report), dir.Prn());
 }
+
+// -U belongs in pagino.prm for a tree of UTF-8 sources; -U- on the command
+// line, which wins, turns it off for one run.  The -V summary says which.
+TEST(Utf8Listing, ParameterFileTurnsItOnTheCommandLineOff) {
+    const std::string progress = "\nPrinting A.C           (1 of 1 files) Line -     1\b\b\b\b\b";
+    const std::string on = "\nSources read as UTF-8: characters counted by their width.";
+    struct Case { std::vector<std::string> args; std::string summary; };
+    const Case cases[] = {
+        {{"-V", "a.c"}, on},
+        {{"-V", "-U-", "a.c"}, ""},
+    };
+    for (const Case& c : cases) {
+        CliDir dir;
+        dir.Write("pagino.prm", "-U\n");
+        dir.Write("a.c", "x\n");
+        RunResult r = dir.Run(c.args);
+        EXPECT_EQ(0, r.exitCode);
+        EXPECT_EQ(std::string(kBanner) + c.summary + progress, r.out) << c.args[1];
+    }
+}
