@@ -204,8 +204,8 @@ void ListTokensOf(const LanguageProfile& language, const char* p, size_t rest) {
 }
 
 // Only a line that does not fit by its bytes, or whose keywords are marked,
-// is looked at for bytes beyond ASCII: a line of fewer bytes than columns
-// fits by its widths as well.
+// is looked at for bytes beyond ASCII: no character takes more columns than
+// bytes, so a line that fits by its bytes fits by its widths as well.
 void ListTokens(const LanguageProfile& language, const char* p, size_t rest) {
     const bool lookUp = settings.capitalizeKeywords != 0 || settings.emphasizeKeywords != 0;
     if (!lookUp && current.column + static_cast<int64_t>(rest) <= current.usableWidth) {
