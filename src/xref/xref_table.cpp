@@ -208,8 +208,13 @@ bool Before(const Entry& a, const Entry& b) {
     size_t common = std::min(a.length, b.length);
     int order = memcmp(a.name, b.name, common);
     if (order != 0) return order < 0;
-    if (a.length < b.length) return static_cast<unsigned char>(b.name[common]) > ' ';
-    if (b.length < a.length) return static_cast<unsigned char>(a.name[common]) < ' ';
+    // The shorter name is filled with blanks: the first byte of the longer
+    // one's rest that is not a blank decides.
+    const Entry& longer = a.length < b.length ? b : a;
+    for (size_t i = common; i < longer.length; ++i) {
+        const unsigned char c = static_cast<unsigned char>(longer.name[i]);
+        if (c != ' ') return (c > ' ') == (&longer == &b);
+    }
     return false;
 }
 
