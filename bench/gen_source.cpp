@@ -29,8 +29,14 @@
 //   gen_source distinct COUNT FILE  COUNT distinct names of 8 characters,
 //                                   each once, two to a line ("a = b;"):
 //                                   the table's growth and its memory
+//   gen_source utf8 BYTES FILE      the listing text, one line in five
+//                                   carrying UTF-8 text: accented and
+//                                   Cyrillic names, comments in other
+//                                   languages, CJK and emoji in literals,
+//                                   box drawing
 //
-// Lines end in a single line feed and are at most 200 characters long.
+// Lines end in a single line feed and are at most 200 characters long (the
+// UTF-8 lines about 60 more).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -75,6 +81,18 @@ const char* const kComments[] = {
     "/* nothing to do */",
     "/* the count may be zero here, and the loop below relies on it */",
     "/* TODO: check the bounds */",
+};
+
+// Written as UTF-8 (this file is UTF-8): 2-, 3- and 4-byte characters,
+// wide and narrow, a combining mark.
+const char* const kUtf8Snippets[] = {
+    "\t/* Größe der Tabelle, naïve Schätzung */",
+    "\tgröße = überlauf + 1;",
+    "\tprintf(\"中文字 %d 行\\n\", переменная);",
+    "\t/* ─── 見出し ─── */",
+    "\tputs(\"😀 fertig ✓ — café\");",
+    "\tint счётчик = 0; /* e\u0301tat */",
+    "\t/* 注意: 이 값은 0일 수 있다 */",
 };
 
 template <size_t N>
@@ -372,11 +390,24 @@ int WriteDistinct(size_t count, FILE* file, const char* path) {
     return 0;
 }
 
+// Every fifth line of the text gets a UTF-8 snippet behind its own text.
+void AddUtf8(Random& r, size_t& lineCount, std::string& text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 4);
+    size_t start = 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        out.append(text, start, end - start);
+        if (++lineCount % 5 == 0) out += Pick(r, kUtf8Snippets);
+        out += '\n';
+    }
+    text.swap(out);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        fprintf(stderr, "usage: gen_source listing|names|assign|cpp|python BYTES FILE, or distinct COUNT FILE\n");
+        fprintf(stderr, "usage: gen_source listing|names|assign|cpp|python|utf8 BYTES FILE, or distinct COUNT FILE\n");
         return 2;
     }
     const bool names = strcmp(argv[1], "names") == 0;
@@ -384,7 +415,8 @@ int main(int argc, char** argv) {
     const bool distinct = strcmp(argv[1], "distinct") == 0;
     const bool cpp = strcmp(argv[1], "cpp") == 0;
     const bool python = strcmp(argv[1], "python") == 0;
-    if (!names && !assign && !distinct && !cpp && !python && strcmp(argv[1], "listing") != 0) {
+    const bool utf8 = strcmp(argv[1], "utf8") == 0;
+    if (!names && !assign && !distinct && !cpp && !python && !utf8 && strcmp(argv[1], "listing") != 0) {
         fprintf(stderr, "gen_source: unknown kind %s\n", argv[1]);
         return 2;
     }
@@ -396,6 +428,8 @@ int main(int argc, char** argv) {
     }
     if (distinct) return WriteDistinct(bytes, file, argv[3]);
     Random r{names ? 0x5EED0002ull : assign ? 0x5EED0003ull : cpp ? 0x5EED0004ull : python ? 0x5EED0005ull : 0x5EED0001ull};
+    Random snippets{0x5EED0006ull};
+    size_t lineCount = 0;
     std::vector<std::string> pool;
     if (names) pool = NamePool(r, 60000);
     if (assign) pool = RandomNames(r, 50000);
@@ -414,6 +448,7 @@ int main(int argc, char** argv) {
             PythonGroup(r, pool, text);
         } else {
             ListingGroup(r, text);
+            if (utf8) AddUtf8(snippets, lineCount, text);
         }
         // never cut a line: the last group goes out whole
         const size_t n = text.size();

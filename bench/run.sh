@@ -13,7 +13,9 @@
 # C-like text and on short assignments between 50,000 random names; peak
 # memory under 10 times the input, also with millions of distinct names;
 # every cost growing linearly with the input; -O -KCE -X on generated C++
-# and Python at most 0.7 times ctags -x.
+# and Python at most 0.7 times ctags -x; UTF-8 sources (-U) at most 1.3
+# times the byte run on a file with UTF-8 text, within 5 % of it on pure
+# ASCII.
 set -euo pipefail
 
 PAGINO=${1:-build/pagino}
@@ -107,6 +109,7 @@ make_input() {   # kind MiB file
 }
 make_input listing 10 listing10.c
 make_input listing 40 listing40.c
+make_input utf8 10 utf8_10.c
 for n in 1 2 4 8 10; do make_input names $n names$n.c; done
 make_input assign 10 assign10.c
 make_input cpp 10 today10.cpp
@@ -248,6 +251,54 @@ for f in today10.cpp today10.py; do
     echo "$line"
 done
 echo
+
+# ---- UTF-8 sources: -U against the byte run on the same file ----
+# Each pair is timed in turns (one run of each, 3 x $RUNS times, for runs of
+# a few hundredths of a second) and the best of each kept, so that a change
+# in the load of the host meets both alike.  The figures to compare are the
+# ratios; on a loaded host the runs of a few hundredths vary by some percent.
+PAIR_RUNS=$((3 * RUNS))
+
+# The best of $PAIR_RUNS alternating runs of two commands (separated by
+# "--") into BEST_A and BEST_B, in seconds with 4 decimals; which of the two
+# goes first changes from turn to turn.
+best_pair() {
+    local a=() b=() ba="" bb="" ta tb
+    while [[ $1 != -- ]]; do a+=("$1"); shift; done
+    shift
+    b=("$@")
+    for ((i = 0; i < PAIR_RUNS; ++i)); do
+        if ((i % 2 == 0)); then
+            time_once "${a[@]}" >/dev/null; ta=$LAST
+            time_once "${b[@]}" >/dev/null; tb=$LAST
+        else
+            time_once "${b[@]}" >/dev/null; tb=$LAST
+            time_once "${a[@]}" >/dev/null; ta=$LAST
+        fi
+        if [[ -z $ba ]] || (($(calc "$ta < $ba" 0))); then ba=$ta; fi
+        if [[ -z $bb ]] || (($(calc "$tb < $bb" 0))); then bb=$tb; fi
+    done
+    BEST_A=$(printf '%.4f' "$ba")
+    BEST_B=$(printf '%.4f' "$bb")
+}
+
+echo "== UTF-8 sources (-U) against the byte run, same file (best of $PAIR_RUNS, in turns) =="
+echo "utf8_10.c: $(mib utf8_10.c) MB, $(wc -l <utf8_10.c) lines, $(LC_ALL=C grep -c -P '[\x80-\xFF]' utf8_10.c) with UTF-8 text"
+# Pure ASCII: a copy of listing10.c, so that LISTING10.PRN stays the -KCE
+# listing that the PDF part prints.
+if [[ listing10.c -nt ascii10.c ]]; then cp listing10.c ascii10.c; fi
+for f in utf8_10.c ascii10.c; do
+    if [[ $f == utf8_10.c ]]; then goal=1.30; else goal=1.05; fi
+    for extra in "" "-KCE -X"; do
+        # shellcheck disable=SC2086
+        best_pair "$PAGINO" -O $extra $f -- "$PAGINO" -O -U $extra $f
+        ratio=$(calc "$BEST_B / $BEST_A" 3)
+        echo "$f -O $extra: bytes $BEST_A s, -U $BEST_B s, -U/bytes $ratio (goal <= $goal)"
+        row "-O -U $extra $f" "$BEST_B" "$BEST_A" "$ratio" "against the same without -U; goal <= $goal"
+    done
+done
+echo
+# ---- end of UTF-8 sources ----
 
 # ---- the table ----
 

@@ -3,7 +3,9 @@
 //
 //   byte 0       language of the file name: its value modulo 24 picks
 //                .ASM .BAS .C .COB .PRG .PAS .TXT .H, then the first
-//                extension of each row of today (.CPP .JAVA ... .PHP)
+//                extension of each row of today (.CPP .JAVA ... .PHP);
+//                bit 7 set adds -U, so that half of the runs read the source
+//                as UTF-8
 //   bytes 1..LF  switches, separated by blanks (only words beginning with
 //                "-" are kept, so no other file is ever read or written)
 //   the rest     the source file's contents
@@ -31,6 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzWriteFile(name, source);
 
     std::vector<std::string> args = {"pagino"};
+    if ((data[0] & 128) != 0) args.push_back("-U");
     for (const std::string& w : words) {
         if (w[0] == '-') args.push_back(w);
     }

@@ -29,6 +29,7 @@ void ResetSettings() {
     settings.xrefNoStrings = 0;
     settings.xrefNoVariables = 0;
     settings.xrefLongNames = 0;
+    settings.utf8Sources = 0;
     settings.responseFileName.clear();
     settings.sinceDate = 0;
     settings.sinceTime = 0;
@@ -66,4 +67,5 @@ void PrintSettingsSummary() {
         ConsolePrintf("\nFiles %s listed as %s.", m->extension.c_str(), ProfileOf(static_cast<LanguageType>(m->language)).name);
     }
     if (settings.xrefLongNames == 1) ConsoleText("\nCross reference names kept whole.");
+    if (settings.utf8Sources == 1) ConsoleText("\nSources read as UTF-8: characters counted by their width.");
 }

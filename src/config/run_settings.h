@@ -52,6 +52,8 @@ struct RunSettings {
     int16_t xrefNoStrings;       // 1: literals not collected
     int16_t xrefNoVariables;     // 1: identifiers not collected
     int16_t xrefLongNames;       // 1: names kept whole, the name column as wide as the longest
+    int16_t utf8Sources;         // 1: sources are UTF-8: a valid sequence is one
+                                 //   character, counted by its width in columns
     std::string responseFileName;// empty: no response file
     DosDate sinceDate;           // files on or before this moment left out;
     DosTime sinceTime;           //   a year field of 0 leaves none out

@@ -125,6 +125,7 @@ void ParseSwitch(const char* argument) {
         case 'o': settings.outputToFile = 1; break;
         case 's': TakeSortOrder(argument); break;
         case 't': TakeLanguage(argument); break;
+        case 'u': settings.utf8Sources = static_cast<int16_t>(OnOffValue(argument)); break;
         case 'v': settings.verbose = 1; break;
         case 'w': settings.pageWidth = ParseDecimal(tail); break;
         case 'x': TakeXrefOptions(argument); break;

@@ -14,6 +14,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "common/utf8.h"
+
 extern char** environ;
 
 namespace {
@@ -144,6 +146,7 @@ bool AdoptSource(HostSource& source, int fd) {
     source.failed = false;
     source.position = 0;
     source.length = 0;
+    source.carriedLength = 0;
     if (fd < 0) return false;
     for (HostSource*& slot : openSources) {
         if (slot == nullptr || slot == &source) {
@@ -409,7 +412,8 @@ void StandardInputStamp(DosDate* date, DosTime* time) {
     HostToDosStamp(seconds, date, time);
 }
 
-int ReadPiece(HostSource& source, char* line, int capacity) {
+// ReadPiece for bytes: every piece that meets no line end takes capacity - 1.
+int ReadBytePiece(HostSource& source, char* line, int capacity) {
     int n = 0;
     bool readAny = false;   // a NUL counts for the piece's being there, not its length
     const int room = capacity - 1;
@@ -452,6 +456,31 @@ int ReadPiece(HostSource& source, char* line, int capacity) {
     }
     line[n] = '\0';
     return n > 0 || readAny ? n : -1;
+}
+
+// ReadPiece for UTF-8 text, when the last piece carried bytes over: they
+// begin this one.
+int ReadCarriedPiece(HostSource& source, char* line, int capacity) {
+    const int carried = static_cast<int>(source.carriedLength);
+    memcpy(line, source.carried, source.carriedLength);
+    source.carriedLength = 0;
+    const int n = ReadBytePiece(source, line + carried, capacity - carried);
+    return EndCharacterPiece(source, line, capacity, (n < 0 ? 0 : n) + carried);
+}
+
+// The end of a piece of n bytes of UTF-8 text: a full one that ends inside a
+// character ends before it, and the character's bytes are carried over.
+int EndCharacterPiece(HostSource& source, char* line, int capacity, int n) {
+    if (n > 0 && n == capacity - 1 && line[n - 1] != '\n' && !source.atEnd) {
+        size_t tail = Utf8UnfinishedTail(line, static_cast<size_t>(n));
+        if (tail > 0 && tail < static_cast<size_t>(n)) {
+            n -= static_cast<int>(tail);
+            memcpy(source.carried, line + n, tail);
+            source.carriedLength = tail;
+        }
+    }
+    line[n] = '\0';
+    return n;
 }
 
 void CloseSource(HostSource& source) {

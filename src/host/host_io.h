@@ -132,6 +132,8 @@ struct HostSource {
     size_t position;         // next unread byte of buffer
     size_t length;           // bytes held in buffer
     char buffer[1 << 16];
+    size_t carriedLength;    // the start of a character that the last piece could
+    char carried[4];         //   not finish, 0 to 3 bytes; it begins the next piece
 };
 
 bool OpenSource(HostSource& source, const std::string& hostPath);
@@ -152,6 +154,21 @@ void StandardInputStamp(DosDate* date, DosTime* time);
 // behind a line feed.  The piece is closed by a NUL.  Returns the piece's
 // length (0 for a piece that held only NULs, an empty line as it always
 // was); -1 when nothing more can be read.
-int ReadPiece(HostSource& source, char* line, int capacity);
+//
+// With wholeCharacters (UTF-8 sources) a full piece that ends inside a
+// character, its last bytes a lead byte and fewer continuation bytes than
+// it asks for, ends before that character instead; those 1 to 3 bytes begin
+// the next piece.  A piece of ASCII, or one that ends behind a whole
+// character, keeps capacity - 1 bytes.
+int ReadBytePiece(HostSource& source, char* line, int capacity);
+int ReadCarriedPiece(HostSource& source, char* line, int capacity);
+int EndCharacterPiece(HostSource& source, char* line, int capacity, int n);
+inline int ReadPiece(HostSource& source, char* line, int capacity, bool wholeCharacters = false) {
+    if (wholeCharacters && source.carriedLength > 0) return ReadCarriedPiece(source, line, capacity);
+    const int n = ReadBytePiece(source, line, capacity);
+    // Only a full piece can end inside a character.
+    if (!wholeCharacters || n < capacity - 1) return n;
+    return EndCharacterPiece(source, line, capacity, n);
+}
 
 void CloseSource(HostSource& source);

@@ -2,10 +2,16 @@
 // listing's tokens (words, literals, numbers, single characters), and where
 // numbers, literals and comments begin and end.  The listing's token scanner
 // knows no comments; the cross-reference scanner uses them.
+//
+// Bytes beyond ASCII are characters of no class, one byte each; for UTF-8
+// text (utf8, the run's -U) a valid sequence is one character, and letters
+// and digits beyond ASCII are word characters in every language that has
+// words: they begin and continue words, and combining marks continue them.
 #pragma once
 
 #include <cstring>
 
+#include "common/utf8.h"
 #include "lang/language.h"
 
 
@@ -38,12 +44,31 @@ inline bool StartsWith(const char* text, const char* prefix) {
 // The length of the literal that opens at position, 0 when none opens there.
 int LiteralAt(const LanguageProfile& language, const char* position);
 
-// The length of the word at position (a word character).
-inline int WordLength(const LanguageProfile& language, const char* p) {
-    int n = 1;
-    while (language.classTable.continuesWord[static_cast<unsigned char>(p[n])]) ++n;
+// The length of the word at position (a word character, or with utf8 a
+// letter or digit beyond ASCII); with utf8 the letters, digits and marks
+// beyond ASCII continue it as well.
+inline int WordLength(const LanguageProfile& language, const char* p, bool utf8 = false) {
+    int n = utf8 && static_cast<unsigned char>(p[0]) >= 0x80 ? Utf8AtText(p).length : 1;
+    for (;;) {
+        const unsigned char c = static_cast<unsigned char>(p[n]);
+        if (language.classTable.continuesWord[c]) {
+            ++n;
+            continue;
+        }
+        const int part = utf8 && c >= 0x80 ? Utf8WordPartAt(p + n) : 0;
+        if (part == 0) break;
+        n += part;
+    }
     if (language.wordTail != nullptr && p[n] != '\0' && p[n + 1] != '=' && strchr(language.wordTail, p[n]) != nullptr) ++n;
     return n;
+}
+
+// With utf8: the length of the word that a letter or digit beyond ASCII
+// begins at position in the language, 0 when none begins there (the
+// language None has no words).
+inline int WordBeyondAsciiAt(const LanguageProfile& language, const char* p, bool utf8) {
+    if (!utf8 || static_cast<unsigned char>(p[0]) < 0x80 || language.type == None) return 0;
+    return Utf8WordStartAt(p) > 0 ? WordLength(language, p, true) : 0;
 }
 
 // The length of the literal that a word of the row's literal prefixes, of
@@ -55,12 +80,12 @@ int PrefixedLiteralLength(const LanguageProfile& language, const char* position,
 // the token is exactly those characters of the line, at least one, so the
 // tokens put end to end give the line back.  Reads the line in place and
 // copies nothing.
-inline int ScanToken(const LanguageProfile& language, const char* p) {
+inline int ScanToken(const LanguageProfile& language, const char* p, bool utf8 = false) {
     switch (language.classTable.classes[static_cast<unsigned char>(p[0])]) {
         case ClassWord: {
             int literal = language.wordStartsString ? LiteralAt(language, p) : 0;
             if (literal > 0) return literal;
-            const int word = WordLength(language, p);
+            const int word = WordLength(language, p, utf8);
             if (language.stringPrefixes == nullptr) return word;
             literal = PrefixedLiteralLength(language, p, word);
             return literal > 0 ? literal : word;
@@ -73,6 +98,11 @@ inline int ScanToken(const LanguageProfile& language, const char* p) {
             int number = NumberLength(language, p);
             return number > 0 ? number : 1;
         }
-        default: return 1;
+        default:
+            if (utf8 && static_cast<unsigned char>(p[0]) >= 0x80) {
+                const int word = WordBeyondAsciiAt(language, p, true);
+                return word > 0 ? word : Utf8AtText(p).length;
+            }
+            return 1;
     }
 }

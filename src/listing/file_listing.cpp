@@ -3,12 +3,14 @@
 // A listed line:   "\n%5d: " (or "\n  " with -N), the indentation as blanks,
 //                  then the tokens while they fit in usableWidth columns.
 // A continuation:  "\n     - " (or "\n- "), the indentation again, the rest.
-// Every line feed goes out as CR LF.
+// Every line feed goes out as CR LF.  Columns count bytes, or with -U the
+// widths of UTF-8 characters; a character is never cut in two.
 #include "listing/file_listing.h"
 
 #include <cstring>
 
 #include "common/chars.h"
+#include "common/utf8.h"
 #include "config/run_settings.h"
 #include "files/file_list.h"
 #include "host/host_fs.h"
@@ -35,6 +37,11 @@ struct LineState {
     int32_t usableWidth;                   // columns for text; may be 0 or negative
     int32_t indentation;                   // leading blanks and backspaces of the line
     int32_t column;                        // text columns on the output line so far
+    bool byWidth;                          // -U and the rest of the line holds bytes beyond
+                                           //   ASCII: columns count widths, not bytes; set
+                                           //   by ListTokens
+    int8_t highBytes;                      // the piece holds bytes beyond ASCII: 1 yes, 0 no,
+                                           //   -1 not looked at yet
 };
 LineState current;
 
@@ -76,8 +83,7 @@ void StartFile(const FileEntry& entry) {
     listing.pageNumber = 1;
     listing.linesOnPage = 999;
     int32_t width = settings.pageWidth;
-    int32_t pathLength = static_cast<int32_t>(entry.path.size());
-    listing.titleColumn = width >= pathLength ? (width - pathLength) / 2 : 0;
+    listing.titleColumn = TitleColumn(entry.path, width);
     if (settings.noLineNumbers != 0) {
         current.continuationPrefix = "\n- ";
         current.usableWidth = width - 3;
@@ -101,17 +107,35 @@ void WriteToken(const char* token, int length, bool emphasised) {
     if (emphasised) EmitSequence(settings.emphasisOff);
 }
 
-// A token longer than the whole usable width, cut into pieces; every
-// continuation line takes at least one character of it.
-void SplitToken(const char* token, int length) {
-    bool pieceStarted = false;
+// The columns of a token of UTF-8 text: most tokens are ASCII, one column a
+// byte, and need no decoding.
+inline int32_t TokenColumns(const char* token, int length) {
     for (int i = 0; i < length; ++i) {
-        if (current.column > current.usableWidth && pieceStarted) {
+        if (static_cast<unsigned char>(token[i]) >= 0x80) return Utf8Width(token, static_cast<size_t>(length));
+    }
+    return length;
+}
+
+// A token longer than the whole usable width, cut into pieces between
+// characters; every continuation line takes at least one character of it.
+// A piece holds the characters that end by column usableWidth + 1, so a
+// wide character that would pass it begins the next piece, and a mark of
+// width 0 stays with the character before it.
+void SplitToken(const char* token, int length) {
+    const bool utf8 = current.byWidth;
+    bool pieceStarted = false;
+    for (int i = 0; i < length;) {
+        Utf8Char ch = {1, 1, 0};
+        if (utf8 && static_cast<unsigned char>(token[i]) >= 0x80) {
+            ch = Utf8At(token + i, static_cast<size_t>(length - i));
+        }
+        if (current.column + ch.width > current.usableWidth + 1 && pieceStarted) {
             BeginContinuation();
         }
-        WriteRaw(token + i, 1);
-        ++current.column;
+        WriteRaw(token + i, static_cast<size_t>(ch.length));
+        current.column += ch.width;
         pieceStarted = true;
+        i += ch.length;
     }
 }
 
@@ -126,15 +150,19 @@ bool TakeKeyword(const LanguageProfile& language, const char* p, int length, con
     return true;
 }
 
-// The rest of the line from p, rest characters long.
-void ListTokens(const LanguageProfile& language, const char* p, size_t rest) {
+// The rest of the line from p, rest bytes long; kByWidth as current.byWidth,
+// so that a line of bytes takes the loop of bytes alone.
+template <bool kByWidth>
+void ListTokensOf(const LanguageProfile& language, const char* p, size_t rest) {
     const bool lookUp = settings.capitalizeKeywords != 0 || settings.emphasizeKeywords != 0;
     if (!lookUp) {
         // The column only grows, so when the whole rest fits every token of it
         // fits: it goes out as it stands, with no need to cut it into tokens.
-        if (current.column + static_cast<int64_t>(rest) <= current.usableWidth) {
+        // (ListTokens has found that its bytes do not fit; its columns may.)
+        const int64_t restWidth = kByWidth ? Utf8Width(p, rest) : static_cast<int64_t>(rest);
+        if (current.column + restWidth <= current.usableWidth) {
             WriteRaw(p, rest);
-            current.column += static_cast<int32_t>(rest);
+            current.column += static_cast<int32_t>(restWidth);
             return;
         }
     }
@@ -142,7 +170,7 @@ void ListTokens(const LanguageProfile& language, const char* p, size_t rest) {
     // Tokens that fit and go out as they stand are written in one run.
     const char* pending = p;
     while (*p != '\0') {
-        int length = ScanToken(language, p);
+        int length = ScanToken(language, p, kByWidth);
         const char* token = p;
         // Only a word can be a keyword: every keyword is longer than one
         // character, and no other token is of word characters alone.
@@ -150,7 +178,8 @@ void ListTokens(const LanguageProfile& language, const char* p, size_t rest) {
                        language.classTable.classes[static_cast<unsigned char>(*p)] == ClassWord &&
                        TakeKeyword(language, p, length, &token, upper);
         const bool emphasised = keyword && settings.emphasizeKeywords != 0;
-        current.column += length;
+        const int32_t width = kByWidth ? TokenColumns(p, length) : length;
+        current.column += width;
         if (current.column <= current.usableWidth && token == p && !emphasised) {
             p += length;
             continue;
@@ -164,14 +193,35 @@ void ListTokens(const LanguageProfile& language, const char* p, size_t rest) {
         }
         BeginContinuation();
         // Weighed against the whole usable width; a negative width splits nothing.
-        if (current.usableWidth >= 0 && length > current.usableWidth) {
+        if (current.usableWidth >= 0 && width > current.usableWidth) {
             SplitToken(token, length);
         } else {
             WriteToken(token, length, emphasised);
-            current.column = current.indentation + length;
+            current.column = current.indentation + width;
         }
     }
     WriteRaw(pending, static_cast<size_t>(p - pending));
+}
+
+// Only a line that does not fit by its bytes, or whose keywords are marked,
+// is looked at for bytes beyond ASCII: no character takes more columns than
+// bytes, so a line that fits by its bytes fits by its widths as well.
+void ListTokens(const LanguageProfile& language, const char* p, size_t rest) {
+    const bool lookUp = settings.capitalizeKeywords != 0 || settings.emphasizeKeywords != 0;
+    if (!lookUp && current.column + static_cast<int64_t>(rest) <= current.usableWidth) {
+        WriteRaw(p, rest);
+        current.column += static_cast<int32_t>(rest);
+        return;
+    }
+    // The piece's bytes beyond ASCII are the rest's: its preparation took
+    // only tabs, blanks and line ends.
+    if (current.highBytes < 0) current.highBytes = settings.utf8Sources != 0 && Utf8AnyHighByte(p, rest);
+    current.byWidth = settings.utf8Sources != 0 && current.highBytes == 1;
+    if (current.byWidth) {
+        ListTokensOf<true>(language, p, rest);
+    } else {
+        ListTokensOf<false>(language, p, rest);
+    }
 }
 
 // The piece in current.text, up to its first NUL.
@@ -186,7 +236,7 @@ void ListLine(const FileEntry& entry, const LanguageProfile& language) {
         PrintPageHeader(entry);
     }
     length = StripLineEnd(line, length);
-    length = ExpandTabs(line, length, TabLengthOf(language, settings.tabLength));
+    length = ExpandTabs(line, length, TabLengthOf(language, settings.tabLength), settings.utf8Sources != 0);
     const char* text = SkipBlanks(line);
     current.indentation = static_cast<int32_t>(text - line);
     current.column = current.indentation;
@@ -202,10 +252,14 @@ void ListLine(const FileEntry& entry, const LanguageProfile& language) {
 }
 
 void ListLines(const FileEntry& entry, const LanguageProfile& language) {
-    while (ReadPiece(source, current.text, kPieceCapacity) >= 0) {
+    const bool utf8 = settings.utf8Sources != 0;
+    for (int length; (length = ReadPiece(source, current.text, kPieceCapacity, utf8)) >= 0;) {
         if (settings.verbose != 0) ConsolePrintf("%5d\b\b\b\b\b", listing.lineNumber);
+        current.highBytes = -1;
         if (settings.xrefEnabled != 0) {
-            CollectXrefLine(current.text, language, listing.lineNumber, entry.displayName.c_str());
+            if (utf8) current.highBytes = Utf8AnyHighByte(current.text, static_cast<size_t>(length));
+            CollectXrefLine(current.text, language, listing.lineNumber, entry.displayName.c_str(),
+                            current.highBytes == 1);
         }
         if (settings.xrefOnly == 0) ListLine(entry, language);
         ++listing.lineNumber;

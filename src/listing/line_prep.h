@@ -1,6 +1,7 @@
 // The small routines on text lines that the listing, the directive tests,
 // the parameter reader and the cross-reference use.  A line is a byte string
-// closed by a NUL; every byte counts as one column.
+// closed by a NUL; every byte counts as one column, or, for UTF-8 text, every
+// character as its width (common/utf8.h).
 #pragma once
 
 #include <cstddef>
@@ -17,11 +18,12 @@ constexpr int ExpandedCapacity(int length, int tabLength) {
 }
 
 // Replaces every tab by blanks up to the next multiple of tabLength, in
-// place; nothing when tabLength is 0.  The buffer must hold
+// place; nothing when tabLength is 0.  The column of a tab counts bytes, or
+// with utf8 the widths of the characters before it.  The buffer must hold
 // ExpandedCapacity(strlen(line), tabLength) bytes.
 void ExpandTabs(char* line, int tabLength);
 // The same on a line of that length; returns the length expanded.
-size_t ExpandTabs(char* line, size_t length, int tabLength);
+size_t ExpandTabs(char* line, size_t length, int tabLength, bool utf8 = false);
 
 // The first character that is neither a blank nor a backspace.
 const char* SkipBlanks(const char* text);

@@ -8,6 +8,11 @@
 #include "config/run_settings.h"
 #include "host/host_io.h"
 
+// Room for the subtitle: 79 characters, each of up to 4 bytes with -U, and
+// the end mark.
+const size_t kSubtitleColumns = 79;
+const size_t kSubtitleBytes = kSubtitleColumns * 4 + 1;
+
 struct ListingState {
     HostOutput output;          // the current file's listing output
     bool outputOpen;            // false while nothing is opened for the file
@@ -16,7 +21,8 @@ struct ListingState {
     int32_t lineNumber;         // of the source line being listed, from 1
     int32_t linesOnPage;        // lines on the current page; 999 at a file's start
     int32_t titleColumn;        // where the header centres the path; 0 when it is wider
-    char subtitle[80];          // under the header; 79 characters at most
+    char subtitle[kSubtitleBytes];   // under the header; 79 characters at most,
+                                     //   with -U 79 columns of whole characters
     std::string runStamp;       // "Listed - mm/dd/yyyy at hh:mm:ss"
 };
 

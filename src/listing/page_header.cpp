@@ -8,13 +8,16 @@
 //   with a subtitle: C = (W - S) / 2; C-L blanks when L < C, else "\n" and C
 //   blanks; the subtitle and "\n"
 //   "\n"
+// With -U the path and the subtitle count their characters' widths.
 #include "listing/page_header.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "common/chars.h"
+#include "common/utf8.h"
 #include "config/run_settings.h"
 #include "files/file_list.h"
 #include "lang/language.h"
@@ -22,8 +25,6 @@
 #include "listing/listing_state.h"
 
 namespace {
-
-const size_t kMaxSubtitle = sizeof listing.subtitle - 1;
 
 void WritePageNumber() {
     WriteRaw("Page ", 5);
@@ -38,6 +39,35 @@ void WriteEditStamp(const FileEntry& entry) {
              DosDay(entry.editDate), DosYearField(entry.editDate) + 1980, DosHour(entry.editTime),
              DosMinute(entry.editTime), DosSecondsHalved(entry.editTime) * 2);
     WriteRaw(stamp, strlen(stamp));
+}
+
+// The bytes of the text without its last `count` characters: bytes, or
+// with -U whole characters.
+size_t WithoutLast(const std::string& text, size_t count, bool utf8) {
+    if (!utf8) return text.size() > count ? text.size() - count : 0;
+    if (count == 0) return text.size();
+    std::vector<size_t> starts;
+    for (size_t i = 0; i < text.size(); i += static_cast<size_t>(Utf8At(&text[i], text.size() - i).length)) {
+        starts.push_back(i);
+    }
+    return starts.size() > count ? starts[starts.size() - count] : 0;
+}
+
+// The bytes of the text's head that the subtitle keeps: 79 bytes, or with
+// -U the whole characters within 79 columns (marks of width 0 behind the
+// last one included) that the buffer holds.
+size_t SubtitleHead(const std::string& text, bool utf8) {
+    if (!utf8) return text.size() < kSubtitleColumns ? text.size() : kSubtitleColumns;
+    size_t kept = 0;
+    int32_t columns = 0;
+    while (kept < text.size()) {
+        Utf8Char ch = Utf8At(&text[kept], text.size() - kept);
+        if (columns + ch.width > static_cast<int32_t>(kSubtitleColumns)) break;
+        if (kept + static_cast<size_t>(ch.length) >= kSubtitleBytes) break;
+        columns += ch.width;
+        kept += static_cast<size_t>(ch.length);
+    }
+    return kept;
 }
 
 // Collects up to `limit` characters from p on, white space left out and
@@ -55,6 +85,12 @@ const char* CollectWord(const char* p, size_t limit, std::string* word) {
 }
 
 }  // namespace
+
+int32_t TitleColumn(const std::string& path, int32_t pageWidth) {
+    int32_t columns = settings.utf8Sources != 0 ? Utf8Width(path.data(), path.size())
+                                                : static_cast<int32_t>(path.size());
+    return pageWidth >= columns ? (pageWidth - columns) / 2 : 0;
+}
 
 void PrintPageHeader(const FileEntry& entry) {
     const int32_t width = settings.pageWidth;
@@ -76,7 +112,10 @@ void PrintPageHeader(const FileEntry& entry) {
     }
     WriteEditStamp(entry);
     if (listing.subtitle[0] != '\0') {
-        int32_t centre = (width - static_cast<int32_t>(strlen(listing.subtitle))) / 2;
+        const size_t bytes = strlen(listing.subtitle);
+        const int32_t columns = settings.utf8Sources != 0 ? Utf8Width(listing.subtitle, bytes)
+                                                          : static_cast<int32_t>(bytes);
+        int32_t centre = (width - columns) / 2;
         if (stampLength < centre) {
             PadBlanks(centre - stampLength);
         } else {
@@ -111,10 +150,10 @@ void TakeSubtitleDirective(const LanguageProfile& language, const char* line) {
     std::string text(SkipBlanks(behind));
     StripLineEnd(&text[0]);
     text.resize(strlen(text.c_str()));
-    size_t close = strlen(language.subtitleClose);
-    text.resize(text.size() > close ? text.size() - close : 0);
+    const bool utf8 = settings.utf8Sources != 0;
+    text.resize(WithoutLast(text, strlen(language.subtitleClose), utf8));
     StripLineEnd(&text[0]);
     text.resize(strlen(text.c_str()));
-    if (text.size() > kMaxSubtitle) text.resize(kMaxSubtitle);
+    text.resize(SubtitleHead(text, utf8));
     memcpy(listing.subtitle, text.c_str(), text.size() + 1);
 }

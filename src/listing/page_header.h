@@ -3,8 +3,16 @@
 // directive of the file's language.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 struct FileEntry;
 struct LanguageProfile;
+
+// Where the header centres the path on a page of that width: (width - the
+// path's columns) / 2, and 0 when the path is wider than the page.  The
+// path's columns are its bytes, or with -U its characters' widths.
+int32_t TitleColumn(const std::string& path, int32_t pageWidth);
 
 // Writes the header for the entry and adds 1 to the page number.
 void PrintPageHeader(const FileEntry& entry);

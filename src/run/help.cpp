@@ -43,6 +43,8 @@ const HelpRow switchRows[] = {
                 "the manual's table, or asm, cpp, c++, cs, js, ts, py, sh ..."},
     {"-T.ext=name", "list the files of that extension as the language named, for\n"
                     "the run (-T.inc=asm); may be given again for more extensions"},
+    {"-U[-]", "sources are UTF-8: columns by character width, names beyond\n"
+              "ASCII in the cross-reference; -U- bytes as they are (default)"},
     {"-V", "verbose: the settings that differ from the defaults, then the\n"
            "progress by file and line"},
     {"-Wn", "page width in columns (default 132)"},

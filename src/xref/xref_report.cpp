@@ -12,11 +12,17 @@
 // Every 14 above becomes N (16 and 31 become N + 2 and N + 17).  A name
 // longer than N stands alone on its line, and what would follow it begins
 // on the next line behind N + 2 blanks.
+//
+// With -U the fields count columns: a name's length is its width (a name of
+// wide characters can be wider than its 14 characters and then stands alone
+// like a long one), and a file name is cut to the whole characters within 12
+// columns and filled to 12.
 #include "xref/xref_report.h"
 
 #include <cstdio>
 #include <cstring>
 
+#include "common/utf8.h"
 #include "config/run_settings.h"
 #include "files/file_list.h"
 #include "host/host_io.h"
@@ -46,9 +52,16 @@ int32_t NameWidth() {
 }
 
 void WriteFileName(const char* fileName) {
-    char field[16];
-    snprintf(field, sizeof field, "%-12.12s", fileName);
-    WriteRaw(field, 12);
+    if (settings.utf8Sources == 0) {
+        char field[16];
+        snprintf(field, sizeof field, "%-12.12s", fileName);
+        WriteRaw(field, 12);
+        return;
+    }
+    const size_t length = strlen(fileName);
+    const size_t kept = Utf8FitWidth(fileName, length, 12);
+    WriteRaw(fileName, kept);
+    PadBlanks(12 - Utf8Width(fileName, kept));
 }
 
 // The lines of one file of a name: lines[0..count) share the file.
@@ -88,7 +101,8 @@ void PrintName(const XrefName& name, const FileEntry& entry) {
     }
     WriteText("\n  ");
     WriteTextN(name.name, name.length);
-    const int32_t length = static_cast<int32_t>(name.length);
+    const int32_t length = settings.utf8Sources != 0 ? Utf8Width(name.name, name.length)
+                                                     : static_cast<int32_t>(name.length);
     if (length > report.nameWidth) {
         ++report.linesOnPage;
         WriteText("\n");

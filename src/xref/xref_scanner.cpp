@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/chars.h"
+#include "common/utf8.h"
 #include "config/run_settings.h"
 #include "lang/language.h"
 #include "lang/token_scanner.h"
@@ -24,23 +25,61 @@ struct OpenSpan {
 };
 OpenSpan openSpan;         // of the file being scanned; cleared by StartXrefFile
 
-// The name being read: its first limit characters.
+// The name being read: its first limit characters.  A name is never longer
+// than the piece of a line it stands in, so the text holds every name of
+// -XL whole, and 14 characters of UTF-8 text as well.
 struct Token {
-    Token() : length(0), limit(XrefNameLimit()) {}   // text is written before it is read
+    Token() : length(0), characters(0), limit(XrefNameLimit()) {}   // text is written before it is read
     char text[kXrefLongNameLength];
-    size_t length;
-    size_t limit;          // XrefNameLimit() of the run
+    size_t length;         // bytes
+    size_t characters;     // in UTF-8 text: characters stored
+    size_t limit;          // XrefNameLimit() of the run, in characters
 };
 
-// The scan of one line: the row it follows and the name it has read.
+// The scan of one line: the row it follows and the name it has read.  The
+// routines of the scan come in two kinds, kUtf8 for UTF-8 text (a valid
+// sequence one character, letters and digits beyond ASCII word characters)
+// and for bytes, so that a line of bytes is scanned as it always was.
 struct LineScan {
     const LanguageProfile& language;
     const char* line;
     Token token;
 };
 
-void Store(Token& t, char c) {
-    if (t.length < t.limit) t.text[t.length++] = c;
+// Stores a character of one byte while the name has room for one.
+template <bool kUtf8>
+inline void Store(Token& t, char c) {
+    if (kUtf8) {
+        if (t.characters >= t.limit || t.length >= sizeof t.text) return;
+        ++t.characters;
+    } else if (t.length >= t.limit) {
+        return;
+    }
+    t.text[t.length++] = c;
+}
+
+// In UTF-8 text: stores the character of those bytes while there is room.
+void StoreCharacter(Token& t, const char* bytes, size_t n) {
+    if (t.characters >= t.limit || t.length + n > sizeof t.text) return;
+    memcpy(t.text + t.length, bytes, n);
+    t.length += n;
+    ++t.characters;
+}
+
+// Stores the bytes [0, length) of p character by character, ASCII letters
+// lower-cased when lower is set.
+template <bool kUtf8>
+void StoreText(Token& t, const char* p, size_t length, bool lower) {
+    for (size_t i = 0; i < length;) {
+        if (!kUtf8 || static_cast<unsigned char>(p[i]) < 0x80) {
+            Store<kUtf8>(t, lower ? ToLowerAscii(p[i]) : p[i]);
+            ++i;
+            continue;
+        }
+        const size_t n = static_cast<size_t>(Utf8At(p + i, length - i).length);
+        StoreCharacter(t, p + i, n);
+        i += n;
+    }
 }
 
 bool AtStopWord(const LanguageProfile& language, const char* p) {
@@ -95,16 +134,17 @@ char* PassComment(char* p, const CommentForm& form) {
     return atLineStart ? nullptr : PassSpan(p + strlen(form.open));
 }
 
+template <bool kUtf8>
 char* ReadWord(LineScan& s, char* p) {
-    const bool lower = s.language.nameCase == NameCase::Lower;
-    const int length = WordLength(s.language, p);
-    for (int i = 0; i < length; ++i) Store(s.token, lower ? ToLowerAscii(p[i]) : p[i]);
+    const int length = WordLength(s.language, p, kUtf8);
+    StoreText<kUtf8>(s.token, p, static_cast<size_t>(length), s.language.nameCase == NameCase::Lower);
     return p + length;
 }
 
 // The literal at p whole, its close written behind it even where the line
 // ends first; one that may span lines and does not close stays open, and is
 // recorded without the line's end.
+template <bool kUtf8>
 char* ReadLiteral(LineScan& s, char* p, const StringForm& form) {
     bool closed;
     int length = LiteralLength(form, p, &closed);
@@ -114,8 +154,8 @@ char* ReadLiteral(LineScan& s, char* p, const StringForm& form) {
         // Left open for the lines after: what the line holds of it, without its end.
         while (body > 0 && (p[body - 1] == '\n' || p[body - 1] == '\r')) --body;
     }
-    for (int i = 0; i < body; ++i) Store(s.token, p[i]);
-    for (size_t i = 0; i < closeLength; ++i) Store(s.token, form.close[i]);
+    StoreText<kUtf8>(s.token, p, static_cast<size_t>(body), false);
+    for (size_t i = 0; i < closeLength; ++i) Store<kUtf8>(s.token, form.close[i]);
     if (!closed && form.spansLines) openSpan = OpenSpan{form.close, nullptr, form.escape, form.doubledClose, 1, false};
     return p + length;
 }
@@ -127,37 +167,42 @@ struct Step {
     bool record;
 };
 
+template <bool kUtf8>
 Step WordAt(LineScan& s, char* p) {
     const LanguageProfile& language = s.language;
     const StringForm* form = language.wordStartsString ? StringOpenedAt(language, p) : nullptr;
-    if (form != nullptr) return Step{ReadLiteral(s, p, *form), settings.xrefNoStrings == 0};
+    if (form != nullptr) return Step{ReadLiteral<kUtf8>(s, p, *form), settings.xrefNoStrings == 0};
     if (language.stringPrefixes != nullptr) {
-        const int prefixed = PrefixedLiteralLength(language, p, WordLength(language, p));
+        const int prefixed = PrefixedLiteralLength(language, p, WordLength(language, p, kUtf8));
         if (prefixed > 0) {
-            const int word = prefixed - LiteralAt(language, p + WordLength(language, p));
-            for (int i = 0; i < word; ++i) Store(s.token, p[i]);
-            return Step{ReadLiteral(s, p + word, *StringOpenedAt(language, p + word)), settings.xrefNoStrings == 0};
+            const int word = prefixed - LiteralAt(language, p + WordLength(language, p, kUtf8));
+            for (int i = 0; i < word; ++i) Store<kUtf8>(s.token, p[i]);
+            return Step{ReadLiteral<kUtf8>(s, p + word, *StringOpenedAt(language, p + word)),
+                        settings.xrefNoStrings == 0};
         }
     }
-    char* behind = ReadWord(s, p);
+    char* behind = ReadWord<kUtf8>(s, p);
     const bool keyword = language.wholeWordKeywords
                              ? IsNameKeyword(language, p, static_cast<size_t>(behind - p))
                              : IsNameKeyword(language, s.token.text, s.token.length);
     return Step{behind, !keyword && settings.xrefNoVariables == 0};
 }
 
+template <bool kUtf8>
 Step NumberAt(LineScan& s, char* p) {
     const int length = NumberLength(s.language, p);
     if (length == 0) return Step{p + 1, false};
-    for (int i = 0; i < length; ++i) Store(s.token, p[i]);
+    for (int i = 0; i < length; ++i) Store<kUtf8>(s.token, p[i]);
     return Step{p + length, settings.xrefNoNumbers == 0};
 }
 
+template <bool kUtf8>
 Step StepAt(LineScan& s, char* p) {
     const LanguageProfile& language = s.language;
     s.token.length = 0;
+    if (kUtf8) s.token.characters = 0;
     switch (language.classTable.classes[static_cast<unsigned char>(*p)]) {
-        case ClassWord: return WordAt(s, p);
+        case ClassWord: return WordAt<kUtf8>(s, p);
         case ClassComment: {
             const CommentForm* form = CommentOpenedAt(language, s.line, p);
             return form != nullptr ? Step{PassComment(p, *form), false} : Step{p + 1, false};
@@ -165,19 +210,25 @@ Step StepAt(LineScan& s, char* p) {
         case ClassQuote: {
             const StringForm* form = StringOpenedAt(language, p);
             if (form == nullptr) return Step{p + 1, false};
-            return Step{ReadLiteral(s, p, *form), settings.xrefNoStrings == 0};
+            return Step{ReadLiteral<kUtf8>(s, p, *form), settings.xrefNoStrings == 0};
         }
-        case ClassDigit: return NumberAt(s, p);
-        default: return Step{p + 1, false};
+        case ClassDigit: return NumberAt<kUtf8>(s, p);
+        default:
+            if (kUtf8 && static_cast<unsigned char>(*p) >= 0x80) {
+                if (WordBeyondAsciiAt(language, p, true) > 0) return WordAt<kUtf8>(s, p);
+                return Step{p + Utf8AtText(p).length, false};
+            }
+            return Step{p + 1, false};
     }
 }
 
 // The next name of the line from p into s.token, and the position behind
 // it; nullptr when the scan of the line ends first.
+template <bool kUtf8>
 char* NextName(LineScan& s, char* p) {
     while (*p != '\0' && !AtStopWord(s.language, p)) {
         if (*p == '\f') *p = ' ';
-        const Step step = StepAt(s, p);
+        const Step step = StepAt<kUtf8>(s, p);
         if (step.next == nullptr) return nullptr;
         p = step.next;
         if (step.record) return p;
@@ -185,9 +236,17 @@ char* NextName(LineScan& s, char* p) {
     return nullptr;
 }
 
+template <bool kUtf8>
+void RecordNames(LineScan& scan, char* p, int32_t lineNumber, const char* displayName) {
+    while ((p = NextName<kUtf8>(scan, p)) != nullptr) {
+        RecordOccurrence(scan.token.text, scan.token.length, displayName, lineNumber, kUtf8);
+    }
+}
+
 }  // namespace
 
-void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNumber, const char* displayName) {
+void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNumber, const char* displayName,
+                     bool utf8) {
     char* p = SkipBlanks(line);
     if (openSpan.close != nullptr && openSpan.atLineStart) {
         if (StartsWith(line, openSpan.close)) openSpan.close = nullptr;
@@ -200,8 +259,10 @@ void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNu
         return;
     }
     LineScan scan{language, line, Token()};
-    while ((p = NextName(scan, p)) != nullptr) {
-        RecordOccurrence(scan.token.text, scan.token.length, displayName, lineNumber);
+    if (utf8) {
+        RecordNames<true>(scan, p, lineNumber, displayName);
+    } else {
+        RecordNames<false>(scan, p, lineNumber, displayName);
     }
 }
 

@@ -11,8 +11,11 @@ struct LanguageProfile;
 
 // Records every name of the line (as read, line feed included) as found on
 // lineNumber of the file of that displayName.  A form feed met at a scan
-// position becomes a blank in the line.
-void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNumber, const char* displayName);
+// position becomes a blank in the line.  With utf8 the line is UTF-8 text:
+// letters and digits beyond ASCII belong to names, and a name keeps its
+// first 14 characters (all of them under -XL), whole.
+void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNumber, const char* displayName,
+                     bool utf8 = false);
 
 // The cross-reference part of the per-file reset: nothing is left open,
 // and the table is emptied too when isFirst or the files are not combined.

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/utf8.h"
 #include "config/run_settings.h"
 #include "run/fatal.h"
 
@@ -78,7 +79,7 @@ struct Table {
     NameStore names;
     std::vector<std::string> fileNames;    // each displayName once
     uint32_t lastFile;                     // the file of the latest record
-    size_t longest;                        // the length of the longest name
+    size_t longest;                        // the columns of the widest name (LongestXrefName)
 };
 Table table;
 
@@ -167,7 +168,7 @@ void ReserveSlot() {
 }
 
 
-uint32_t FindOrAddEntry(const char* name, size_t length) {
+uint32_t FindOrAddEntry(const char* name, size_t length, bool utf8) {
     const uint64_t head = OrderKey(name, length);
     const uint64_t hash = HashName(head, name, length);
     if (table.slots.empty()) ReserveSlot();   // the first record, or the first after a visit
@@ -185,7 +186,8 @@ uint32_t FindOrAddEntry(const char* name, size_t length) {
     ReserveSlot();
     uint32_t index = static_cast<uint32_t>(table.entries.size);
     table.entries.Push(Entry{head, StoreName(name, length), static_cast<uint32_t>(length), 0, UINT32_MAX, 0});
-    if (length > table.longest) table.longest = length;
+    const size_t columns = utf8 ? static_cast<size_t>(Utf8Width(name, length)) : length;
+    if (columns > table.longest) table.longest = columns;
     PlaceInSlots(table.slots, Slot{tag, index + 1});
     return index;
 }
@@ -214,8 +216,13 @@ bool Before(const Entry& a, const Entry& b) {
     size_t common = std::min(a.length, b.length);
     int order = memcmp(a.name, b.name, common);
     if (order != 0) return order < 0;
-    if (a.length < b.length) return static_cast<unsigned char>(b.name[common]) > ' ';
-    if (b.length < a.length) return static_cast<unsigned char>(a.name[common]) < ' ';
+    // The shorter name is filled with blanks: the first byte of the longer
+    // one's rest that is not a blank decides.
+    const Entry& longer = a.length < b.length ? b : a;
+    for (size_t i = common; i < longer.length; ++i) {
+        const unsigned char c = static_cast<unsigned char>(longer.name[i]);
+        if (c != ' ') return (c > ' ') == (&longer == &b);
+    }
     return false;
 }
 
@@ -315,13 +322,17 @@ size_t XrefNameLimit() { return settings.xrefLongNames != 0 ? kXrefLongNameLengt
 
 size_t LongestXrefName() { return table.longest; }
 
-void RecordOccurrence(const char* name, size_t length, const char* displayName, int32_t lineNumber) {
+void RecordOccurrence(const char* name, size_t length, const char* displayName, int32_t lineNumber, bool utf8) {
     const size_t limit = XrefNameLimit();
-    if (length > limit) length = limit;
+    if (utf8) {
+        length = Utf8Characters(name, length, limit);
+    } else if (length > limit) {
+        length = limit;
+    }
     while (length > 0 && name[length - 1] == ' ') --length;   // the fill hides them
     try {
         uint32_t file = FileIndex(displayName);
-        uint32_t index = FindOrAddEntry(name, length);
+        uint32_t index = FindOrAddEntry(name, length, utf8);
         Entry& entry = table.entries[index];
         if (entry.lastFile == file && entry.lastLine == lineNumber) return;
         entry.lastFile = file;

@@ -8,7 +8,8 @@
 #include <cstdint>
 
 // Characters of a name the table keeps; the rest is cut off.  Names are
-// ordered and told apart as if blank-filled to this length.
+// ordered and told apart as if blank-filled to this length.  A character is
+// a byte, or in UTF-8 text (-U) a character of up to 4 bytes.
 const size_t kXrefNameLength = 14;
 
 // Characters of a name the table keeps under -XL: a name, literal or number
@@ -29,21 +30,24 @@ struct XrefLine {
 // A name as the report sees it.
 struct XrefName {
     const char* name;       // the name, at most XrefNameLimit() characters, no fill
-    size_t length;          // characters of name; trailing blanks are not kept
+    size_t length;          // bytes of name; trailing blanks are not kept
     const XrefLine* lines;  // every line it occurs on, in the order recorded
     size_t count;           // lines
     const char* const* fileNames;   // each displayName of the table once, whole
 };
 
-// Records that the name (its first XrefNameLimit() characters) occurs on
-// that line of the file of that displayName.  The same line of the same
-// file as the name's latest occurrence adds nothing.
-void RecordOccurrence(const char* name, size_t length, const char* displayName, int32_t lineNumber);
+// Records that the name (its first XrefNameLimit() characters, with utf8
+// whole UTF-8 characters) occurs on that line of the file of that
+// displayName.  The same line of the same file as the name's latest
+// occurrence adds nothing.
+void RecordOccurrence(const char* name, size_t length, const char* displayName, int32_t lineNumber,
+                      bool utf8 = false);
 
 // True while nothing is recorded.
 bool XrefTableEmpty();
 
-// The length of the longest name recorded; 0 while nothing is.
+// The columns of the widest name recorded, its bytes or, for a name
+// recorded as UTF-8, its characters' widths; 0 while nothing is.
 size_t LongestXrefName();
 
 // Orders the names once, in ascending order of their blank-filled bytes as

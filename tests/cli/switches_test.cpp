@@ -230,6 +230,9 @@ TEST(CliSummary, NamesWhatDiffersFromTheDefaults) {
         {{"-KC", "-V"}, "\nKeywords will be capitialized."},
         {{"-KE", "-V"}, "\nKeywords will be emphasized."},
         {{"-KE", "-KC-", "-V"}, "\nKeywords will be emphasized."},
+        {{"-U", "-V"}, "\nSources read as UTF-8: characters counted by their width."},
+        {{"-U-", "-U", "-V"}, ""},   // the leftmost wins
+        {{"-KE", "-U", "-V"}, "\nKeywords will be emphasized.\nSources read as UTF-8: characters counted by their width."},
         // None of these is reported; -XNSV collects nothing from "x", and the
         // report notes its empty table on the console.
         {{"-N", "-O", "-F3", "-Tc", "-XNSV", "-V"}, "", "\n-->NO XREF ENTRIES!!<--"},

@@ -145,6 +145,13 @@ TEST_F(SwitchParser, SwitchesSetTheirFields) {
         {{"-S-D"}, &RunSettings::sortOrder, 0},
         {{"-SD", "-S"}, &RunSettings::sortOrder, 1},
         {{"-S-", "-SD"}, &RunSettings::sortOrder, 2},
+        // -U: on, or off again by a "-" in its tail (so that a -U of the
+        // parameter file can be undone on the command line).
+        {{"-U"}, &RunSettings::utf8Sources, 1},
+        {{"-u"}, &RunSettings::utf8Sources, 1},
+        {{"-U", "-U-"}, &RunSettings::utf8Sources, 0},
+        {{"-U-", "-U"}, &RunSettings::utf8Sources, 1},
+        {{"-K"}, &RunSettings::utf8Sources, 0},
         // -X: enabled, and each option letter sets its flag.
         {{"-X"}, &RunSettings::xrefEnabled, 1},
         {{"-X"}, &RunSettings::xrefCombine, 0},

@@ -16,11 +16,11 @@
 
 namespace {
 
-std::vector<std::string> Tokens(const LanguageProfile& language, const std::string& line) {
+std::vector<std::string> Tokens(const LanguageProfile& language, const std::string& line, bool utf8 = false) {
     std::vector<std::string> tokens;
     size_t at = 0;
     while (at < line.size()) {
-        int n = ScanToken(language, line.c_str() + at);
+        int n = ScanToken(language, line.c_str() + at, utf8);
         if (n < 1 || at + static_cast<size_t>(n) > line.size()) {
             ADD_FAILURE() << "token of length " << n << " at " << at << " in \"" << line << '"';
             break;
@@ -165,6 +165,42 @@ TEST(ScanToken, SingleCharactersWithoutALanguageAndAbove127) {
         {"X.PAS", "$\xc6", {"$", "\xc6"}},
         {"X.PRG", "\x80\x80", {"\x80", "\x80"}},
     });
+}
+
+// In UTF-8 text a valid sequence is one character: letters and digits
+// beyond ASCII begin and continue words, marks continue them, anything else
+// is a token of its own, whole; a byte that is no character stays a token
+// of one byte.  Without a language there are no words, beyond ASCII neither.
+TEST(ScanToken, Utf8WordsAndCharacters) {
+    const std::string oe = "\xC3\xB6", ss = "\xC3\x9F", e = "\xC3\xA9";
+    const std::string han = "\xE4\xB8\xAD\xE6\x96\x87";                // two CJK letters
+    const std::string smile = "\xF0\x9F\x98\x80", copy = "\xC2\xA9", acute = "\xCC\x81";
+    const std::string pe = "\xD0\xBF", ya = "\xD1\x8F";                  // Cyrillic
+    const std::string three = "\xD9\xA3";                                // Arabic-Indic digit
+    struct Case { const char* path; std::string line; std::vector<std::string> tokens; };
+    const Case cases[] = {
+        {"X.C", "gr" + oe + ss + "e=1;", {"gr" + oe + ss + "e", "=", "1", ";"}},
+        {"X.C", e + "t" + e + " " + pe + ya, {e + "t" + e, " ", pe + ya}},   // words that begin beyond ASCII
+        {"X.C", "x" + han + "2", {"x" + han + "2"}},
+        {"X.C", three + "a", {three + "a"}},                                 // a digit beyond ASCII begins a word
+        {"X.C", "1" + e, {"1", e}},                                          // but continues no number
+        {"X.C", "cafe" + acute + " " + acute, {"cafe" + acute, " ", acute}}, // a mark continues, begins nothing
+        {"X.C", "a" + smile + copy + "b", {"a", smile, copy, "b"}},          // symbols stand alone, whole
+        {"X.C", "a\xA9" "b\xC0\xAF", {"a", "\xA9", "b", "\xC0", "\xAF"}},   // bytes that are no character
+        {"X.C", "\"" + han + "\"" + e, {"\"" + han + "\"", e}},
+        {"X.C", "if" + e, {"if" + e}},                                        // one word, no keyword
+        {"X.COB", "A-" + oe + "-B", {"A-" + oe + "-B"}},
+        {"X.BAS", "A" + oe + "$", {"A" + oe + "$"}},
+        {"NOTES.TXT", "gr" + oe + "e", {"g", "r", oe, "e"}},
+        {"NOTES.TXT", han, {"\xE4\xB8\xAD", "\xE6\x96\x87"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.tokens, Tokens(LanguageOf(c.path), c.line, true)) << c.path << ": " << c.line;
+    }
+    // Without utf8 the same bytes are single tokens: "gr", then four bytes.
+    EXPECT_EQ((std::vector<std::string>{"gr", "\xC3", "\xB6", "\xC3", "\x9F", "e"}),
+              Tokens(LanguageOf("X.C"), "gr" + oe + ss + "e"));
+    ResetLanguage();
 }
 
 // Every extension of the table names its language; anything else, in any

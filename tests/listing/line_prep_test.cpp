@@ -12,11 +12,11 @@ namespace {
 
 std::string Blanks(size_t n) { return std::string(n, ' '); }
 
-std::string Expanded(const std::string& line, int tabLength) {
+std::string Expanded(const std::string& line, int tabLength, bool utf8 = false) {
     std::vector<char> buffer(static_cast<size_t>(ExpandedCapacity(static_cast<int>(line.size()), tabLength)), '#');
     line.copy(buffer.data(), line.size());
     buffer[line.size()] = '\0';
-    ExpandTabs(buffer.data(), tabLength);
+    ExpandTabs(buffer.data(), line.size(), tabLength, utf8);
     return std::string(buffer.data());
 }
 
@@ -86,6 +86,45 @@ TEST(ExpandTabs, FillsToTheNextMultipleOfTheTabLength) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.out, Expanded(c.in, c.tab)) << '"' << c.in << "\" tab " << c.tab;
+    }
+}
+
+// With UTF-8 text a tab's column counts the widths of the characters
+// before it; a byte that is no character is one column.  The same lines
+// without it count bytes.
+TEST(ExpandTabs, UnderUtf8CountsWidths) {
+    const std::string e = "\xC3\xA9";           // e acute: 2 bytes, 1 column
+    const std::string han = "\xE4\xB8\xAD";      // 3 bytes, 2 columns
+    const std::string mark = "\xCC\x81";         // combining acute: 2 bytes, 0 columns
+    const std::string smile = "\xF0\x9F\x98\x80";  // 4 bytes, 2 columns
+    struct Case { std::string in; int tab; std::string utf8; std::string bytes; };
+    const Case cases[] = {
+        // Column 1 after e acute: 7 blanks; by bytes column 2: 6.
+        {e + "\tx", 8, e + Blanks(7) + "x", e + Blanks(6) + "x"},
+        // Two wide characters fill columns 0 to 3: 4 blanks; by bytes 6: 2.
+        {han + han + "\tx", 8, han + han + Blanks(4) + "x", han + han + Blanks(2) + "x"},
+        // e and its mark: one column, 3 blanks at tab length 4; by bytes
+        // column 3: 1 blank.
+        {"e" + mark + "\tx", 4, "e" + mark + Blanks(3) + "x", "e" + mark + " x"},
+        // The emoji ends at column 2; the second tab stands at column 8.
+        {smile + "\t" + han + "\tx", 8, smile + Blanks(6) + han + Blanks(6) + "x",
+         smile + Blanks(4) + han + Blanks(5) + "x"},
+        // A tab behind text that lands on a stop fills a whole stop: 4 wide
+        // characters are 8 columns.
+        {han + han + han + han + "\t.", 8, han + han + han + han + Blanks(8) + ".",
+         han + han + han + han + Blanks(4) + "."},
+        // Single bytes: a lone continuation byte, a cut sequence (2), an
+        // overlong slash (2), one column each: with a and b 7 columns, so
+        // 1 blank, the same as by bytes.
+        {"a\xA9\xE4\xB8\xC0\xAF" "b\tx", 8, "a\xA9\xE4\xB8\xC0\xAF" "b" + Blanks(1) + "x",
+         "a\xA9\xE4\xB8\xC0\xAF" "b" + Blanks(1) + "x"},
+        {"a\xA9\tx", 8, "a\xA9" + Blanks(6) + "x", "a\xA9" + Blanks(6) + "x"},
+        // Tab length 0 leaves the tabs.
+        {han + "\t", 0, han + "\t", han + "\t"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.utf8, Expanded(c.in, c.tab, true)) << c.in;
+        EXPECT_EQ(c.bytes, Expanded(c.in, c.tab, false)) << c.in;
     }
 }
 

@@ -186,6 +186,46 @@ TEST_F(DirectiveTests, LongSubtitleKeepsItsFirst79Characters) {
     EXPECT_EQ(text.substr(0, 79), std::string(listing.subtitle));
 }
 
+// With -U the close text is cut by characters and the subtitle keeps the
+// whole characters that fit in 79 columns; a mark of width 0 stays with the
+// character before it.  Without -U the same lines count bytes.
+TEST_F(DirectiveTests, Utf8SubtitleCountsCharactersAndColumns) {
+    const std::string e = "\xC3\xA9";            // e acute: 2 bytes, 1 column
+    const std::string han = "\xE4\xB8\xAD";       // 3 bytes, 2 columns
+    const std::string mark = "\xCC\x81";          // combining acute: 0 columns
+    std::string wide40;                            // 80 columns
+    for (int i = 0; i < 40; ++i) wide40 += han;
+    const std::string a78(78, 'a');
+    const std::string a79(79, 'a');
+    struct Case { const char* path; std::string line; std::string utf8; std::string bytes; };
+    const Case cases[] = {
+        {"X.C", "/*<S> Caf" + e + " */\n", "Caf" + e, "Caf" + e},
+        // No close: the last two characters go, "f" and e acute; by bytes the
+        // two bytes of e acute.
+        {"X.C", "/*<S> Caf" + e + "\n", "Ca", "Caf"},
+        {"X.PAS", "{<S> Gr" + e + "}\n", "Gr" + e, "Gr" + e},
+        // No close brace: the last character goes whole; by bytes the last
+        // byte, which leaves half of e acute, as without -U always.
+        {"X.PAS", "{<S> Gr" + e + "\n", "Gr", "Gr\xC3"},
+        // 40 wide characters: 39 of them fill 78 columns, the 40th would end
+        // at column 80; by bytes the first 79 bytes, 26 characters and one
+        // byte of the 27th.
+        {"X.ASM", "SUBTTL " + wide40 + "\n", wide40.substr(0, 39 * 3), wide40.substr(0, 79)},
+        // 78 letters and a wide character: 80 columns, the character goes.
+        {"X.ASM", "SUBTTL " + a78 + han + "\n", a78, a78 + "\xE4"},
+        // 79 letters and a mark: the mark stays, it takes no column.
+        {"X.ASM", "SUBTTL " + a79 + mark + "\n", a79 + mark, a79},
+    };
+    for (const Case& c : cases) {
+        for (int utf8 = 0; utf8 <= 1; ++utf8) {
+            const LanguageProfile& language = LanguageOf(c.path);
+            settings.utf8Sources = static_cast<int16_t>(utf8);
+            TakeSubtitleDirective(language, c.line.c_str());
+            EXPECT_EQ(utf8 ? c.utf8 : c.bytes, std::string(listing.subtitle)) << c.line << " utf8 " << utf8;
+        }
+    }
+}
+
 // A file of no known language keeps the directives of the language before
 // it; -T puts its language over every extension.
 TEST_F(DirectiveTests, DirectivesFollowTheLanguageInForce) {

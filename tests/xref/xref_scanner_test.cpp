@@ -53,11 +53,11 @@ ScanFile StartFile(const char* path, ScanFlags flags = {}) {
 
 // Scans the lines in turn as lines 1, 2, ... and returns the last one as
 // the scanner left it.
-std::string Scan(const ScanFile& file, const std::vector<std::string>& lines) {
+std::string Scan(const ScanFile& file, const std::vector<std::string>& lines, bool utf8 = false) {
     char buffer[512];
     for (size_t i = 0; i < lines.size(); ++i) {
         snprintf(buffer, sizeof buffer, "%s", lines[i].c_str());
-        CollectXrefLine(buffer, *file.language, static_cast<int32_t>(i + 1), file.path.c_str());
+        CollectXrefLine(buffer, *file.language, static_cast<int32_t>(i + 1), file.path.c_str(), utf8);
     }
     return buffer;
 }
@@ -219,6 +219,49 @@ TEST_F(XrefScannerTest, NamesOfOneLine) {
         ScanFile entry = StartFile(c.path);
         Scan(entry, {c.line});
         EXPECT_EQ(c.expected, Names()) << c.path << ": " << c.line;
+    }
+}
+
+// In UTF-8 text letters and digits beyond ASCII belong to names; a name or
+// literal keeps its first 14 characters, whole; the languages that fold
+// names fold A to Z alone, as they always did.  Without utf8 the same
+// bytes are no word characters and cut names in two.
+TEST_F(XrefScannerTest, Utf8NamesAndTheirCut) {
+    const std::string groesse = "gr\xC3\xB6\xC3\x9F" "e", naive = "na\xC3\xAFve";
+    const std::string pe = "\xD0\xBF\xD0\xB5\xD1\x80";                      // the Cyrillic "per"
+    const std::string japanese = "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x83\x86\xE3\x82\xAD\xE3\x82\xB9"
+                                 "\xE3\x83\x88\xE3\x81\xA7\xE3\x81\x99\xE3\x80\x81\xE9\x95\xB7\xE3\x81\x84"
+                                 "\xE6\x96\x87";                              // 13 CJK characters
+    struct Case { const char* path; std::string line; std::string utf8; std::string bytes; };
+    const Case cases[] = {
+        {"X.C", "int " + groesse + " = " + naive + ";\n", groesse + "|" + naive, "e|gr|na|ve"},
+        {"X.C", pe + "2 = 1;\n", "1|" + pe + "2", "1|2"},
+        // 14 characters of a name: the 14th is o umlaut, 16 bytes in all;
+        // by bytes 14 bytes, 13 characters.
+        {"X.C", "y = Durchf\xC3\xBChrungs\xC3\xB6konomie;\n", "Durchf\xC3\xBChrungs\xC3\xB6|y",
+         "Durchf|hrungs|konomie|y"},
+        // A literal of 15 CJK characters keeps the quote and 13; by bytes
+        // the quote and 13 bytes, four characters and a third of one more.
+        {"X.C", "s = \"" + japanese + "\xE5\xAD\x97\xE5\x88\x97\";\n", "\"" + japanese + "|s",
+         "\"" + japanese.substr(0, 13) + "|s"},
+        // Bytes that are no character count one each: 14 of them.
+        {"X.C", "s = '" + std::string(20, '\xA9') + "';\n", "'" + std::string(13, '\xA9') + "|s",
+         "'" + std::string(13, '\xA9') + "|s"},
+        // A comment is passed over as before.
+        {"X.C", "x = 1; /* " + groesse + " */\n", "1|x", "1|x"},
+        // Pascal folds A to Z: Größe and größe are one name, ÜBER and über
+        // two (the U umlaut stays as written).
+        {"X.PAS", "Gr\xC3\xB6\xC3\x9F" "e := " + groesse + ";\n", groesse, "e|gr"},
+        {"X.PAS", "\xC3\x9C" "BER := \xC3\xBC" "ber;\n", "\xC3\x9C" "ber|\xC3\xBC" "ber", "ber"},
+        // Without a language there are no names, beyond ASCII neither.
+        {"X.TXT", groesse + "\n", "", ""},
+    };
+    for (const Case& c : cases) {
+        for (bool utf8 : {true, false}) {
+            Scan(StartFile(c.path), {c.line}, utf8);
+            EXPECT_EQ(utf8 ? c.utf8 : c.bytes, Names()) << c.path << ": " << c.line << (utf8 ? " utf8" : " bytes");
+            ClearXrefTable();
+        }
     }
 }
 

@@ -154,6 +154,26 @@ TEST_F(XrefTableTest, ShortNameSortsBeforeLongerOneBeginningWithIt) {
               Dump());
 }
 
+// A literal may hold blanks: behind the shorter name's end its fill is
+// compared with every byte of the longer one, not the first alone, in
+// whichever order the two come.
+TEST_F(XrefTableTest, BlanksInALongerNameMeetTheFill) {
+    for (bool shorterFirst : {true, false}) {
+        ClearXrefTable();
+        const char* shorter = "'abcdefghij";
+        const char* longer = "'abcdefghij xy";   // a blank, then letters above it
+        const char* lower = "'abcdefghij \t";   // a blank, then a tab below it
+        Record(shorterFirst ? shorter : longer, "A.C", 1);
+        Record(lower, "A.C", 2);
+        Record(shorterFirst ? longer : shorter, "A.C", 3);
+        // The dump shows every blank as '.'.
+        EXPECT_EQ(E("'abcdefghij.\t", "A.C:2") + E(shorter, shorterFirst ? "A.C:1" : "A.C:3") +
+                      E("'abcdefghij.xy", shorterFirst ? "A.C:3" : "A.C:1"),
+                  Dump())
+            << shorterFirst;
+    }
+}
+
 TEST_F(XrefTableTest, OrderIsByUnsignedBytes) {
     // Double quote, dollar sign, apostrophe, digits, capitals, underscore,
     // small letters; a byte above 127 after them all.
