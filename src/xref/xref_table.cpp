@@ -168,9 +168,7 @@ void ReserveSlot() {
 }
 
 
-uint32_t FindOrAddEntry(const char* name, size_t length, bool utf8) {
-    const uint64_t head = OrderKey(name, length);
-    const uint64_t hash = HashName(head, name, length);
+uint32_t FindOrAddEntry(const char* name, size_t length, bool utf8, uint64_t head, uint64_t hash) {
     if (table.slots.empty()) ReserveSlot();   // the first record, or the first after a visit
     const uint32_t tag = static_cast<uint32_t>(hash >> 32);
     const size_t mask = table.slots.size() - 1;
@@ -190,6 +188,55 @@ uint32_t FindOrAddEntry(const char* name, size_t length, bool utf8) {
     if (columns > table.longest) table.longest = columns;
     PlaceInSlots(table.slots, Slot{tag, index + 1});
     return index;
+}
+
+// A record waits in a short queue, its slot fetched, while the ones before
+// it go in: the slots are met in no order, and a table of millions of names
+// outgrows every cache.  Whatever reads the table lets the queue in first.
+struct Pending {
+    char name[kXrefLongNameLength];   // the name as cut, length bytes
+    size_t length;
+    uint64_t head;                    // OrderKey of the name
+    uint64_t hash;                    // HashName of the name
+    uint32_t file;                    // index of fileNames
+    int32_t line;
+    bool utf8;                        // the name's columns counted as UTF-8
+};
+const size_t kQueued = 8;   // records that wait
+
+struct Queue {
+    Pending records[kQueued];
+    size_t first;           // the oldest record
+    size_t size;            // records waiting
+};
+Queue queue;
+
+// A record into the table: a new name gets its entry, a line not yet the
+// name's latest one goes into the log.
+void Enter(const char* name, size_t length, bool utf8, uint64_t head, uint64_t hash, uint32_t file, int32_t line) {
+    uint32_t index = FindOrAddEntry(name, length, utf8, head, hash);
+    Entry& entry = table.entries[index];
+    if (entry.lastFile == file && entry.lastLine == line) return;
+    entry.lastFile = file;
+    entry.lastLine = line;
+    ++entry.count;
+    table.log.Push(Occurrence{index, file, line});
+}
+
+void Enter(const Pending& p) { Enter(p.name, p.length, p.utf8, p.head, p.hash, p.file, p.line); }
+
+// Every waiting record into the table, in the order they came.
+void EnterQueued() {
+    try {
+        while (queue.size > 0) {
+            const Pending& p = queue.records[queue.first];
+            queue.first = (queue.first + 1) % kQueued;
+            --queue.size;
+            Enter(p);
+        }
+    } catch (const std::bad_alloc&) {
+        FatalError("XRF entry table", false);
+    }
 }
 
 // A name on its way to the report: what the report needs of its entry,
@@ -320,7 +367,10 @@ ReportOrder order;
 
 size_t XrefNameLimit() { return settings.xrefLongNames != 0 ? kXrefLongNameLength : kXrefNameLength; }
 
-size_t LongestXrefName() { return table.longest; }
+size_t LongestXrefName() {
+    EnterQueued();
+    return table.longest;
+}
 
 void RecordOccurrence(const char* name, size_t length, const char* displayName, int32_t lineNumber, bool utf8) {
     const size_t limit = XrefNameLimit();
@@ -331,22 +381,42 @@ void RecordOccurrence(const char* name, size_t length, const char* displayName, 
     }
     while (length > 0 && name[length - 1] == ' ') --length;   // the fill hides them
     try {
-        uint32_t file = FileIndex(displayName);
-        uint32_t index = FindOrAddEntry(name, length, utf8);
-        Entry& entry = table.entries[index];
-        if (entry.lastFile == file && entry.lastLine == lineNumber) return;
-        entry.lastFile = file;
-        entry.lastLine = lineNumber;
-        ++entry.count;
-        table.log.Push(Occurrence{index, file, lineNumber});
+        const uint32_t file = FileIndex(displayName);
+        if (length > sizeof queue.records[0].name) {
+            // Longer than a piece of a line: no place in the queue.
+            EnterQueued();
+            const uint64_t head = OrderKey(name, length);
+            Enter(name, length, utf8, head, HashName(head, name, length), file, lineNumber);
+            return;
+        }
+        if (queue.size == kQueued) {
+            const Pending& oldest = queue.records[queue.first];
+            queue.first = (queue.first + 1) % kQueued;
+            --queue.size;
+            Enter(oldest);
+        }
+        Pending& p = queue.records[(queue.first + queue.size) % kQueued];
+        memcpy(p.name, name, length);
+        p.length = length;
+        p.head = OrderKey(name, length);
+        p.hash = HashName(p.head, name, length);
+        p.file = file;
+        p.line = lineNumber;
+        p.utf8 = utf8;
+        ++queue.size;
+        if (!table.slots.empty()) __builtin_prefetch(&table.slots[HomeOf(static_cast<uint32_t>(p.hash >> 32))]);
     } catch (const std::bad_alloc&) {
         FatalError("XRF entry table", false);
     }
 }
 
-bool XrefTableEmpty() { return table.entries.size == 0; }
+bool XrefTableEmpty() {
+    EnterQueued();
+    return table.entries.size == 0;
+}
 
 void OrderXrefNames() {
+    EnterQueued();
     ReportOrder& o = order;
     try {
         std::vector<Slot>().swap(table.slots);   // built again by the next record
@@ -399,6 +469,8 @@ bool NextXrefName(XrefName* name) {
 }
 
 void ClearXrefTable() {
+    queue.first = 0;
+    queue.size = 0;
     std::vector<SortItem>().swap(order.items);
     std::vector<XrefLine>().swap(order.lines);
     order.files.clear();

@@ -384,3 +384,32 @@ TEST_F(XrefTableOrderTest, ManyNamesUnderOneHead) {
         ASSERT_EQ(expected[i], std::string(names[i].name, names[i].length)) << "name " << i;
     }
 }
+
+// What reads the table sees every record before it, however few came: the
+// longest name and emptiness right after a record, and under -XL with UTF-8
+// a name of 300 two-byte characters (600 bytes, longer than any record
+// waits with) kept whole and in order among short ones.
+TEST_F(XrefTableOrderTest, EveryRecordIsSeenByWhatReadsTheTable) {
+    settings.xrefLongNames = 1;
+    RecordOccurrence("abc", 3, "A.C", 1, false);
+    EXPECT_FALSE(XrefTableEmpty());
+    EXPECT_EQ(3u, LongestXrefName());
+    std::string wide;
+    for (int i = 0; i < 300; ++i) wide += "\xC3\xA9";   // U+00E9, one column each
+    RecordOccurrence(wide.data(), wide.size(), "A.C", 2, true);
+    EXPECT_EQ(300u, LongestXrefName());
+    RecordOccurrence("b", 1, "A.C", 3, false);
+    RecordOccurrence(wide.data(), wide.size(), "A.C", 4, true);
+    RecordOccurrence("abc", 3, "A.C", 4, false);
+    // Bytes: 'a' 97 < 'b' 98 < 0xC3.
+    std::vector<XrefName> names = OrderedNames();
+    ASSERT_EQ(3u, names.size());
+    EXPECT_EQ("abc", std::string(names[0].name, names[0].length));
+    EXPECT_EQ("b", std::string(names[1].name, names[1].length));
+    EXPECT_EQ(wide, std::string(names[2].name, names[2].length));
+    ASSERT_EQ(2u, names[2].count);
+    EXPECT_EQ(2, names[2].lines[0].line);
+    EXPECT_EQ(4, names[2].lines[1].line);
+    ASSERT_EQ(2u, names[0].count);
+    EXPECT_EQ(4, names[0].lines[1].line);
+}
