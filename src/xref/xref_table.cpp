@@ -168,9 +168,7 @@ void ReserveSlot() {
 }
 
 
-uint32_t FindOrAddEntry(const char* name, size_t length, bool utf8) {
-    const uint64_t head = OrderKey(name, length);
-    const uint64_t hash = HashName(head, name, length);
+uint32_t FindOrAddEntry(const char* name, size_t length, bool utf8, uint64_t head, uint64_t hash) {
     if (table.slots.empty()) ReserveSlot();   // the first record, or the first after a visit
     const uint32_t tag = static_cast<uint32_t>(hash >> 32);
     const size_t mask = table.slots.size() - 1;
@@ -192,13 +190,70 @@ uint32_t FindOrAddEntry(const char* name, size_t length, bool utf8) {
     return index;
 }
 
+// A record waits in a short queue, its slot fetched, while the ones before
+// it go in: the slots are met in no order, and a table of millions of names
+// outgrows every cache.  Whatever reads the table lets the queue in first.
+struct Pending {
+    char name[kXrefLongNameLength];   // the name as cut, length bytes
+    size_t length;
+    uint64_t head;                    // OrderKey of the name
+    uint64_t hash;                    // HashName of the name
+    uint32_t file;                    // index of fileNames
+    int32_t line;
+    bool utf8;                        // the name's columns counted as UTF-8
+};
+const size_t kQueued = 8;   // records that wait
+
+struct Queue {
+    Pending records[kQueued];
+    size_t first;           // the oldest record
+    size_t size;            // records waiting
+};
+Queue queue;
+
+// A record into the table: a new name gets its entry, a line not yet the
+// name's latest one goes into the log.
+void Enter(const char* name, size_t length, bool utf8, uint64_t head, uint64_t hash, uint32_t file, int32_t line) {
+    uint32_t index = FindOrAddEntry(name, length, utf8, head, hash);
+    Entry& entry = table.entries[index];
+    if (entry.lastFile == file && entry.lastLine == line) return;
+    entry.lastFile = file;
+    entry.lastLine = line;
+    ++entry.count;
+    table.log.Push(Occurrence{index, file, line});
+}
+
+void Enter(const Pending& p) { Enter(p.name, p.length, p.utf8, p.head, p.hash, p.file, p.line); }
+
+// Every waiting record into the table, in the order they came.
+void EnterQueued() {
+    try {
+        while (queue.size > 0) {
+            const Pending& p = queue.records[queue.first];
+            queue.first = (queue.first + 1) % kQueued;
+            --queue.size;
+            Enter(p);
+        }
+    } catch (const std::bad_alloc&) {
+        FatalError("XRF entry table", false);
+    }
+}
+
 // A name on its way to the report: what the report needs of its entry,
-// beside the key that settles most comparisons of the sort.
+// beside the key that settles most comparisons of the sort.  Once sorted,
+// the item takes the entry's name and length in place of key and index, so
+// that the report walks the items alone.
 const size_t kAhead = 8;   // how far ahead a walk in no order fetches
 
 struct SortItem {
-    uint64_t key;           // the first eight blank-filled bytes, the first the highest
-    uint32_t entry;         // index of entries
+    union {
+        uint64_t key;       // while sorted: the first eight blank-filled bytes, the first the highest
+        const char* name;   // after: the entry's
+    };
+    union {
+        uint32_t entry;     // while sorted: index of entries
+        uint32_t length;    // after: the entry's
+    };
     uint32_t count;         // the entry's
 };
 
@@ -218,15 +273,82 @@ bool Before(const Entry& a, const Entry& b) {
     return false;
 }
 
+// The report's order of two items: the first eight blank-filled bytes as
+// OrderKey made them, then the whole names.  The radix passes below take
+// the key byte by byte from the highest; this settles what they leave.
+inline bool ItemBefore(const SortItem& a, const SortItem& b) {
+    return a.key != b.key ? a.key < b.key : Before(table.entries[a.entry], table.entries[b.entry]);
+}
+
+// Below this many items a run is sorted by comparison.
+const size_t kRadixRun = 64;
+
+// Sorts the items, which agree in the key's bytes above the one at shift,
+// by that byte and the ones below it: dealt out in place into 256 runs by
+// the byte, each run then sorted on the next.  Items whose keys are equal
+// are left to ItemBefore.
+void RadixSort(SortItem* items, size_t n, int shift) {
+    for (;;) {
+        if (n < kRadixRun) {
+            std::sort(items, items + n, ItemBefore);
+            return;
+        }
+        size_t ends[256] = {};
+        for (size_t i = 0; i < n; ++i) ++ends[items[i].key >> shift & 0xFF];
+        // All in one run: nothing to move, on to the next byte.
+        const unsigned first = items[0].key >> shift & 0xFF;
+        if (ends[first] == n) {
+            if (shift == 0) {
+                std::sort(items, items + n, ItemBefore);
+                return;
+            }
+            shift -= 8;
+            continue;
+        }
+        size_t next[256];
+        size_t sum = 0;
+        for (unsigned b = 0; b < 256; ++b) {
+            next[b] = sum;
+            sum += ends[b];
+            ends[b] = sum;
+        }
+        // Each item goes to the next free place of its run, the item found
+        // there on to its own run, until the place of the run at hand is
+        // filled.
+        for (unsigned b = 0; b < 256; ++b) {
+            while (next[b] < ends[b]) {
+                SortItem item = items[next[b]];
+                unsigned digit = item.key >> shift & 0xFF;
+                while (digit != b) {
+                    std::swap(item, items[next[digit]++]);
+                    digit = item.key >> shift & 0xFF;
+                }
+                items[next[b]++] = item;
+            }
+        }
+        size_t from = 0;
+        for (unsigned b = 0; b < 256; ++b) {
+            const size_t count = ends[b] - from;
+            if (count > 1) {
+                if (shift == 0) {
+                    std::sort(items + from, items + ends[b], ItemBefore);
+                } else {
+                    RadixSort(items + from, count, shift - 8);
+                }
+            }
+            from = ends[b];
+        }
+        return;
+    }
+}
+
 std::vector<SortItem> SortedNames() {
     std::vector<SortItem> items(table.entries.size);
     for (size_t e = 0; e < items.size(); ++e) {
         const Entry& entry = table.entries[e];
         items[e] = SortItem{entry.head, static_cast<uint32_t>(e), entry.count};
     }
-    std::sort(items.begin(), items.end(), [](const SortItem& a, const SortItem& b) {
-        return a.key != b.key ? a.key < b.key : Before(table.entries[a.entry], table.entries[b.entry]);
-    });
+    RadixSort(items.data(), items.size(), 56);
     return items;
 }
 
@@ -245,7 +367,10 @@ ReportOrder order;
 
 size_t XrefNameLimit() { return settings.xrefLongNames != 0 ? kXrefLongNameLength : kXrefNameLength; }
 
-size_t LongestXrefName() { return table.longest; }
+size_t LongestXrefName() {
+    EnterQueued();
+    return table.longest;
+}
 
 void RecordOccurrence(const char* name, size_t length, const char* displayName, int32_t lineNumber, bool utf8) {
     const size_t limit = XrefNameLimit();
@@ -256,22 +381,42 @@ void RecordOccurrence(const char* name, size_t length, const char* displayName, 
     }
     while (length > 0 && name[length - 1] == ' ') --length;   // the fill hides them
     try {
-        uint32_t file = FileIndex(displayName);
-        uint32_t index = FindOrAddEntry(name, length, utf8);
-        Entry& entry = table.entries[index];
-        if (entry.lastFile == file && entry.lastLine == lineNumber) return;
-        entry.lastFile = file;
-        entry.lastLine = lineNumber;
-        ++entry.count;
-        table.log.Push(Occurrence{index, file, lineNumber});
+        const uint32_t file = FileIndex(displayName);
+        if (length > sizeof queue.records[0].name) {
+            // Longer than a piece of a line: no place in the queue.
+            EnterQueued();
+            const uint64_t head = OrderKey(name, length);
+            Enter(name, length, utf8, head, HashName(head, name, length), file, lineNumber);
+            return;
+        }
+        if (queue.size == kQueued) {
+            const Pending& oldest = queue.records[queue.first];
+            queue.first = (queue.first + 1) % kQueued;
+            --queue.size;
+            Enter(oldest);
+        }
+        Pending& p = queue.records[(queue.first + queue.size) % kQueued];
+        memcpy(p.name, name, length);
+        p.length = length;
+        p.head = OrderKey(name, length);
+        p.hash = HashName(p.head, name, length);
+        p.file = file;
+        p.line = lineNumber;
+        p.utf8 = utf8;
+        ++queue.size;
+        if (!table.slots.empty()) __builtin_prefetch(&table.slots[HomeOf(static_cast<uint32_t>(p.hash >> 32))]);
     } catch (const std::bad_alloc&) {
         FatalError("XRF entry table", false);
     }
 }
 
-bool XrefTableEmpty() { return table.entries.size == 0; }
+bool XrefTableEmpty() {
+    EnterQueued();
+    return table.entries.size == 0;
+}
 
 void OrderXrefNames() {
+    EnterQueued();
     ReportOrder& o = order;
     try {
         std::vector<Slot>().swap(table.slots);   // built again by the next record
@@ -280,9 +425,19 @@ void OrderXrefNames() {
         // log dealt out into them in its own order.
         std::vector<uint32_t> place(o.items.size());
         uint32_t next = 0;
-        for (const SortItem& item : o.items) {
-            place[item.entry] = next;
+        // The entries are met in no order: fetch them ahead.
+        const size_t n = o.items.size();
+        for (size_t k = 0; k < n; ++k) {
+            if (k + kAhead < n) {
+                __builtin_prefetch(&table.entries[o.items[k + kAhead].entry]);
+                __builtin_prefetch(&place[o.items[k + kAhead].entry], 1);
+            }
+            SortItem& item = o.items[k];
+            const uint32_t e = item.entry;
+            place[e] = next;
             next += item.count;
+            item.name = table.entries[e].name;
+            item.length = table.entries[e].length;
         }
         o.lines.assign(table.log.size, XrefLine{0, 0});
         for (size_t i = 0; i < table.log.size; ++i) {
@@ -304,19 +459,18 @@ bool NextXrefName(XrefName* name) {
     ReportOrder& o = order;
     const size_t i = o.next;
     if (i >= o.items.size()) return false;
-    // Entries and names are met in no order: each is fetched ahead, the name
-    // once its entry has come.
-    if (i + 2 * kAhead < o.items.size()) __builtin_prefetch(&table.entries[o.items[i + 2 * kAhead].entry]);
-    if (i + kAhead < o.items.size()) __builtin_prefetch(table.entries[o.items[i + kAhead].entry].name);
+    // The names are met in no order: fetch them ahead.
+    if (i + kAhead < o.items.size()) __builtin_prefetch(o.items[i + kAhead].name);
     const SortItem& item = o.items[i];
-    const Entry& entry = table.entries[item.entry];
-    *name = XrefName{entry.name, entry.length, o.lines.data() + o.from, item.count, o.files.data()};
+    *name = XrefName{item.name, item.length, o.lines.data() + o.from, item.count, o.files.data()};
     o.from += item.count;
     ++o.next;
     return true;
 }
 
 void ClearXrefTable() {
+    queue.first = 0;
+    queue.size = 0;
     std::vector<SortItem>().swap(order.items);
     std::vector<XrefLine>().swap(order.lines);
     order.files.clear();

@@ -2,6 +2,7 @@
 // lines, seen through a one-string dump of the list from head along next.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -10,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "config/run_settings.h"
 #include "xref/xref_names.h"
 #include "xref/xref_table.h"
 
@@ -276,4 +278,138 @@ TEST_F(XrefTableTest, RandomInsertionsMatchAModel) {
         ASSERT_EQ(expected[i], actual[i]) << "entry " << i;
     }
     EXPECT_EQ(expected.size(), actual.size());
+}
+
+namespace {
+
+// The names of the table in the report's order, each blank-filled to the
+// longest of them with the fill shown as '.', joined by '|'.
+std::string OrderedFilled() {
+    std::vector<XrefName> names = OrderedNames();
+    size_t width = 0;
+    for (const XrefName& e : names) width = std::max(width, e.length);
+    std::string out;
+    for (const XrefName& e : names) {
+        if (!out.empty()) out += '|';
+        std::string filled(e.name, e.length);
+        filled.resize(width, '.');
+        out += filled;
+    }
+    return out;
+}
+
+// Names kept whole (-XL) for the cases that pass 14 characters.
+class XrefTableOrderTest : public ::testing::Test {
+protected:
+    void SetUp() override { ClearXrefTable(); }
+    void TearDown() override {
+        ClearXrefTable();
+        settings.xrefLongNames = 0;
+    }
+};
+
+}  // namespace
+
+// Names alike in their first eight bytes are told apart by the rest, and a
+// name shorter than another compares as if blank-filled: a byte below the
+// blank (tab, 9) goes before the shorter name, the blank's successor '!' (33)
+// and everything above after it.  Each group is recorded backwards and
+// shuffled so that no order of recording can stand in for the rule.
+TEST_F(XrefTableOrderTest, NamesAlikeInTheirFirstEightBytes) {
+    struct Case {
+        bool whole;                       // -XL: names kept whole
+        std::vector<std::string> names;   // in the report's order
+        std::string expected;             // filled with '.' to the longest
+    };
+    const Case cases[] = {
+        // One head "abcdefgh", then: tab 9 < fill 32 < '0' 48 < 'i' 105 <
+        // 0xE9; "abcdefgA" ('A' 65 < 'h' 104) before them all.
+        {false,
+         {"abcdefgA", "abcdefgh\t", "abcdefgh", "abcdefgh0", "abcdefghi", "abcdefgh\xE9"},
+         "abcdefgA.|abcdefgh\t|abcdefgh.|abcdefgh0|abcdefghi|abcdefgh\xE9"},
+        // Shorter than eight: "ab" (fill 32 < 'c' 99), "abc\t" (9 < 32),
+        // "abc", "abc!" (33 > 32), "abc0".
+        {false, {"ab", "abc\t", "abc", "abc!", "abc0"}, "ab..|abc\t|abc.|abc!|abc0"},
+        // Alike in thirteen bytes, apart in the fourteenth: 'B' 66 < 'a' 97.
+        {false, {"commonprefixB", "commonprefixa"}, "commonprefixB|commonprefixa"},
+        // Kept whole: alike in 21 bytes, apart in the 22nd ('1' 49 < '2' 50);
+        // the name of 20 before both (fill 32 < 'y' 121).
+        {true,
+         {"aVeryLongNameOfTwent", "aVeryLongNameOfTwenty1", "aVeryLongNameOfTwenty2"},
+         "aVeryLongNameOfTwent..|aVeryLongNameOfTwenty1|aVeryLongNameOfTwenty2"},
+    };
+    for (const Case& c : cases) {
+        ClearXrefTable();
+        settings.xrefLongNames = c.whole ? 1 : 0;
+        std::vector<std::string> recorded(c.names.rbegin(), c.names.rend());
+        std::mt19937 random(7);
+        std::shuffle(recorded.begin() + 1, recorded.end(), random);
+        int line = 1;
+        for (const std::string& name : recorded) RecordOccurrence(name.data(), name.size(), "A.C", line++);
+        EXPECT_EQ(c.expected, OrderedFilled()) << c.expected;
+    }
+}
+
+// Hundreds of names under one eight-byte head beside names of other heads,
+// enough that the order is made in runs of every size: "sameHEAD" and its
+// 300 followers "sameHEAD000" .. "sameHEAD299" (digits in ascending order,
+// zero-filled), "sameHEA" before them all (fill 32 < 'D' 68), and for each
+// number "sameHEAE" plus it after them all ('E' 69 > 'D'), recorded in a
+// scrambled order (i * 7 mod 300 visits every number once).
+TEST_F(XrefTableOrderTest, ManyNamesUnderOneHead) {
+    char name[16];
+    for (int i = 0; i < 300; ++i) {
+        int k = i * 7 % 300;
+        snprintf(name, sizeof name, "sameHEAE%03d", k);
+        RecordOccurrence(name, strlen(name), "A.C", 1);
+        snprintf(name, sizeof name, "sameHEAD%03d", k);
+        RecordOccurrence(name, strlen(name), "A.C", 1);
+        if (i == 150) {
+            RecordOccurrence("sameHEAD", 8, "A.C", 2);
+            RecordOccurrence("sameHEA", 7, "A.C", 2);
+        }
+    }
+    std::vector<std::string> expected = {"sameHEA", "sameHEAD"};
+    for (int k = 0; k < 300; ++k) {
+        snprintf(name, sizeof name, "sameHEAD%03d", k);
+        expected.push_back(name);
+    }
+    for (int k = 0; k < 300; ++k) {
+        snprintf(name, sizeof name, "sameHEAE%03d", k);
+        expected.push_back(name);
+    }
+    std::vector<XrefName> names = OrderedNames();
+    ASSERT_EQ(expected.size(), names.size());
+    for (size_t i = 0; i < names.size(); ++i) {
+        ASSERT_EQ(expected[i], std::string(names[i].name, names[i].length)) << "name " << i;
+    }
+}
+
+// What reads the table sees every record before it, however few came: the
+// longest name and emptiness right after a record, and under -XL with UTF-8
+// a name of 300 two-byte characters (600 bytes, longer than any record
+// waits with) kept whole and in order among short ones.
+TEST_F(XrefTableOrderTest, EveryRecordIsSeenByWhatReadsTheTable) {
+    settings.xrefLongNames = 1;
+    RecordOccurrence("abc", 3, "A.C", 1, false);
+    EXPECT_FALSE(XrefTableEmpty());
+    EXPECT_EQ(3u, LongestXrefName());
+    std::string wide;
+    for (int i = 0; i < 300; ++i) wide += "\xC3\xA9";   // U+00E9, one column each
+    RecordOccurrence(wide.data(), wide.size(), "A.C", 2, true);
+    EXPECT_EQ(300u, LongestXrefName());
+    RecordOccurrence("b", 1, "A.C", 3, false);
+    RecordOccurrence(wide.data(), wide.size(), "A.C", 4, true);
+    RecordOccurrence("abc", 3, "A.C", 4, false);
+    // Bytes: 'a' 97 < 'b' 98 < 0xC3.
+    std::vector<XrefName> names = OrderedNames();
+    ASSERT_EQ(3u, names.size());
+    EXPECT_EQ("abc", std::string(names[0].name, names[0].length));
+    EXPECT_EQ("b", std::string(names[1].name, names[1].length));
+    EXPECT_EQ(wide, std::string(names[2].name, names[2].length));
+    ASSERT_EQ(2u, names[2].count);
+    EXPECT_EQ(2, names[2].lines[0].line);
+    EXPECT_EQ(4, names[2].lines[1].line);
+    ASSERT_EQ(2u, names[0].count);
+    EXPECT_EQ(4, names[0].lines[1].line);
 }
