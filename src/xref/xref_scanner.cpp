@@ -23,6 +23,7 @@ struct OpenSpan {
                            //   that line is passed over whole
 };
 OpenSpan openSpan;         // of the file being scanned; cleared by StartXrefFile
+char openClose[kMaxCloseLength];   // the close of an open literal that its delimiter made
 
 // The name being read: its first limit characters.
 struct Token {
@@ -108,15 +109,16 @@ char* ReadWord(LineScan& s, char* p) {
 char* ReadLiteral(LineScan& s, char* p, const StringForm& form) {
     bool closed;
     int length = LiteralLength(form, p, &closed);
-    const size_t closeLength = strlen(form.close);
+    const char* close = CloseOf(form, p, openClose);
+    const size_t closeLength = strlen(close);
     int body = closed ? length - static_cast<int>(closeLength) : length;
     if (!closed && form.spansLines) {
         // Left open for the lines after: what the line holds of it, without its end.
         while (body > 0 && (p[body - 1] == '\n' || p[body - 1] == '\r')) --body;
     }
     for (int i = 0; i < body; ++i) Store(s.token, p[i]);
-    for (size_t i = 0; i < closeLength; ++i) Store(s.token, form.close[i]);
-    if (!closed && form.spansLines) openSpan = OpenSpan{form.close, nullptr, form.escape, form.doubledClose, 1, false};
+    for (size_t i = 0; i < closeLength; ++i) Store(s.token, close[i]);
+    if (!closed && form.spansLines) openSpan = OpenSpan{close, nullptr, form.escape, form.doubledClose, 1, false};
     return p + length;
 }
 
@@ -132,17 +134,16 @@ Step WordAt(LineScan& s, char* p) {
     const StringForm* form = language.wordStartsString ? StringOpenedAt(language, p) : nullptr;
     if (form != nullptr) return Step{ReadLiteral(s, p, *form), settings.xrefNoStrings == 0};
     if (language.stringPrefixes != nullptr) {
-        const int prefixed = PrefixedLiteralLength(language, p, WordLength(language, p));
-        if (prefixed > 0) {
-            const int word = prefixed - LiteralAt(language, p + WordLength(language, p));
+        int word = 0;
+        if (PrefixedLiteralLength(language, p, WordLength(language, p), &word) > 0) {
             for (int i = 0; i < word; ++i) Store(s.token, p[i]);
             return Step{ReadLiteral(s, p + word, *StringOpenedAt(language, p + word)), settings.xrefNoStrings == 0};
         }
     }
     char* behind = ReadWord(s, p);
-    const bool keyword = language.wholeWordKeywords
-                             ? IsNameKeyword(language, p, static_cast<size_t>(behind - p))
-                             : IsNameKeyword(language, s.token.text, s.token.length);
+    const bool keyword = !BehindSigil(language, s.line, p) &&
+                         (language.wholeWordKeywords ? IsNameKeyword(language, p, static_cast<size_t>(behind - p))
+                                                     : IsNameKeyword(language, s.token.text, s.token.length));
     return Step{behind, !keyword && settings.xrefNoVariables == 0};
 }
 

@@ -191,6 +191,7 @@ std::string RulesOf(const LanguageProfile& p) {
         if (f->nests) comments += " nested";
         if (f->place == CommentPlace::WordStart) comments += " at a word's start";
         if (f->place == CommentPlace::LineStart) comments += " in the first column";
+        if (f->notBefore != nullptr) comments += std::string(" where no ") + f->notBefore + " follows";
     }
     if (p.columnComment.column > 0) {
         std::string marks;
@@ -202,7 +203,13 @@ std::string RulesOf(const LanguageProfile& p) {
     out += comments.empty() ? "none" : comments;
     out += "; literals";
     for (const StringForm* f = p.strings; f < p.strings + kMaxStringForms && f->open != nullptr; ++f) {
-        out += std::string(" ") + f->open + "..." + f->close;
+        if (f->delimiter == nullptr) {
+            out += std::string(" ") + f->open + "..." + f->close;
+        } else {
+            out += std::string(" ") + f->open + "delim" + f->delimiter[0] + "..." + f->delimiter[1] + "delim" +
+                   f->close + " (delim up to " + std::to_string(kMaxDelimiterLength) +
+                   (f->delimiter[2] == '\0' ? std::string(" characters)") : std::string(" of ") + (f->delimiter + 2) + ")");
+        }
         if (f->escape != '\0') out += std::string(" with ") + f->escape + " escapes";
         if (f->doubledClose) out += " with the close doubled";
         if (f->spansLines) out += " over lines";
@@ -226,6 +233,11 @@ std::string RulesOf(const LanguageProfile& p) {
     if (p.wholeWordKeywords) out += ", keywords looked up whole";
     if (p.nameKeywordsAnyCase) out += " in any case";
     if (p.wordTail != nullptr) out += std::string(", a word may end in one of ") + p.wordTail;
+    if (p.sigils != nullptr) {
+        out += "; a word behind";
+        for (const char* const* g = p.sigils; *g != nullptr; ++g) out += std::string(g == p.sigils ? " " : " or ") + *g;
+        out += " is no keyword";
+    }
     if (p.stopWords != nullptr) {
         out += ", a line's scan ends at";
         for (const char* const* w = p.stopWords; *w != nullptr; ++w) out += std::string(" ") + *w;
