@@ -31,6 +31,10 @@ const char* const kotlinNames[] = {"kt", nullptr};
 const char* const shellSigils[] = {"$", "${", "${#", "${!", nullptr};
 const char* const perlSigils[] = {"$", "${", "$#", "@", "%", nullptr};
 
+// A line of one of these alone ends the program text.
+const char* const perlDataMarkers[] = {"__END__", "__DATA__", nullptr};
+const char* const rubyDataMarkers[] = {"__END__", nullptr};
+
 const char* const dbaseStops[] = {"enddo", "endif", "endcase", "exit", "cancel", "loop", "else", "otherwise", nullptr};
 
 // Each row, in the order of LanguageProfile's fields:
@@ -38,7 +42,7 @@ const char* const dbaseStops[] = {"enddo", "endif", "endcase", "exit", "cancel",
 //   word extras, inner word characters,
 //   numbers {hexadecimal prefixes, hexadecimal always, letters within, separators},
 //   comments {open, close ("" for the line's end), nests, place, the characters
-//     it may not stand before},
+//     it may not stand before, delimiter},
 //   column comment {column from 1, marks},
 //   literals {open, close, escape, close doubled is text, over lines, of one
 //     character, delimiter},
@@ -47,7 +51,7 @@ const char* const dbaseStops[] = {"enddo", "endif", "endcase", "exit", "cancel",
 //   open a literal (CompleteRow fills these two in), the characters that may
 //   end a word, the literal prefixes, keywords in any case in the
 //   cross-reference, other names for -T=, the sigils before a variable's
-//   name.  A list of forms ends with a nullptr opener unless it is full.
+//   name, the lines that end the program.  A list of forms ends with a nullptr opener unless it is full.
 constexpr LanguageProfile profiles[] = {
     CompleteRow({None, "none", {nullptr}, "", "", "", "", "", {{nullptr}, false, "", ""}, {{nullptr, nullptr, false}},
          {0, ""}, {{nullptr, nullptr, '\0', false, false}}, nullptr, -1, KeywordCase::AnyCase, NameCase::Lower, false,
@@ -168,14 +172,14 @@ constexpr LanguageProfile profiles[] = {
          {0, ""},
          {{"'", "'", '\\', false, true}, {"\"", "\"", '\\', false, true}, {nullptr, nullptr, '\0', false, false}},
          nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
-         &perlKeywords, &keywordFilters[Perl], {}, false, nullptr, nullptr, false, perlNames, perlSigils}),
+         &perlKeywords, &keywordFilters[Perl], {}, false, nullptr, nullptr, false, perlNames, perlSigils, perlDataMarkers}),
     CompleteRow({Ruby, "Ruby", {".RB", nullptr}, "#PAGE", "#<S>", "", "_@$", "",
          {{nullptr}, false, "", "", true},
          {{"#", "", false}, {"=begin", "=end", false, CommentPlace::LineStart}, {nullptr, nullptr, false}},
          {0, ""},
          {{"'", "'", '\\', false, true}, {"\"", "\"", '\\', false, true}, {nullptr, nullptr, '\0', false, false}},
          nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
-         &rubyKeywords, &keywordFilters[Ruby], {}, false, "?!", nullptr, false, rubyNames}),
+         &rubyKeywords, &keywordFilters[Ruby], {}, false, "?!", nullptr, false, rubyNames, nullptr, rubyDataMarkers}),
     CompleteRow({Sql, "SQL", {".SQL", nullptr}, "--PAGE", "--<S>", "", "_", "",
          {{nullptr}, false, "", "", true},
          {{"--", "", false}, {"/*", "*/", true}, {nullptr, nullptr, false}},
@@ -209,10 +213,10 @@ constexpr LanguageProfile profiles[] = {
          &swiftKeywords, &keywordFilters[Swift], {}, false, nullptr, nullptr, false, nullptr}),
     CompleteRow({Lua, "Lua", {".LUA", nullptr}, "--PAGE", "--<S>", "", "_", "",
          {{nullptr}, false, "", "", true},
-         {{"--[==[", "]==]", false}, {"--[=[", "]=]", false}, {"--[[", "]]", false}, {"--", "", false}},
+         {{"--[", "]", false, CommentPlace::Anywhere, nullptr, "[]="}, {"--", "", false}, {nullptr, nullptr, false}},
          {0, ""},
-         {{"\"", "\"", '\\', false, false}, {"'", "'", '\\', false, false}, {"[==[", "]==]", '\0', false, true},
-          {"[=[", "]=]", '\0', false, true}, {"[[", "]]", '\0', false, true}, {nullptr, nullptr, '\0', false, false}},
+         {{"\"", "\"", '\\', false, false}, {"'", "'", '\\', false, false}, {"[", "]", '\0', false, true, false, "[]="},
+          {nullptr, nullptr, '\0', false, false}},
          nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
          &luaKeywords, &keywordFilters[Lua], {}, false, nullptr, nullptr, false, nullptr}),
     CompleteRow({Php, "PHP", {".PHP", nullptr}, "//PAGE", "//<S>", "", "_$", "",

@@ -52,6 +52,9 @@ struct CharClassTable {
     bool continuesWord[256];  // ClassWord, ClassDigit and ClassInner: what a word goes on over
 };
 
+// The longest delimiter a comment or literal opener may hold.
+const int kMaxDelimiterLength = 16;
+
 // Where a comment's opener counts as one.
 enum class CommentPlace : uint8_t {
     Anywhere,    // wherever it stands outside a literal
@@ -69,6 +72,7 @@ struct CommentForm {
     CommentPlace place = CommentPlace::Anywhere;
     const char* notBefore = nullptr;   // the opener counts only where none of these follows
                          //   it (PHP's attribute #[...] against its comment #); nullptr: any
+    const char* delimiter = nullptr;   // as a literal's (below): Lua's --[==[ ... ]==]
 };
 
 // A line that is a comment as a whole by what stands in one column.
@@ -95,7 +99,6 @@ struct StringForm {
                          //   the two; nullptr: no delimiter
 };
 
-const int kMaxDelimiterLength = 16;
 
 // How numbers are written.  A number starts at a digit or at the first
 // character of a hexadecimal prefix.
@@ -166,6 +169,10 @@ struct LanguageProfile {
                                                 //   variable's name, never a keyword ($next,
                                                 //   ${case}), in the listing and the
                                                 //   cross-reference; nullptr-ended; nullptr: none
+    const char* const* dataMarkers = nullptr;   // a line that holds one of these alone, blanks
+                                                //   aside, ends the program: the lines behind it
+                                                //   are data, kept out of the cross-reference
+                                                //   (Perl's __END__); nullptr-ended; nullptr: none
 };
 
 // The row completed: its class table and wordStartsString made from its

@@ -54,22 +54,34 @@ bool OneCharacterCloses(const StringForm& form, const char* p) {
     return StartsWith(q, form.close);
 }
 
-// Whether c may stand in the delimiter of a delimited form.
-bool MayDelimit(const StringForm& form, char c) {
-    if (form.delimiter[2] != '\0') return c != '\0' && IsIn(form.delimiter + 2, c);
-    return c != '\0' && !IsWhite(static_cast<unsigned char>(c)) && c != '\\' && c != form.delimiter[0] &&
-           c != form.delimiter[1];
+// Whether c may stand in a delimiter that delimiter (a form's field) allows.
+bool MayDelimit(const char* delimiter, char c) {
+    if (delimiter[2] != '\0') return c != '\0' && IsIn(delimiter + 2, c);
+    return c != '\0' && !IsWhite(static_cast<unsigned char>(c)) && c != '\\' && c != delimiter[0] && c != delimiter[1];
 }
 
-// The length of a delimited form's opener at p, its delimiter and the
-// delimiter's end included; 0 when no delimiter, ended so, stands there.
-int DelimitedOpenLength(const StringForm& form, const char* p) {
-    const char* const from = p + strlen(form.open);
+// The length of a delimited opener at p, its delimiter and the delimiter's
+// end included; 0 when no delimiter, ended so, stands behind open there.
+int DelimitedOpenLength(const char* open, const char* delimiter, const char* p) {
+    const char* const from = p + strlen(open);
     for (const char* q = from; q - from <= kMaxDelimiterLength; ++q) {
-        if (*q == form.delimiter[0]) return static_cast<int>(q + 1 - p);
-        if (!MayDelimit(form, *q)) return 0;
+        if (*q == delimiter[0]) return static_cast<int>(q + 1 - p);
+        if (!MayDelimit(delimiter, *q)) return 0;
     }
     return 0;
+}
+
+// The close of a delimited opener at p: delimiter[1], the delimiter and
+// close, written into buffer.
+const char* DelimitedClose(const char* open, const char* delimiter, const char* close, const char* p, char* buffer) {
+    const char* const from = p + strlen(open);
+    const size_t length = static_cast<size_t>(DelimitedOpenLength(open, delimiter, p)) - strlen(open) - 1;
+    size_t n = 0;
+    buffer[n++] = delimiter[1];
+    for (size_t i = 0; i < length; ++i) buffer[n++] = from[i];
+    for (const char* c = close; *c != '\0' && n + 1 < static_cast<size_t>(kMaxCloseLength); ++c) buffer[n++] = *c;
+    buffer[n] = '\0';
+    return buffer;
 }
 
 // Whether the character before position (at the line's start when there is
@@ -128,7 +140,7 @@ int NumberLength(const LanguageProfile& language, const char* p) {
 const StringForm* StringOpenedAt(const LanguageProfile& language, const char* p) {
     for (const StringForm* f = language.strings; f < language.strings + kMaxStringForms && f->open != nullptr; ++f) {
         if (f->open[0] == p[0] && StartsWith(p, f->open) && (!f->oneCharacter || OneCharacterCloses(*f, p)) &&
-            (f->delimiter == nullptr || DelimitedOpenLength(*f, p) > 0)) {
+            (f->delimiter == nullptr || DelimitedOpenLength(f->open, f->delimiter, p) > 0)) {
             return f;
         }
     }
@@ -136,15 +148,15 @@ const StringForm* StringOpenedAt(const LanguageProfile& language, const char* p)
 }
 
 const char* CloseOf(const StringForm& form, const char* p, char* buffer) {
-    if (form.delimiter == nullptr) return form.close;
-    const char* delimiter = p + strlen(form.open);
-    const size_t delimiterLength = static_cast<size_t>(DelimitedOpenLength(form, p)) - strlen(form.open) - 1;
-    size_t n = 0;
-    buffer[n++] = form.delimiter[1];
-    for (size_t i = 0; i < delimiterLength; ++i) buffer[n++] = delimiter[i];
-    for (const char* c = form.close; *c != '\0' && n + 1 < static_cast<size_t>(kMaxCloseLength); ++c) buffer[n++] = *c;
-    buffer[n] = '\0';
-    return buffer;
+    return form.delimiter == nullptr ? form.close : DelimitedClose(form.open, form.delimiter, form.close, p, buffer);
+}
+
+int OpenLength(const CommentForm& form, const char* p) {
+    return form.delimiter == nullptr ? static_cast<int>(strlen(form.open)) : DelimitedOpenLength(form.open, form.delimiter, p);
+}
+
+const char* CloseOf(const CommentForm& form, const char* p, char* buffer) {
+    return form.delimiter == nullptr ? form.close : DelimitedClose(form.open, form.delimiter, form.close, p, buffer);
 }
 
 int LiteralLength(const StringForm& form, const char* p, bool* closed) {
@@ -160,7 +172,8 @@ int LiteralLength(const StringForm& form, const char* p, bool* closed) {
     char buffer[kMaxCloseLength];
     const char* const close = CloseOf(form, p, buffer);
     const size_t closeLength = strlen(close);
-    const char* q = p + (form.delimiter != nullptr ? static_cast<size_t>(DelimitedOpenLength(form, p)) : strlen(form.open));
+    const char* q = p + (form.delimiter != nullptr ? static_cast<size_t>(DelimitedOpenLength(form.open, form.delimiter, p))
+                                                  : strlen(form.open));
     for (;;) {
         if (*q == '\0') {
             *closed = false;
@@ -187,6 +200,7 @@ const CommentForm* CommentOpenedAt(const LanguageProfile& language, const char* 
          ++f) {
         if (f->open[0] != p[0] || !StartsWith(p, f->open)) continue;
         if (f->notBefore != nullptr && p[strlen(f->open)] != '\0' && IsIn(f->notBefore, p[strlen(f->open)])) continue;
+        if (f->delimiter != nullptr && DelimitedOpenLength(f->open, f->delimiter, p) == 0) continue;
         switch (f->place) {
             case CommentPlace::Anywhere: return f;
             case CommentPlace::WordStart:
@@ -207,6 +221,18 @@ bool BehindSigil(const LanguageProfile& language, const char* start, const char*
     for (const char* const* sigil = language.sigils; *sigil != nullptr; ++sigil) {
         const size_t length = strlen(*sigil);
         if (static_cast<size_t>(p - start) >= length && memcmp(p - length, *sigil, length) == 0) return true;
+    }
+    return false;
+}
+
+bool IsDataMarker(const LanguageProfile& language, const char* line) {
+    if (language.dataMarkers == nullptr) return false;
+    while (*line == ' ' || *line == '\t') ++line;
+    for (const char* const* marker = language.dataMarkers; *marker != nullptr; ++marker) {
+        if (!StartsWith(line, *marker)) continue;
+        const char* rest = line + strlen(*marker);
+        while (*rest != '\0' && IsWhite(static_cast<unsigned char>(*rest))) ++rest;
+        if (*rest == '\0') return true;
     }
     return false;
 }

@@ -28,12 +28,21 @@ const int kMaxCloseLength = kMaxDelimiterLength + 8;
 // the opener holds, written into buffer (kMaxCloseLength characters).
 const char* CloseOf(const StringForm& form, const char* position, char* buffer);
 
+// The same for a comment: its opener's length at position, delimiter
+// included, and its close.
+int OpenLength(const CommentForm& form, const char* position);
+const char* CloseOf(const CommentForm& form, const char* position, char* buffer);
+
 // The comment form whose opener stands at position of the line, or nullptr.
 const CommentForm* CommentOpenedAt(const LanguageProfile& language, const char* line, const char* position);
 
 // True when the line (as read) is a comment as a whole by the language's
 // column rule.
 bool IsColumnComment(const LanguageProfile& language, const char* line);
+
+// True when the line (as read) holds one of the language's data markers
+// alone, white space around it aside: the lines behind it are no code.
+bool IsDataMarker(const LanguageProfile& language, const char* line);
 
 // True when text begins with prefix.
 inline bool StartsWith(const char* text, const char* prefix) {

@@ -23,7 +23,9 @@ struct OpenSpan {
                            //   that line is passed over whole
 };
 OpenSpan openSpan;         // of the file being scanned; cleared by StartXrefFile
-char openClose[kMaxCloseLength];   // the close of an open literal that its delimiter made
+bool dataFollows;          // of the file being scanned: a data marker's line has come, and
+                           //   the lines behind it are no code; cleared by StartXrefFile
+char openClose[kMaxCloseLength];   // the close of an open comment or literal that its delimiter made
 
 // The name being read: its first limit characters.
 struct Token {
@@ -92,8 +94,8 @@ char* PassSpan(char* p) {
 char* PassComment(char* p, const CommentForm& form) {
     if (form.close[0] == '\0') return nullptr;
     const bool atLineStart = form.place == CommentPlace::LineStart;
-    openSpan = OpenSpan{form.close, form.nests ? form.open : nullptr, '\0', false, 1, atLineStart};
-    return atLineStart ? nullptr : PassSpan(p + strlen(form.open));
+    openSpan = OpenSpan{CloseOf(form, p, openClose), form.nests ? form.open : nullptr, '\0', false, 1, atLineStart};
+    return atLineStart ? nullptr : PassSpan(p + OpenLength(form, p));
 }
 
 char* ReadWord(LineScan& s, char* p) {
@@ -189,6 +191,7 @@ char* NextName(LineScan& s, char* p) {
 }  // namespace
 
 void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNumber, const char* displayName) {
+    if (dataFollows) return;
     char* p = SkipBlanks(line);
     if (openSpan.close != nullptr && openSpan.atLineStart) {
         if (StartsWith(line, openSpan.close)) openSpan.close = nullptr;
@@ -199,6 +202,9 @@ void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNu
         if (p == nullptr) return;
     } else if (IsColumnComment(language, line)) {
         return;
+    } else if (IsDataMarker(language, line)) {
+        dataFollows = true;
+        return;
     }
     LineScan scan{language, line, Token()};
     while ((p = NextName(scan, p)) != nullptr) {
@@ -208,5 +214,6 @@ void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNu
 
 void StartXrefFile(bool isFirst) {
     openSpan = OpenSpan{nullptr, nullptr, '\0', false, 0, false};
+    dataFollows = false;
     if (isFirst || settings.xrefCombine == 0) ClearXrefTable();
 }

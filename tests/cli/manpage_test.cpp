@@ -179,6 +179,12 @@ TEST(ManualPage, LanguageTablesMatchTheProfiles) {
 
 // The sentence the manual page's table of rules holds for a row, made from
 // the row's fields alone: what the page says is what the row holds.
+// What the page says of a delimiter a form takes.
+std::string DelimiterOf(const char* delimiter) {
+    return std::string(" (delim up to ") + std::to_string(kMaxDelimiterLength) +
+           (delimiter[2] == '\0' ? std::string(" characters)") : std::string(" of ") + (delimiter + 2) + ")");
+}
+
 std::string RulesOf(const LanguageProfile& p) {
     std::string out = std::string(p.name) + " extensions";
     for (int i = 0; i < kMaxExtensions && p.extensions[i] != nullptr; ++i) out += std::string(" ") + p.extensions[i];
@@ -186,8 +192,13 @@ std::string RulesOf(const LanguageProfile& p) {
     std::string comments;
     for (const CommentForm* f = p.comments; f < p.comments + kMaxCommentForms && f->open != nullptr; ++f) {
         if (!comments.empty()) comments += ", ";
-        comments += f->open;
-        comments += f->close[0] == '\0' ? std::string(" to the line end") : std::string(" ") + f->close;
+        if (f->delimiter == nullptr) {
+            comments += f->open;
+            comments += f->close[0] == '\0' ? std::string(" to the line end") : std::string(" ") + f->close;
+        } else {
+            comments += std::string(f->open) + "delim" + f->delimiter[0] + " " + f->delimiter[1] + "delim" + f->close +
+                        DelimiterOf(f->delimiter);
+        }
         if (f->nests) comments += " nested";
         if (f->place == CommentPlace::WordStart) comments += " at a word's start";
         if (f->place == CommentPlace::LineStart) comments += " in the first column";
@@ -200,6 +211,13 @@ std::string RulesOf(const LanguageProfile& p) {
         }
         comments += ", a line with " + marks + " in column " + std::to_string(p.columnComment.column);
     }
+    if (p.dataMarkers != nullptr) {
+        comments += ", the lines behind a line of";
+        for (const char* const* m = p.dataMarkers; *m != nullptr; ++m) {
+            comments += std::string(m == p.dataMarkers ? " " : " or ") + *m;
+        }
+        comments += " alone";
+    }
     out += comments.empty() ? "none" : comments;
     out += "; literals";
     for (const StringForm* f = p.strings; f < p.strings + kMaxStringForms && f->open != nullptr; ++f) {
@@ -207,8 +225,7 @@ std::string RulesOf(const LanguageProfile& p) {
             out += std::string(" ") + f->open + "..." + f->close;
         } else {
             out += std::string(" ") + f->open + "delim" + f->delimiter[0] + "..." + f->delimiter[1] + "delim" +
-                   f->close + " (delim up to " + std::to_string(kMaxDelimiterLength) +
-                   (f->delimiter[2] == '\0' ? std::string(" characters)") : std::string(" of ") + (f->delimiter + 2) + ")");
+                   f->close + DelimiterOf(f->delimiter);
         }
         if (f->escape != '\0') out += std::string(" with ") + f->escape + " escapes";
         if (f->doubledClose) out += " with the close doubled";

@@ -222,8 +222,8 @@ TEST(ScanToken, FollowsTheRowItIsGiven) {
 }
 
 // A literal with a delimiter is one token up to the close that holds its
-// delimiter: up to 16 characters, none a blank, a backslash or a
-// parenthesis; prefix letters within a word stand before an opener that
+// delimiter: up to 16 characters, in C++ none a blank, a backslash or a
+// parenthesis, in Lua = alone; prefix letters within a word stand before an opener that
 // begins with a letter (C++'s u8R", Rust's br" and cr").
 TEST(ScanToken, ReadsDelimitersAndPrefixesWithinAWord) {
     struct Case { LanguageType row; const char* line; std::vector<std::string> tokens; };
@@ -241,6 +241,9 @@ TEST(ScanToken, ReadsDelimitersAndPrefixesWithinAWord) {
         {Rust, "br\"C:\\dir\\\";", {"br\"C:\\dir\\\"", ";"}},
         {Rust, "br#\"a\"b\"# cr\"q\" bright", {"br#\"a\"b\"#", " ", "cr\"q\"", " ", "bright"}},
         {Python, "rb'x' br'y'", {"rb'x'", " ", "br'y'"}},
+        // Lua's delimiter is of = alone.
+        {Lua, "[===[a]==]b]===] t[i]", {"[===[a]==]b]===]", " ", "t", "[", "i", "]"}},
+        {Lua, "[=x] [==", {"[", "=", "x", "]", " ", "[", "=", "="}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.tokens, Tokens(ProfileOf(c.row), c.line)) << ProfileOf(c.row).name << ": " << c.line;

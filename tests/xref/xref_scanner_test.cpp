@@ -486,3 +486,39 @@ const RowCase attributeCases[] = {
 TEST_F(XrefScannerTest, PhpAttributeIsNoComment) {
     ScanEach(std::begin(attributeCases), std::end(attributeCases));
 }
+
+// Lua's long brackets of any level: [ with n = and [ opens a string or,
+// behind --, a comment, closed only by ] with the same n = and ].
+const RowCase longBracketCases[] = {
+    {Lua, {"--[===[ a note that holds ]==] and\n", "  goes on here ]===]\n", "local text = [===[\n", "hidden = 1\n",
+           "]===]\n"},
+     "[===[]===]|text"},
+    {Lua, {"s = [==[a]]b]==] .. t[i]\n"}, "[==[a]]b]==]|i|s|t"},
+    {Lua, {"x = 1 --[==[ c ]] ]==] y\n"}, "1|x|y"},
+    // --[ with no long bracket behind it is a comment to the line's end.
+    {Lua, {"--[x y\n", "z\n"}, "z"},
+    {Lua, {"t[ [=[k]=] ] = v\n"}, "[=[k]=]|t|v"},
+};
+
+TEST_F(XrefScannerTest, LuaLongBracketsOfAnyLevel) {
+    ScanEach(std::begin(longBracketCases), std::end(longBracketCases));
+}
+
+// A line of a data marker alone ends the program: the lines behind it are
+// passed over to the file's end.  Inside a comment or a literal, or with
+// more on its line, the marker ends nothing; each file starts as code.
+const RowCase dataCases[] = {
+    {Perl, {"my $count = 0;\n", "print $count;\n", "__END__\n", "These lines are data: nothing here is code.\n"},
+     "0|count|print"},
+    {Perl, {"$x = 1;\n", "  __DATA__  \r\n", "y z\n"}, "1|x"},
+    {Perl, {"print __END__ . $x;\n", "y\n"}, "print|x|y"},   // __END__ is a keyword
+    {Perl, {"=pod\n", "__END__\n", "=cut\n", "z\n"}, "z"},
+    {Perl, {"$s = \"a\n", "__END__\n", "b\"; t\n"}, "\"a\"|s|t"},
+    {Ruby, {"x = 1\n", "__END__\n", "y\n"}, "1|x"},
+    {Ruby, {"__DATA__\n", "y\n"}, "__DATA__|y"},   // Ruby knows __END__ alone
+    {Python, {"__END__\n", "y\n"}, "__END__|y"},
+};
+
+TEST_F(XrefScannerTest, DataBehindTheEndOfTheProgram) {
+    ScanEach(std::begin(dataCases), std::end(dataCases));
+}
