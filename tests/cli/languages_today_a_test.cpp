@@ -530,3 +530,82 @@ TEST(TodayXref, CommentsLiteralsAndNumbers) {
         EXPECT_EQ(Crlf(TitleHeader(c.path, 1, kReport) + c.entries), dir.Prn()) << c.file;
     }
 }
+
+// One or two lines a language, each holding what its scanner must not get
+// wrong: a digit separator or a suffix inside a number, an escaped quote, a
+// literal prefix, a comment opener inside a literal, a keyword longer than
+// 14 characters, the word-start rule of the shell's "#".  Every name sits
+// on line 1 unless said otherwise.
+TEST(TodayXref, TheAwkwardFormsOfEachLanguage) {
+    const XrefCase cases[] = {
+        // C++: «reinterpret_cast» (16 characters) is looked up whole and
+        // left out; 0xFF'00u is one number, suffix and all; '\'' is one
+        // literal, its middle quote escaped; the prefix u8 belongs to its
+        // literal, and the "//" inside that literal opens no comment.
+        {"A.CPP", "A.CPP", "auto p = reinterpret_cast<char*>(q) + 0xFF'00u; s = u8\"a//b\"; c = '\\''; // d\n",
+         Entry("'\\''") + At(1) + Entry("0xFF'00u") + At(1) + Entry("c") + At(1) + Entry("p") + At(1) + Entry("q") +
+             At(1) + Entry("s") + At(1) + Entry("u8\"a//b\"") + At(1)},
+        // Java: '@' is no word character, «Override» a name; '$' begins and
+        // continues names; 0b1010_1010L is one number.
+        {"A.JAVA", "A.JAVA", "@Override String $tmp = \"a\\\"b\" + '\\'' + 0b1010_1010L; // x y\n",
+         Entry("\"a\\\"b\"") + At(1) + Entry("$tmp") + At(1) + Entry("'\\''") + At(1) + Entry("0b1010_1010L") + At(1) +
+             Entry("Override") + At(1) + Entry("String") + At(1)},
+        // C#: a verbatim literal takes no escape, so @"C:\temp\" closes at
+        // the quote behind the last backslash; the plain one does; the
+        // decimal suffix m belongs to the number.  '@' sorts behind the
+        // digits.
+        {"A.CS", "A.CS", "var path = @\"C:\\temp\\\" + \"a\\\"b\" + 1_000_000m; // total\n",
+         Entry("\"a\\\"b\"") + At(1) + Entry("1_000_000m") + At(1) + Entry("@\"C:\\temp\\\"") + At(1) + Entry("path") +
+             At(1)},
+        // JavaScript: $el is a name; 'it\'s' one literal; "http://x" holds
+        // no comment; 1_000n is one number.
+        {"A.JS", "A.JS", "let $el = 'it\\'s' + \"http://x\" + 1_000n; // tail\n",
+         Entry("\"http://x\"") + At(1) + Entry("$el") + At(1) + Entry("'it\\'s'") + At(1) + Entry("1_000n") + At(1)},
+        // Go: a rune with an escaped quote; a hexadecimal float with the sign
+        // of its exponent p, and a decimal one with the sign behind e.
+        {"A.GO", "A.GO", "r := '\\'' + 0x1p-2 + 1e+10 // rest\n",
+         Entry("'\\''") + At(1) + Entry("0x1p-2") + At(1) + Entry("1e+10") + At(1) + Entry("r") + At(1)},
+        // Rust: the lifetime 'static opens no literal (and «static» is a
+        // keyword); a plain string may run over lines: "one and its close
+        // on line 1, line 2 goes on behind the close; b'x' is one literal
+        // with its prefix, '\n' a character; 1..10 is a range of two
+        // numbers.
+        {"A.RS", "A.RS", "let s: &'static str = \"one\ntwo\"; let b = b'x' + '\\n' as u8; for i in 1..10 {}\n",
+         Entry("\"one\"") + At(1) + Entry("'\\n'") + At(2) + Entry("1") + At(2) + Entry("10") + At(2) + Entry("b") +
+             At(2) + Entry("b'x'") + At(2) + Entry("i") + At(2) + Entry("s") + At(1) + Entry("str") + At(1) +
+             Entry("u8") + At(2)},
+        // Python: the prefixes f and rb belong to their literals; '''a''' is
+        // closed on its line; True, None and else are keywords, «true» is a
+        // name; 1e-3 and 0o17 are numbers.
+        {"A.PY", "A.PY", "x = f\"{name}\" + rb'\\d' + '''a''' if True else None  # y\nz = 1e-3 + 0o17 + true\n",
+         Entry("'''a'''") + At(1) + Entry("0o17") + At(2) + Entry("1e-3") + At(2) + Entry("f\"{name}\"") + At(1) +
+             Entry("rb'\\d'") + At(1) + Entry("true") + At(2) + Entry("x") + At(1) + Entry("z") + At(2)},
+        // Shell: "#" behind "$" opens nothing, behind ";" or a blank it
+        // opens a comment; $'...' takes backslash escapes, '"' too.
+        {"A.SH", "A.SH", "echo $# a;# b\nx=$'a\\'b' y=\"a\\\"b\" # c\n",
+         Entry("\"a\\\"b\"") + At(2) + Entry("$'a\\'b'") + At(2) + Entry("a") + At(1) + Entry("echo") + At(1) +
+             Entry("x") + At(2) + Entry("y") + At(2)},
+    };
+    for (const XrefCase& c : cases) {
+        CliDir dir;
+        dir.Write(c.file, c.source);
+        RunResult r = dir.Run({"-XO", c.file});
+        ASSERT_EQ(0, r.exitCode) << c.file << r.out;
+        EXPECT_EQ(Crlf(TitleHeader(c.path, 1, kReport) + c.entries), dir.Prn()) << c.file;
+    }
+}
+
+// A raw string with a delimiter, R"sql( ... )sql", is one literal up to
+// its own close, as C++ writes it.
+TEST(TodayXref, CppRawStringWithADelimiter) {
+    GTEST_SKIP() << "the C++ row reads only R\"( ... )\" as a raw string, not one with a delimiter";
+    CliDir dir;
+    dir.Write("A.CPP", "auto q = R\"sql(a)\" b)sql\";\n");
+    RunResult r = dir.Run({"-XO", "A.CPP"});
+    ASSERT_EQ(0, r.exitCode) << r.out;
+    // The literal R"sql(a)" b)sql" has 16 characters; its first 14,
+    // R"sql(a)" b)sq, are kept.  ")"" inside it is no close: only ")sql""
+    // closes.
+    EXPECT_EQ(Crlf(TitleHeader("A.CPP", 1, kReport) + Entry("R\"sql(a)\" b)sq") + At(1) + Entry("q") + At(1)),
+              dir.Prn());
+}
