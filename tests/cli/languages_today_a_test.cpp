@@ -609,3 +609,69 @@ TEST(TodayXref, CppRawStringWithADelimiter) {
     EXPECT_EQ(Crlf(TitleHeader("A.CPP", 1, kReport) + Entry("R\"sql(a)\" b)sq") + At(1) + Entry("q") + At(1)),
               dir.Prn());
 }
+
+// The case of a keyword: these languages tell «if» from «If», so the listing
+// finds a keyword only as the table writes it, and -KC then prints it in
+// capitals like any other keyword.  Rust has both «Self» and «self».
+TEST(TodayListing, KeywordsAsWrittenOnly) {
+    struct Case {
+        const char* file;
+        const char* line;
+        std::string listed;
+    };
+    const Case cases[] = {
+        {"A.CPP", "If (x) return;", "If (x) " + Em("RETURN") + ";"},
+        {"A.JAVA", "Class c; class D {}", "Class c; " + Em("CLASS") + " D {}"},
+        {"A.CS", "String s; string t;", "String s; " + Em("STRING") + " t;"},
+        {"A.TS", "Const x; const y = 1;", "Const x; " + Em("CONST") + " y = 1;"},
+        {"A.GO", "Func f; func g() {}", "Func f; " + Em("FUNC") + " g() {}"},
+        {"A.RS", "Self self SELF", Em("SELF") + " " + Em("SELF") + " SELF"},
+        {"A.PY", "True true TRUE", Em("TRUE") + " true TRUE"},
+        {"A.SH", "done DONE Done", Em("DONE") + " DONE Done"},
+    };
+    for (const Case& c : cases) {
+        CliDir dir;
+        dir.Write(c.file, std::string(c.line) + "\n");
+        RunResult r = dir.Run({"-KCE", c.file});
+        ASSERT_EQ(0, r.exitCode) << c.file << r.out;
+        EXPECT_EQ(Crlf(TitleHeader(c.file, 1) + Line(1, c.listed)), dir.Prn()) << c.file;
+    }
+}
+
+// Literals and comments that close on a later line, with their escape
+// rules: the scan goes on just behind the close and records what follows.
+TEST(TodayXref, ClosesOnALaterLineAndEscapes) {
+    const XrefCase cases[] = {
+        // C++: the separator of 1'000 opens no literal, 'a' is one.
+        {"A.CPP", "A.CPP", "x = 1'000 + 'a'; /* c */ y;\n",
+         Entry("'a'") + At(1) + Entry("1'000") + At(1) + Entry("x") + At(1) + Entry("y") + At(1)},
+        // Java: an escaped \""" does not close the text block; line 3's
+        // """ does.
+        {"A.JAVA", "A.JAVA", "s = \"\"\"\n  a \\\"\"\" b\n  \"\"\"; t = 1;\n",
+         Entry("\"\"\"\"\"\"") + At(1) + Entry("1") + At(3) + Entry("s") + At(1) + Entry("t") + At(3)},
+        // C#: a raw literal """ over three lines, quotes inside it.
+        {"A.CS", "A.CS", "var s = \"\"\"\n  \"quoted\" text\n  \"\"\"; n = 2;\n",
+         Entry("\"\"\"\"\"\"") + At(1) + Entry("2") + At(3) + Entry("n") + At(3) + Entry("s") + At(1)},
+        // JavaScript: an escaped backquote stays inside the template.
+        {"A.JS", "A.JS", "a = `x\\`y` + b;\n", Entry("`x\\`y`") + At(1) + Entry("a") + At(1) + Entry("b") + At(1)},
+        // Go: a raw string takes no escapes, so it closes at the backquote
+        // behind the backslash.
+        {"A.GO", "A.GO", "s := `C:\\dir\\` + t\n", Entry("`C:\\dir\\`") + At(1) + Entry("s") + At(1) + Entry("t") + At(1)},
+        // Rust: a nested comment closed on its line, «x» behind it; a plain
+        // string may run over lines, and its escaped quote closes nothing:
+        // "p\" and its close on line 2, «y» behind the close on line 3.
+        {"A.RS", "A.RS", "/* a /* b */ c */ x\n\"p\\\"\nq\" y\n",
+         Entry("\"p\\\"\"") + At(2) + Entry("x") + At(1) + Entry("y") + At(3)},
+        // Python: ''' over two lines.
+        {"A.PY", "A.PY", "x = '''a\nb''' + y\n", Entry("'''a'''") + At(1) + Entry("x") + At(1) + Entry("y") + At(2)},
+        // Shell: a double-quoted literal over two lines.
+        {"A.SH", "A.SH", "msg=\"one\ntwo\" cmd\n", Entry("\"one\"") + At(1) + Entry("cmd") + At(2) + Entry("msg") + At(1)},
+    };
+    for (const XrefCase& c : cases) {
+        CliDir dir;
+        dir.Write(c.file, c.source);
+        RunResult r = dir.Run({"-XO", c.file});
+        ASSERT_EQ(0, r.exitCode) << c.file << r.out;
+        EXPECT_EQ(Crlf(TitleHeader(c.path, 1, kReport) + c.entries), dir.Prn()) << c.file;
+    }
+}
