@@ -675,3 +675,44 @@ TEST(TodayXref, ClosesOnALaterLineAndEscapes) {
         EXPECT_EQ(Crlf(TitleHeader(c.path, 1, kReport) + c.entries), dir.Prn()) << c.file;
     }
 }
+
+// With -XS no literal is recorded, yet a literal over several lines still
+// keeps its inner lines out of the report: the Python docstring and the Go
+// raw string give nothing, the names around them stay.
+TEST(TodayXref, LiteralsLeftOutStillSpanTheirLines) {
+    const XrefCase cases[] = {
+        {"report.py", "REPORT.PY", kReportPy,
+         Entry("0xFF_FF") + At(8) + Entry("DictReader") + At(14) + Entry("MASK") + At(8) + Entry("csv") + At(5, 14) +
+             Entry("f") + At(13, 14) + Entry("load") + At(12) + Entry("open") + At(13) + Entry("path") + At(12, 13) +
+             Entry("row") + At(14)},
+        {"server.go", "SERVER.GO", kServer,
+         Entry("0o644") + At(4) + Entry("Header") + At(13) + Entry("Health") + At(12) + Entry("Request") + At(12) +
+             Entry("ResponseWriter") + At(12) + Entry("Server") + At(12) + Entry("Set") + At(13) +
+             Entry("contentType") + At(13) + Entry("filePerm") + At(4) + Entry("http") + At(12) + Entry("r") +
+             At(12) + Entry("s") + At(12) + Entry("server") + At(2) + Entry("usage") + At(8) + Entry("w") + At(12, 13)},
+    };
+    for (const XrefCase& c : cases) {
+        CliDir dir;
+        dir.Write(c.file, c.source);
+        RunResult r = dir.Run({"-XSO", c.file});
+        ASSERT_EQ(0, r.exitCode) << c.file << r.out;
+        EXPECT_EQ(Crlf(TitleHeader(c.path, 1, kReport) + c.entries), dir.Prn()) << c.file;
+    }
+}
+
+// A literal left open at the end of a file does not reach the next file,
+// of another language, in a combined report: B.SH is scanned from its
+// first line.  Combined: " - " and the file name in 12 columns behind the
+// entry's name.  The headers show the last file, B.SH.
+TEST(TodayXref, AnOpenLiteralEndsWithItsFile) {
+    CliDir dir;
+    dir.Write("A.PY", "a = 1\ns = \"\"\"open\n");
+    dir.Write("B.SH", "b=2\n");
+    RunResult r = dir.Run({"-XCO", "A.PY", "B.SH"});
+    ASSERT_EQ(0, r.exitCode) << r.out;
+    auto in = [](const std::string& file) { return " - " + file + Blanks(12 - static_cast<int>(file.size())); };
+    EXPECT_EQ(Crlf(TitleHeader("B.SH", 1, kReport) + Entry("\"\"\"open\"\"\"") + in("A.PY") + At(2) + Entry("1") +
+                   in("A.PY") + At(1) + Entry("2") + in("B.SH") + At(1) + Entry("a") + in("A.PY") + At(1) +
+                   Entry("b") + in("B.SH") + At(1) + Entry("s") + in("A.PY") + At(2)),
+              dir.Prn());
+}
