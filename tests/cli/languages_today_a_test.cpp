@@ -741,3 +741,34 @@ TEST(TodayXref, RustRawByteString) {
                    Entry("y") + At(2)),
               dir.Prn());
 }
+
+// The directives of today follow the old rules of every directive: blanks
+// before and inside it do not count and letters compare in any case, so
+// «  // page» and «  # <s>  Main loop» are directives; a tab before one
+// makes an ordinary line (Go's tab-indented lines hold none), and the other
+// family's directive is an ordinary line.  «Main loop»: S = 9, C = 61 at
+// width 132.
+TEST(TodayListing, DirectivesWithBlanksAndCase) {
+    struct Case {
+        const char* file;
+        const char* own;       // the language's comment opener
+        const char* foreign;   // a directive of the other family
+    };
+    const Case cases[] = {
+        {"A.CPP", "//", "#PAGE"}, {"A.JAVA", "//", "#PAGE"}, {"A.CS", "//", "#PAGE"}, {"A.TS", "//", "#PAGE"},
+        {"A.GO", "//", "#PAGE"},  {"A.RS", "//", "#PAGE"},   {"A.PY", "#", "//PAGE"}, {"A.SH", "#", "//PAGE"},
+    };
+    for (const Case& c : cases) {
+        const std::string own = c.own;
+        CliDir dir;
+        dir.Write(c.file, "a\n" + std::string(c.foreign) + "\n\t" + own + "PAGE\n  " + own + " <s>  Main loop\n  " + own +
+                              " page\nb\n");
+        RunResult r = dir.Run({c.file});
+        ASSERT_EQ(0, r.exitCode) << c.file << r.out;
+        EXPECT_EQ(Crlf(TitleHeader(c.file, 1) + Line(1, "a") + Line(2, c.foreign) + Line(3, "        " + own + "PAGE") +
+                       Line(4, "  " + own + " <s>  Main loop") + TitleHeader(c.file, 2, "Main loop") +
+                       Line(5, "  " + own + " page") + Line(6, "b")),
+                  dir.Prn())
+            << c.file;
+    }
+}
