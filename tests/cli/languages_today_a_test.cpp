@@ -662,6 +662,10 @@ TEST(TodayXref, ClosesOnALaterLineAndEscapes) {
         // "p\" and its close on line 2, «y» behind the close on line 3.
         {"A.RS", "A.RS", "/* a /* b */ c */ x\n\"p\\\"\nq\" y\n",
          Entry("\"p\\\"\"") + At(2) + Entry("x") + At(1) + Entry("y") + At(3)},
+        // Rust: nesting counts on the lines after the opener too: line 2's
+        // "/* b */" opens and closes a level inside the open comment, so «c»
+        // is still inside it; line 3's close ends it and «d» is a name.
+        {"A.RS", "A.RS", "/* a\n/* b */ c\n*/ d\n", Entry("d") + At(3)},
         // Python: ''' over two lines.
         {"A.PY", "A.PY", "x = '''a\nb''' + y\n", Entry("'''a'''") + At(1) + Entry("x") + At(1) + Entry("y") + At(2)},
         // Shell: a double-quoted literal over two lines.
