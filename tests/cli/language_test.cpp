@@ -514,3 +514,17 @@ TEST(ListedLanguage, MappedInTheParameterFile) {
     ASSERT_EQ(0, r.exitCode) << r.out;
     EXPECT_EQ(Crlf(TitleHeader("A.INC", 1) + "\n    1: MOV AX, 1"), dir.Prn());   // the registers are keywords too
 }
+
+// -V tells the language named, each mapping in the order typed and -XL,
+// behind the settings of old.
+TEST(ListedLanguage, VerboseSummaryTellsNamesMappingsAndLongNames) {
+    CliDir dir;
+    dir.Write("a.c", "x\n");
+    RunResult r = dir.Run({"-V", "-KC", "-T=py", "-T.inc=asm", "-T.pc=c", "-XL", "a.c"});
+    ASSERT_EQ(0, r.exitCode) << r.out;
+    EXPECT_EQ(std::string(kBanner) + "\nKeywords will be capitialized." + "\nEvery file listed as Python." +
+                  "\nFiles .INC listed as Assembler." + "\nFiles .PC listed as C." +
+                  "\nCross reference names kept whole." +
+                  "\nPrinting A.C           (1 of 1 files) Line -     1\b\b\b\b\b" + "Cross Reference Listing",
+              r.out);
+}
