@@ -668,8 +668,13 @@ TEST(TodayXref, ClosesOnALaterLineAndEscapes) {
         {"A.RS", "A.RS", "/* a\n/* b */ c\n*/ d\n", Entry("d") + At(3)},
         // Python: ''' over two lines.
         {"A.PY", "A.PY", "x = '''a\nb''' + y\n", Entry("'''a'''") + At(1) + Entry("x") + At(1) + Entry("y") + At(2)},
+        // Python: a prefix belongs to a literal over lines as well.
+        {"A.PY", "A.PY", "y = rb\"\"\"a\nb\"\"\" + x\n",
+         Entry("rb\"\"\"a\"\"\"") + At(1) + Entry("x") + At(2) + Entry("y") + At(1)},
         // Shell: a double-quoted literal over two lines.
         {"A.SH", "A.SH", "msg=\"one\ntwo\" cmd\n", Entry("\"one\"") + At(1) + Entry("cmd") + At(2) + Entry("msg") + At(1)},
+        // Shell: a tab before "#" is a word's start too.
+        {"A.SH", "A.SH", "x=1\t# c\n", Entry("1") + At(1) + Entry("x") + At(1)},
     };
     for (const XrefCase& c : cases) {
         CliDir dir;
