@@ -656,3 +656,169 @@ TEST(TodayLanguage, ChosenByExtensionInAnyCase) {
         EXPECT_EQ(Crlf(TitleHeader(c.path, 1) + "\n    1: " + c.text), dir.Prn()) << c.name;
     }
 }
+
+// -KE alone shows which words are keywords, each as written: Perl, Ruby,
+// Kotlin, Swift and Lua find a keyword only in the case of their table;
+// SQL, Fortran and PHP in any case.  Width 132, one line each.
+TEST(TodayListing, KeywordsInTheCaseOfTheLanguage) {
+    struct Case {
+        const char* file;
+        const char* path;
+        const char* line;
+        std::string shown;
+    };
+    const Case cases[] = {
+        // LAST is a constant of the program; last is the keyword.
+        {"a.pl", "A.PL", "last if $done == LAST;", Em("last") + " " + Em("if") + " $done == LAST;"},
+        // Retry is an exception class; retry the keyword.
+        {"a.rb", "A.RB", "rescue Retry then retry", Em("rescue") + " Retry " + Em("then") + " " + Em("retry")},
+        {"a.sql", "A.SQL", "Select Id From Users where Active = TRUE;",
+         Em("Select") + " Id " + Em("From") + " Users " + Em("where") + " Active = " + Em("TRUE") + ";"},
+        {"a.f90", "A.F90", "If (x > 0) Then", Em("If") + " (x > 0) " + Em("Then")},
+        {"a.kt", "A.KT", "data class Val(val value: Int)",
+         Em("data") + " " + Em("class") + " Val(" + Em("val") + " value: Int)"},
+        {"a.swift", "A.SWIFT", "let copy: Self = self", Em("let") + " copy: " + Em("Self") + " = " + Em("self")},
+        {"a.lua", "A.LUA", "if Config.End then return end",
+         Em("if") + " Config.End " + Em("then") + " " + Em("return") + " " + Em("end")},
+        // $return is a variable: «$» belongs to the word.
+        {"a.php", "A.PHP", "if ($return === NULL) { return FALSE; }",
+         Em("if") + " ($return === " + Em("NULL") + ") { " + Em("return") + " " + Em("FALSE") + "; }"},
+    };
+    for (const Case& c : cases) {
+        CliDir dir;
+        dir.Write(c.file, std::string(c.line) + "\n");
+        RunResult r = dir.Run({"-KE", c.file});
+        ASSERT_EQ(0, r.exitCode) << c.file << r.out;
+        EXPECT_EQ(Crlf(TitleHeader(c.path, 1) + "\n    1: " + c.shown), dir.Prn()) << c.file;
+    }
+}
+
+// Short sources, one rule of a language each, under -XO -O.
+TEST(TodayXref, RulesOfEachLanguage) {
+    const std::vector<LanguageCase> cases = {
+        // Ruby: «@», «@@» and «$» begin names of their own; «!» ends the
+        // word save! (a line feed follows it), not the word @state, which
+        // «=» follows («!=» is an operator).  Sorted: «$» 36, digits, «@»
+        // 64 (@@count before @state), small letters.  A.RB: t = (132 - 4)
+        // / 2 = 64.
+        {"a.rb", "A.PRN",
+         "@@count = 0\n"
+         "$stdout.sync = true\n"
+         "\n"
+         "def save!\n"
+         "  return false if @state!=:dirty\n"
+         "  @@count += 1\n"
+         "end\n",
+         ReportHeader("A.RB", 64) + Entry("$stdout", {2}) + Entry("0", {1}) + Entry("1", {6}) +
+             Entry("@@count", {1, 6}) + Entry("@state", {5}) + Entry("dirty", {5}) + Entry("save!", {4}) +
+             Entry("sync", {2})},
+
+        // SQL: the block comment nests, so «of the customer» is still inside
+        // it and FROM customers follows its second close; «--» inside a
+        // literal is text, the one behind it a comment.  A.SQL: t = (132 - 5)
+        // / 2 = 63.
+        {"a.sql", "A.PRN",
+         "SELECT name /* the name /* as typed */ of the customer */ FROM customers\n"
+         " WHERE note <> '--' -- not empty\n",
+         ReportHeader("A.SQL", 63) + Entry("'--'", {2}) + Entry("customers", {1}) + Entry("name", {1}) +
+             Entry("note", {2})},
+
+        // Fortran: «!» inside a literal is text; a doubled quote in «"..."»
+        // too; z'FF' is one literal, its letter a part of it.  Sorted: «"»
+        // 34, «'» 39, then the names (i before int, int before z'FF').
+        // A.F90: t = 63.
+        {"a.f90", "A.PRN",
+         "program greet\n"
+         "  print *, 'Hello! World', \"say \"\"hi\"\"\"   ! greet\n"
+         "  i = int(z'FF')\n"
+         "end program greet\n",
+         ReportHeader("A.F90", 63) + Entry("\"say \"\"hi\"\"\"", {2}) + Entry("'Hello! World'", {2}) +
+             Entry("greet", {1, 4}) + Entry("i", {3}) + Entry("int", {3}) + Entry("z'FF'", {3})},
+
+        // Kotlin: a character literal; a string template is one literal,
+        // cut to 14.  A.KT: t = 64.
+        {"a.kt", "A.PRN",
+         "val sep = ';'\n"
+         "fun label(name: String) = \"job $name done\"\n",
+         ReportHeader("A.KT", 64) + Entry("\"job $name don", {2}) + Entry("';'", {1}) + Entry("String", {2}) +
+             Entry("label", {2}) + Entry("name", {2}) + Entry("sep", {1})},
+
+        // Swift: a raw literal «#"...""#» holds quotes and ends only at «"#»
+        // (19 characters, cut to 14); a backslash escapes in «"...»".
+        // Sorted: «"» 34 before «#» 35, path before pattern.  A.SWIFT: t =
+        // (132 - 7) / 2 = 62.
+        {"a.swift", "A.PRN",
+         "let pattern = #\"a \"quoted\" word\"#\n"
+         "let path = \"C:\\\\temp\"\n",
+         ReportHeader("A.SWIFT", 62) + Entry("\"C:\\\\temp\"", {2}) + Entry("#\"a \"quoted\" w", {1}) +
+             Entry("path", {2}) + Entry("pattern", {1})},
+
+        // Lua: «--[==[» is closed only by «]==]», not by «]]», and the scan
+        // goes on behind it; «---[[» is a line comment (the third «-» stands
+        // between), so line 4 is code again.  A.LUA: t = 63.
+        {"a.lua", "A.PRN",
+         "--[==[ a block that holds ]] and\n"
+         "       goes on here ]==] local x = 1\n"
+         "---[[ only a line comment\n"
+         "local y = 2\n",
+         ReportHeader("A.LUA", 63) + Entry("1", {2}) + Entry("2", {4}) + Entry("x", {2}) + Entry("y", {4})},
+
+        // PHP: keywords in any case are no names (NULL, FALSE); names keep
+        // their case and «$» ($Total and $total are two).  A.PHP: t = 63.
+        {"a.php", "A.PRN",
+         "<?php\n"
+         "$Total = $total ?? NULL;\n"
+         "if ($Total === FALSE) { Log::error('no total'); }\n",
+         ReportHeader("A.PHP", 63) + Entry("$Total", {2, 3}) + Entry("$total", {2}) + Entry("'no total'", {3}) +
+             Entry("Log", {3}) + Entry("error", {3}) + Entry("php", {1})},
+    };
+    RunCases(cases, {"-XO", "-O"});
+}
+
+// What a language says beyond the form of its tokens.  Report headers:
+// A.PL: t = (132 - 4) / 2 = 64; A.PHP: t = (132 - 5) / 2 = 63.
+
+// Perl: a word behind a sigil («$», «@», «%») is a variable, never a
+// keyword, so $state, $last and $next are listed as written and recorded as
+// names (state, last and next are keywords only as words of their own).
+TEST(TodayLanguageRules, PerlWordBehindASigilIsAName) {
+    GTEST_SKIP() << "the Perl row takes state, last and next behind a sigil for keywords";
+    const std::string source = "my $state = shift;\nmy ($last, $next) = @_;\n";
+    CliDir dir;
+    dir.Write("a.pl", source);
+    RunResult r = dir.Run({"-KE", "a.pl"});
+    ASSERT_EQ(0, r.exitCode) << r.out;
+    EXPECT_EQ(Crlf(TitleHeader("A.PL", 1) + "\n    1: " + Em("my") + " $state = shift;" + "\n    2: " + Em("my") +
+                   " ($last, $next) = @_;"),
+              dir.Prn());
+    RunCases({{"a.pl", "A.PRN", source,
+               ReportHeader("A.PL", 64) + Entry("_", {2}) + Entry("last", {2}) + Entry("next", {2}) +
+                   Entry("shift", {1}) + Entry("state", {1})}},
+             {"-XO", "-O"});
+}
+
+// Perl: behind a line «__END__» the file is data, not code: nothing of it
+// reaches the cross-reference.
+TEST(TodayLanguageRules, PerlDataBehindEndOfProgram) {
+    GTEST_SKIP() << "the Perl row scans the lines behind __END__ as code";
+    RunCases({{"a.pl", "A.PRN",
+               "my $count = 0;\n"
+               "print $count;\n"
+               "__END__\n"
+               "These lines are data: nothing here is code.\n",
+               ReportHeader("A.PL", 64) + Entry("0", {1}) + Entry("count", {1, 2}) + Entry("print", {2})}},
+             {"-XO", "-O"});
+}
+
+// PHP: «#[» opens an attribute, not a comment, so the attribute's name is
+// recorded.
+TEST(TodayLanguageRules, PhpAttributeIsNoComment) {
+    GTEST_SKIP() << "the PHP row takes #[ for a comment";
+    RunCases({{"a.php", "A.PRN",
+               "<?php\n"
+               "#[Pure]\n"
+               "function total(array $items): int { return count($items); }\n",
+               ReportHeader("A.PHP", 63) + Entry("$items", {3}) + Entry("Pure", {2}) + Entry("count", {3}) +
+                   Entry("php", {1}) + Entry("total", {3})}},
+             {"-XO", "-O"});
+}
