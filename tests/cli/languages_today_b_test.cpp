@@ -775,6 +775,28 @@ TEST(TodayXref, RulesOfEachLanguage) {
     RunCases(cases, {"-XO", "-O"});
 }
 
+// -XS leaves literals out of the report, but a literal left open still
+// hides the lines up to its close: Lua's long string of lines 1 to 3 and the
+// Kotlin raw literal of lines 1 to 3 give nothing but what stands behind
+// their close.  A.LUA: t = 63; A.KT: t = 64.
+TEST(TodayXref, LiteralsLeftOutStillSpanTheirLines) {
+    const std::vector<LanguageCase> cases = {
+        {"a.lua", "A.PRN",
+         "local help = [[\n"
+         "Use the arrow keys.\n"
+         "]] .. footer\n"
+         "print(help, \"x\", 3)\n",
+         ReportHeader("A.LUA", 63) + Entry("3", {4}) + Entry("footer", {3}) + Entry("help", {1, 4}) +
+             Entry("print", {4})},
+        {"a.kt", "A.PRN",
+         "val usage = \"\"\"\n"
+         "    Usage: queue [jobs]\n"
+         "\"\"\".trimIndent() + '\\n'\n",
+         ReportHeader("A.KT", 64) + Entry("trimIndent", {3}) + Entry("usage", {1})},
+    };
+    RunCases(cases, {"-XSO", "-O"});
+}
+
 // What a language says beyond the form of its tokens.  Report headers:
 // A.PL: t = (132 - 4) / 2 = 64; A.PHP: t = (132 - 5) / 2 = 63.
 
