@@ -2,6 +2,7 @@
 #include "config/run_settings.h"
 
 #include "host/host_io.h"
+#include "lang/language.h"
 
 RunSettings settings;
 
@@ -13,6 +14,8 @@ void ResetSettings() {
     settings.outputToFile = 0;
     settings.verbose = 0;
     settings.forcedLanguage = 0;
+    settings.languageNamed = 0;
+    settings.extensionMappings.clear();
     settings.capitalizeKeywords = 0;
     settings.emphasizeKeywords = 0;
     settings.emphasisOn = ControlSequence{2, {27, 'E', 0}};
@@ -25,9 +28,17 @@ void ResetSettings() {
     settings.xrefOnly = 0;
     settings.xrefNoStrings = 0;
     settings.xrefNoVariables = 0;
+    settings.xrefLongNames = 0;
     settings.responseFileName.clear();
     settings.sinceDate = 0;
     settings.sinceTime = 0;
+}
+
+int16_t MappedLanguage(const std::string& extension) {
+    for (auto m = settings.extensionMappings.rbegin(); m != settings.extensionMappings.rend(); ++m) {
+        if (m->extension == extension) return m->language;
+    }
+    return 0;
 }
 
 void PrintSettingsSummary() {
@@ -47,4 +58,12 @@ void PrintSettingsSummary() {
     } else if (settings.emphasizeKeywords == 1) {
         ConsoleText("\nKeywords will be emphasized.");
     }
+    if (settings.languageNamed == 1) {
+        ConsolePrintf("\nEvery file listed as %s.", ProfileOf(static_cast<LanguageType>(settings.forcedLanguage)).name);
+    }
+    // Taken from the last argument to the first: shown in the order typed.
+    for (auto m = settings.extensionMappings.rbegin(); m != settings.extensionMappings.rend(); ++m) {
+        ConsolePrintf("\nFiles %s listed as %s.", m->extension.c_str(), ProfileOf(static_cast<LanguageType>(m->language)).name);
+    }
+    if (settings.xrefLongNames == 1) ConsoleText("\nCross reference names kept whole.");
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/dos_time.h"
 
@@ -21,6 +22,12 @@ struct ControlSequence {
 // The longest tab length -B takes; the listing's line buffer is sized by it.
 const int kMaxTabLength = 20;
 
+// Files of one extension listed as a language for the run (-T.ext=name).
+struct ExtensionMapping {
+    std::string extension;       // upper case, with its dot
+    int16_t language;            // a LanguageType
+};
+
 struct RunSettings {
     int16_t pageLength;          // numbered lines a page before a header; any value
     int16_t pageWidth;           // page width in characters; any value
@@ -28,7 +35,10 @@ struct RunSettings {
     int16_t noLineNumbers;       // 1: no line-number column
     int16_t outputToFile;        // 1: NAME.PRN beside each source instead of PRN
     int16_t verbose;             // 1: summary and progress on the console
-    int16_t forcedLanguage;      // LanguageType 0 to 6; 0 chooses by extension
+    int16_t forcedLanguage;      // a LanguageType; 0 chooses by extension
+    int16_t languageNamed;       // 1: forcedLanguage was named by -T=name
+    std::vector<ExtensionMapping> extensionMappings;   // -T.ext=name; of two for one
+                                 //   extension the one taken last (the leftmost) wins
     int16_t capitalizeKeywords;  // 1: keywords in capitals
     int16_t emphasizeKeywords;   // 1: keywords between emphasisOn and emphasisOff
     ControlSequence emphasisOn;  // sent before an emphasised keyword
@@ -41,6 +51,7 @@ struct RunSettings {
     int16_t xrefOnly;            // 1: the listing itself suppressed
     int16_t xrefNoStrings;       // 1: literals not collected
     int16_t xrefNoVariables;     // 1: identifiers not collected
+    int16_t xrefLongNames;       // 1: names kept whole, the name column as wide as the longest
     std::string responseFileName;// empty: no response file
     DosDate sinceDate;           // files on or before this moment left out;
     DosTime sinceTime;           //   a year field of 0 leaves none out
@@ -50,6 +61,10 @@ extern RunSettings settings;
 
 // Puts every field back to its default (for the start of a run and tests).
 void ResetSettings();
+
+// The language a mapping gives the extension (upper case, with its dot), 0
+// when none does.
+int16_t MappedLanguage(const std::string& extension);
 
 // Tells, in a verbose run, which settings differ from their defaults.
 void PrintSettingsSummary();

@@ -10,6 +10,7 @@
 #include "common/decimal.h"
 #include "config/run_settings.h"
 #include "host/host_io.h"
+#include "lang/language.h"
 #include "run/fatal.h"
 
 FileSpecList fileSpecs;
@@ -46,12 +47,47 @@ void TakeSortOrder(const char* argument) {
     }
 }
 
+// The language of a name that -T= or a mapping gives, or the end of the run
+// with a message naming the name (the argument, when the name is empty).
+LanguageType NamedLanguage(const char* name, const char* argument) {
+    const LanguageType language = LanguageNamed(name);
+    if (language == None) FailNaming(true, "\n%s is not a supported file type.", name[0] != '\0' ? name : argument);
+    return language;
+}
+
+// -T.ext=name: files of that extension (matched in any case) are listed as
+// the language for the run.  The extension is one dot and at least one
+// character that is neither a dot nor a path separator.
+void TakeExtensionMapping(const char* argument) {
+    const char* equals = strchr(argument + 2, '=');
+    const char* extension = argument + 2;
+    bool valid = equals != nullptr && equals > extension + 1;
+    for (const char* p = extension + 1; valid && p < equals; ++p) {
+        if (*p == '.' || *p == '/' || *p == '\\') valid = false;
+    }
+    if (!valid) FailNaming(true, "\n%s is not a valid extension mapping.", argument);
+    const LanguageType language = NamedLanguage(equals + 1, argument);
+    std::string upper;
+    for (const char* p = extension; p < equals; ++p) upper += ToUpperAscii(*p);
+    settings.extensionMappings.push_back(ExtensionMapping{upper, static_cast<int16_t>(language)});
+}
+
 void TakeLanguage(const char* argument) {
+    if (argument[2] == '=') {
+        settings.forcedLanguage = static_cast<int16_t>(NamedLanguage(argument + 3, argument));
+        settings.languageNamed = 1;
+        return;
+    }
+    if (argument[2] == '.') {
+        TakeExtensionMapping(argument);
+        return;
+    }
     static const char letters[] = "xABCODP";
     char letter = ToUpperAscii(argument[2]);
     for (int i = 1; letter != '\0' && letters[i] != '\0'; ++i) {
         if (letters[i] == letter) {
             settings.forcedLanguage = static_cast<int16_t>(i);
+            settings.languageNamed = 0;
             return;
         }
     }
@@ -63,6 +99,7 @@ void TakeXrefOptions(const char* argument) {
     for (const char* p = argument + 2; *p != '\0'; ++p) {
         switch (ToUpperAscii(*p)) {
             case 'C': settings.xrefCombine = 1; break;
+            case 'L': settings.xrefLongNames = 1; break;
             case 'N': settings.xrefNoNumbers = 1; break;
             case 'O': settings.xrefOnly = 1; break;
             case 'S': settings.xrefNoStrings = 1; break;

@@ -221,8 +221,9 @@ void ListFile(const FileEntry& entry, bool isFirst, bool isLast, int index) {
     const bool opened = entry.standardInput ? OpenStandardInput(source) : OpenSource(source, entry.hostPath);
     if (!opened) OpenFailure(entry.path.c_str());
     OpenListingOutput(entry, isLast);
-    const LanguageProfile& language =
-        SelectLanguage(SplitPath(entry.path).extension.c_str(), static_cast<LanguageType>(settings.forcedLanguage));
+    const std::string extension = SplitPath(entry.path).extension;
+    const int16_t forced = settings.forcedLanguage != 0 ? settings.forcedLanguage : MappedLanguage(extension);
+    const LanguageProfile& language = SelectLanguage(extension.c_str(), static_cast<LanguageType>(forced));
     listing.subtitle[0] = '\0';
     if (settings.verbose != 0) {
         ConsolePrintf("\nPrinting %-14.14s(%d of %d files) Line - ", ShownName(entry.displayName).c_str(), index + 1,

@@ -24,10 +24,12 @@ struct OpenSpan {
 };
 OpenSpan openSpan;         // of the file being scanned; cleared by StartXrefFile
 
-// The name being read: its first kXrefNameLength characters.
+// The name being read: its first limit characters.
 struct Token {
-    char text[kXrefNameLength];
+    Token() : length(0), limit(XrefNameLimit()) {}   // text is written before it is read
+    char text[kXrefLongNameLength];
     size_t length;
+    size_t limit;          // XrefNameLimit() of the run
 };
 
 // The scan of one line: the row it follows and the name it has read.
@@ -38,7 +40,7 @@ struct LineScan {
 };
 
 void Store(Token& t, char c) {
-    if (t.length < kXrefNameLength) t.text[t.length++] = c;
+    if (t.length < t.limit) t.text[t.length++] = c;
 }
 
 bool AtStopWord(const LanguageProfile& language, const char* p) {
@@ -197,7 +199,7 @@ void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNu
     } else if (IsColumnComment(language, line)) {
         return;
     }
-    LineScan scan{language, line, Token{}};
+    LineScan scan{language, line, Token()};
     while ((p = NextName(scan, p)) != nullptr) {
         RecordOccurrence(scan.token.text, scan.token.length, displayName, lineNumber);
     }

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "config/run_settings.h"
 #include "run/fatal.h"
 
 namespace {
@@ -77,6 +78,7 @@ struct Table {
     NameStore names;
     std::vector<std::string> fileNames;    // each displayName once
     uint32_t lastFile;                     // the file of the latest record
+    size_t longest;                        // the length of the longest name
 };
 Table table;
 
@@ -183,6 +185,7 @@ uint32_t FindOrAddEntry(const char* name, size_t length) {
     ReserveSlot();
     uint32_t index = static_cast<uint32_t>(table.entries.size);
     table.entries.Push(Entry{head, StoreName(name, length), static_cast<uint32_t>(length), 0, UINT32_MAX, 0});
+    if (length > table.longest) table.longest = length;
     PlaceInSlots(table.slots, Slot{tag, index + 1});
     return index;
 }
@@ -233,8 +236,13 @@ ReportOrder order;
 
 }  // namespace
 
+size_t XrefNameLimit() { return settings.xrefLongNames != 0 ? kXrefLongNameLength : kXrefNameLength; }
+
+size_t LongestXrefName() { return table.longest; }
+
 void RecordOccurrence(const char* name, size_t length, const char* displayName, int32_t lineNumber) {
-    if (length > kXrefNameLength) length = kXrefNameLength;
+    const size_t limit = XrefNameLimit();
+    if (length > limit) length = limit;
     while (length > 0 && name[length - 1] == ' ') --length;   // the fill hides them
     try {
         uint32_t file = FileIndex(displayName);
@@ -310,4 +318,5 @@ void ClearXrefTable() {
     table.names.used = 0;
     table.fileNames.clear();
     table.lastFile = 0;
+    table.longest = 0;
 }

@@ -11,6 +11,15 @@
 // ordered and told apart as if blank-filled to this length.
 const size_t kXrefNameLength = 14;
 
+// Characters of a name the table keeps under -XL: a name, literal or number
+// is never longer than the piece of a line it stands in (511 bytes), so
+// this keeps every one whole.
+const size_t kXrefLongNameLength = 512;
+
+// The characters kept of a name in this run: kXrefNameLength, or under -XL
+// kXrefLongNameLength.
+size_t XrefNameLimit();
+
 // One line a name occurs on, in the order recorded.
 struct XrefLine {
     uint32_t file;          // the file's displayName in XrefName::fileNames
@@ -19,20 +28,23 @@ struct XrefLine {
 
 // A name as the report sees it.
 struct XrefName {
-    const char* name;       // the name, at most kXrefNameLength characters, no fill
+    const char* name;       // the name, at most XrefNameLimit() characters, no fill
     size_t length;          // characters of name; trailing blanks are not kept
     const XrefLine* lines;  // every line it occurs on, in the order recorded
     size_t count;           // lines
     const char* const* fileNames;   // each displayName of the table once, whole
 };
 
-// Records that the name (its first kXrefNameLength characters) occurs on
+// Records that the name (its first XrefNameLimit() characters) occurs on
 // that line of the file of that displayName.  The same line of the same
 // file as the name's latest occurrence adds nothing.
 void RecordOccurrence(const char* name, size_t length, const char* displayName, int32_t lineNumber);
 
 // True while nothing is recorded.
 bool XrefTableEmpty();
+
+// The length of the longest name recorded; 0 while nothing is.
+size_t LongestXrefName();
 
 // Orders the names once, in ascending order of their blank-filled bytes as
 // unsigned values, for NextXrefName to hand out.  The order holds until the

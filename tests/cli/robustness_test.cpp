@@ -711,6 +711,7 @@ std::string UndocumentedEnding(const RunResult& r) {
         {"\n", " is not a valid switch", true},
         {"\n", " is not a keyword option.", true},
         {"\n", " is not a supported file type.", true},
+        {"\n", " is not a valid extension mapping.", true},
         {"\n", " is not a valid cross reference option", true},
         {"\n", " is not a valid parameter", false},
         {"\nInvalid character in EMPHASIZE O", " set string", false},

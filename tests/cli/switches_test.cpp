@@ -65,6 +65,16 @@ TEST(CliSwitches, RefusedSwitchesNameWhatWasWrong) {
         {{"-Kcx", "a.c"}, "\nx is not a keyword option." + stop},   // as typed, not upper-cased
         {{"-T", "a.c"}, "\n-T is not a supported file type." + stop},
         {{"-Tx", "a.c"}, "\n-Tx is not a supported file type." + stop},
+        // -T=name and -T.ext=name: an unknown name is named itself.
+        {{"-T=cobolx", "a.c"}, "\ncobolx is not a supported file type." + stop},
+        {{"-T=", "a.c"}, "\n-T= is not a supported file type." + stop},
+        {{"-T=c,", "a.c"}, "\nc, is not a supported file type." + stop},
+        {{"-T.inc=asmx", "a.c"}, "\nasmx is not a supported file type." + stop},
+        {{"-T.inc=", "a.c"}, "\n-T.inc= is not a supported file type." + stop},
+        {{"-T.inc", "a.c"}, "\n-T.inc is not a valid extension mapping." + stop},
+        {{"-T.=asm", "a.c"}, "\n-T.=asm is not a valid extension mapping." + stop},
+        {{"-T.a.b=asm", "a.c"}, "\n-T.a.b=asm is not a valid extension mapping." + stop},
+        {{"-T./x=asm", "a.c"}, "\n-T./x=asm is not a valid extension mapping." + stop},
         {{"-X-", "a.c"}, "\n- is not a valid cross reference option" + stop},
         {{"-XCq", "a.c"}, "\nq is not a valid cross reference option" + stop},
     };

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "cli/cli_harness.h"
 
@@ -356,4 +357,90 @@ TEST(XrefReport, CommentsClosedOnTheirLineAndCommentLines) {
         EXPECT_EQ(0, r.exitCode) << c.language;
         EXPECT_EQ(Crlf(Header("A.C", 1, true) + c.report), dir.Read("A.PRN")) << c.language;
     }
+}
+
+// -XL keeps names whole, so the two names below, alike in their first 14
+// characters, stay two entries, and widens the name column to the longest
+// name (17) as far as the page leaves room for one line number on the
+// name's line: N <= W - 9, or W - 24 combined, never less than 14. Every
+// 14 of the layout becomes N: the entry "\n  " and the name filled to N,
+// numbers from column N + 2 (N + 16 combined, behind " - " and the file),
+// continuation lines of N + 2 (N + 17) blanks; a name longer than N stands
+// alone on its line and the rest begins behind N + 2 blanks.
+TEST(XrefReport, LongNamesKeptWholeInAWiderColumn) {
+    const std::string a = "__USE_LARGEFILE = 1;\n__USE_LARGEFILE64 = 2;\n__USE_LARGEFILE64++;\n__USE_LARGEFILE64--;\n";
+    auto entry = [](const std::string& name, int width) {
+        return "\n  " + name + std::string(name.size() < static_cast<size_t>(width) ? width - name.size() : 0, ' ');
+    };
+    auto blanks = [](int n) { return "\n" + std::string(n, ' '); };
+    const std::string file = FirstFile("A.C");
+    // Width 40: title column 18, 40 - 39 = 1 blank before "Page 1", the
+    // subtitle at (40 - 23) / 2 = 8 on a line of its own.
+    const std::string header40 = "\f\n" + kStamp + " Page 1\n" + std::string(18, ' ') + "A.C\n" + kEdited + "\n" +
+                                 std::string(8, ' ') + kTitle + "\n\n";
+    // Width 24: title column 10, "Page 1" right behind the stamp, the
+    // subtitle at (24 - 23) / 2 = 0 on a line of its own.
+    const std::string header24 =
+        "\f\n" + kStamp + "Page 1\n" + std::string(10, ' ') + "A.C\n" + kEdited + "\n" + kTitle + "\n\n";
+    struct Case {
+        std::vector<std::string> args;
+        std::string report;
+    };
+    const Case cases[] = {
+        // Without -XL both names are cut to "__USE_LARGEFIL": one entry.
+        {{"-XO"}, Header("A.C", 1, true) + Entry("1") + Numbers(1, 1) + Entry("2") + Numbers(2, 2) +
+                      Entry("__USE_LARGEFIL") + Numbers(1, 4)},
+        // 132: N = 17 (132 - 9 = 123 leaves room).
+        {{"-XLO"}, Header("A.C", 1, true) + entry("1", 17) + Numbers(1, 1) + entry("2", 17) + Numbers(2, 2) +
+                       entry("__USE_LARGEFILE", 17) + Numbers(1, 1) + entry("__USE_LARGEFILE64", 17) + Numbers(2, 4)},
+        // 40: N = 17 (40 - 9 = 31). Numbers from column 19: after two, 33 + 7
+        // reaches 40, so the third goes on a line behind 19 blanks.
+        {{"-XLO", "-W40"}, header40 + entry("1", 17) + Numbers(1, 1) + entry("2", 17) + Numbers(2, 2) +
+                               entry("__USE_LARGEFILE", 17) + Numbers(1, 1) + entry("__USE_LARGEFILE64", 17) +
+                               Numbers(2, 3) + blanks(19) + Numbers(4, 4)},
+        // 24: N = 24 - 9 = 15. __USE_LARGEFILE64 is longer: alone on its line.
+        // Column 17 + 7 = 24 reaches 24 after every number.
+        {{"-XLO", "-W24"}, header24 + entry("1", 15) + Numbers(1, 1) + blanks(17) + entry("2", 15) + Numbers(2, 2) +
+                               blanks(17) + entry("__USE_LARGEFILE", 15) + Numbers(1, 1) + blanks(17) +
+                               "\n  __USE_LARGEFILE64" + blanks(17) + Numbers(2, 2) + blanks(17) + Numbers(3, 3) +
+                               blanks(17) + Numbers(4, 4) + blanks(17)},
+        // Combined at 40: N = 40 - 24 = 16; numbers from column 32, 39 + 7
+        // reaches 40 after every number: continuation behind 33 blanks.
+        {{"-XLCO", "-W40"}, header40 + entry("1", 16) + file + Numbers(1, 1) + blanks(33) + entry("2", 16) + file +
+                                Numbers(2, 2) + blanks(33) + entry("__USE_LARGEFILE", 16) + file + Numbers(1, 1) +
+                                blanks(33) + "\n  __USE_LARGEFILE64" + blanks(18) + file + Numbers(2, 2) + blanks(33) +
+                                Numbers(3, 3) + blanks(33) + Numbers(4, 4) + blanks(33)},
+    };
+    for (const Case& c : cases) {
+        CliDir dir;
+        dir.Write("A.C", a);
+        std::vector<std::string> args = c.args;
+        args.push_back("A.C");
+        RunResult r = dir.Run(args);
+        EXPECT_EQ(0, r.exitCode) << c.args[0];
+        EXPECT_EQ(Crlf(c.report), dir.Prn()) << c.args[0] << " " << (c.args.size() > 1 ? c.args[1] : "");
+    }
+}
+
+// Combined at 132 (N = 17, 132 - 24 leaves room): a further file's line
+// stands behind N + 2 = 19 blanks; names of 14 or fewer characters leave
+// the column at 14, as without -XL.
+TEST(XrefReport, LongNamesCombinedAndShortNamesUnchanged) {
+    CliDir dir;
+    dir.Write("A.C", "__USE_LARGEFILE64 = k;\n");
+    dir.Write("B.C", "k = __USE_LARGEFILE64;\n");
+    RunResult r = dir.Run({"-XLCO", "A.C", "B.C"});
+    EXPECT_EQ(0, r.exitCode);
+    std::string report = Header("B.C", 1, true) + "\n  __USE_LARGEFILE64" + FirstFile("A.C") + Numbers(1, 1) + "\n" +
+                         std::string(19, ' ') + FirstFile("B.C") + Numbers(1, 1) + "\n  k" + std::string(16, ' ') +
+                         FirstFile("A.C") + Numbers(1, 1) + "\n" + std::string(19, ' ') + FirstFile("B.C") +
+                         Numbers(1, 1);
+    EXPECT_EQ(Crlf(report), dir.Prn());
+
+    CliDir shortNames;
+    shortNames.Write("A.C", "count = k;\nk++;\n");
+    RunResult s = shortNames.Run({"-XLO", "A.C"});
+    EXPECT_EQ(0, s.exitCode);
+    EXPECT_EQ(Crlf(Header("A.C", 1, true) + Entry("count") + Numbers(1, 1) + Entry("k") + Numbers(1, 2)),
+              shortNames.Prn());
 }

@@ -2,6 +2,8 @@
 // language of each extension.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <string>
 #include <vector>
 
@@ -98,6 +100,54 @@ TEST(ScanToken, ReadsEachLanguagesNumbers) {
         {"X.COB", "12AB 0x1F 0FFh", {"12", "AB", " ", "0", "x1F", " ", "0", "FFh"}},
         {"X.PRG", "12AB 0x1F", {"12", "AB", " ", "0", "x1F"}},
     });
+}
+
+// The languages of today: numbers run on over letters, separators between
+// digits, a "." before a digit and an exponent's sign; Rust's quote opens a
+// literal only before one character and its close; a prefix of one or two
+// letters belongs to the literal behind it; Ruby's words may end in ? or !.
+TEST(ScanToken, ReadsTheLanguagesOfToday) {
+    Check({
+        {"X.CPP", "x=1'000'000;", {"x", "=", "1'000'000", ";"}},
+        {"X.CPP", "0xFF'00u+1.5e-3f", {"0xFF'00u", "+", "1.5e-3f"}},
+        {"X.CPP", "1'a' 2'", {"1'a", "' 2'"}},   // a separator stands before a digit or letter
+        {"X.CPP", "L\"w\" u8'c' R\"(a\"b)\"", {"L\"w\"", " ", "u8'c'", " ", "R\"(a\"b)\""}},
+        {"X.RS", "&'a str", {"&", "'", "a", " ", "str"}},
+        {"X.RS", "'\\n' 'x' ''", {"'\\n'", " ", "'x'", " ", "'", "'"}},
+        {"X.RS", "1..10 x.0", {"1", ".", ".", "10", " ", "x", ".", "0"}},
+        {"X.RS", "r#\"q\"#b b'x'", {"r#\"q\"#", "b", " ", "b'x'"}},
+        {"X.PY", "f'{a}' rb\"x\" fr abc'x'", {"f'{a}'", " ", "rb\"x\"", " ", "fr", " ", "abc", "'x'"}},
+        {"X.PY", "'''a''' \"\"", {"'''a'''", " ", "\"\""}},
+        {"X.RB", "full? a!=b @x $y", {"full?", " ", "a", "!", "=", "b", " ", "@x", " ", "$y"}},
+        {"X.F90", "1.0e-4_dp*2 1.eq.2", {"1.0e-4_dp", "*", "2", " ", "1", ".", "eq", ".", "2"}},
+        {"X.GO", "1e+5-2 0x1e+5", {"1e+5", "-", "2", " ", "0x1e", "+", "5"}},
+        {"X.LUA", "--[[x]] t[i]", {"-", "-", "[[x]]", " ", "t", "[", "i", "]"}},
+        {"X.CS", "@\"a\"\"b\" $\"{x}\"", {"@\"a\"\"b\"", " ", "$\"{x}\""}},
+        {"X.SQL", "'it''s' 1E6", {"'it''s'", " ", "1E6"}},
+        {"X.PHP", "$x=0x1F;", {"$x", "=", "0x1F", ";"}},
+    });
+}
+
+// The listing's keyword test: as written in the case-sensitive languages,
+// in any case in SQL, Fortran and PHP; keywords longer than 14 characters
+// are found by both tests.
+TEST(IsKeyword, ByEachLanguagesCase) {
+    struct Case { const char* path; const char* word; bool listing; bool crossReference; };
+    const Case cases[] = {
+        {"X.PY", "True", true, true}, {"X.PY", "true", false, false}, {"X.PY", "IF", false, false},
+        {"X.RS", "Self", true, true}, {"X.RS", "self", true, true}, {"X.CPP", "If", false, false},
+        {"X.CPP", "reinterpret_cast", true, true}, {"X.SQL", "Select", true, true},
+        {"X.SQL", "CURRENT_TIMESTAMP", true, true}, {"X.F90", "END", true, true},
+        {"X.PHP", "FUNCTION", true, true}, {"X.PHP", "__halt_compiler", true, true},
+        {"X.RB", "defined?", true, true}, {"X.GO", "string", false, false},
+        {"X.C", "WHILE", true, false},   // C: any case in the listing, as written in the cross-reference
+    };
+    for (const Case& c : cases) {
+        const LanguageProfile& row = LanguageOf(c.path);
+        EXPECT_EQ(c.listing, IsKeyword(row, c.word, strlen(c.word))) << c.path << " " << c.word;
+        EXPECT_EQ(c.crossReference, IsNameKeyword(row, c.word, strlen(c.word))) << c.path << " " << c.word;
+    }
+    ResetLanguage();
 }
 
 // While no language is in force every character is a token; a byte from

@@ -175,6 +175,41 @@ const LineCase lineCases[] = {
     {"X.COB", "PIC ALPHANUMERIC-EDITED.\n", "alphanumeric-e"},
     {"X.COB", "DISPLAY 'A;B' \"C\".\n", "\"C\"|'A;B'"},
 
+    // The languages of today.  Numbers run on over letters, separators and
+    // an exponent's sign; names keep their case but in SQL and Fortran;
+    // keywords are looked up whole, as written but in SQL, Fortran and PHP.
+    {"X.CPP", "long n = 1'000'000; char c = 'x';\n", "'x'|1'000'000|c|n"},
+    {"X.CPP", "auto m = 0xFF'00u + 1.5e-3f;\n", "0xFF'00u|1.5e-3f|m"},
+    {"X.CPP", "p = reinterpret_cast<T*>(q);\n", "T|p|q"},
+    {"X.GO", "x := 0o644 + 0x1p-2\n", "0o644|0x1p-2|x"},
+    {"X.JAVA", "int $x = 0b1010_1010L;\n", "$x|0b1010_1010L"},
+    {"X.CS", "var p = @\"C:\\dir\"\"x\";\n", "@\"C:\\dir\"\"x\"|p"},   // doubled quote, no escape
+    // Rust: a quote opens a literal only before one character and the close,
+    // so a lifetime is a quote and a name; comments nest; b'' and r#""#.
+    {"X.RS", "fn parse<'a>(text: &'a str) -> Option<char> { let c = 'x'; }\n", "'x'|Option|a|c|char|parse|str|text"},
+    {"X.RS", "a /* b /* c */ d */ e\n", "a|e"},
+    {"X.RS", "let s = r#\"say \"hi\"\"#; b'q'\n", "b'q'|r#\"say \"hi\"\"#|s"},
+    // Python: the prefix belongs to its literal; # behind it is a comment.
+    {"X.PY", "x = f\"{a}\" + rb'\\x00'  # total\n", "f\"{a}\"|rb'\\x00'|x"},
+    {"X.PY", "If = True\n", "If"},
+    // Shell and Perl: # opens a comment only where a word may begin.
+    {"X.SH", "echo ${#name} disk#1 # note\n", "1|disk|echo|name"},
+    {"X.SH", "x=16#ff\n", "16|ff|x"},
+    {"X.PL", "my $n = $#ARGV; # last\n", "ARGV|n"},
+    // Ruby: @ and $ begin words, ? and ! end them unless = follows.
+    {"X.RB", "def full?; @lines.size >= MAX; end\n", "@lines|MAX|full?|size"},
+    {"X.RB", "ok = x!=y\n", "ok|x|y"},
+    {"X.SQL", "SELECT Name FROM t WHERE a = 'O''Brien' -- who\n", "'O''Brien'|a|name|t"},
+    {"X.SQL", "x /* a /* b */ c */ y\n", "x|y"},
+    {"X.F90", "x = 1.0d0 + z'FF' ! note\n", "1.0d0|x|z'FF'"},
+    {"X.F90", "IF (A .AND. B) THEN\n", "a|b"},
+    {"X.LUA", "t[1] = x --[[ c ]] y\n", "1|t|x|y"},
+    {"X.LUA", "---[[ z\n", ""},
+    {"X.PHP", "$a = TRUE; # note\n", "$a"},
+    {"X.PHP", "$Name = $name;\n", "$Name|$name"},
+    {"X.KT", "/* a /* b */ c */ d\n", "d"},
+    {"X.SWIFT", "let s = #\"a\"b\"#\n", "#\"a\"b\"#|s"},
+
     // No language: every character is ClassOther.
     {"X.TXT", "x = 1; 'a' \"b\"\n", ""},
 };
@@ -279,6 +314,23 @@ const CommentCase commentCases[] = {
     {"X.PRG", {"a && x\n", "b * c\n"}, "a|b"},
     {"X.COB", {"      * x /*\n", "       y.\n"}, "y"},
     {"X.COB", {"       MOVE A TO B. *> c (*\n", "       d.\n"}, "a|b|d"},
+
+    // Literals over lines: recorded on their first line without its end,
+    // the lines after passed over up to the close.
+    {"X.CPP", {"s = R\"(a \"b\"\n", "c)\" + t;\n"}, "R\"(a \"b\")\"|s|t"},
+    {"X.TS", {"s = `a ${b}\n", "c` + d;\n"}, "`a ${b}`|d|s"},
+    {"X.RS", {"let s = r#\"a\n", "\"b\"# + t;\n"}, "r#\"a\"#|s|t"},
+    {"X.RS", {"a /* b /* c */\n", "d */ e\n"}, "a|e"},
+    {"X.SH", {"x='a\n", "b' y\n"}, "'a'|x|y"},
+    {"X.LUA", {"--[==[\n", "]] x\n", "]==] y\n"}, "y"},
+    {"X.LUA", {"s = [[a\n", "b]] .. t\n"}, "[[a]]|s|t"},
+    {"X.PY", {"def f():\n", "    \"\"\"Doc # x\n", "    more\n", "    \"\"\"\n", "    return y\n"},
+     "\"\"\"Doc # x\"\"\"|f|y"},
+    // POD and =begin: opener and close in the first column, their lines
+    // comment whole; behind blanks they open nothing.
+    {"X.PL", {"x = 1;\n", "=pod\n", "y z\n", "=cut\n", "w;\n"}, "1|w|x"},
+    {"X.PL", {"a\n", "  =head1 b\n"}, "a|b|head1"},
+    {"X.RB", {"=begin x\n", "a b\n", " =end\n", "=end c\n", "d\n"}, "d"},
 };
 
 TEST_F(XrefScannerTest, CommentsOverSeveralLines) {
