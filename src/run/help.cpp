@@ -39,12 +39,16 @@ const HelpRow switchRows[] = {
     {"-S[D]", "sort by path ascending (default), -SD descending, -S- as given"},
     {"-Tx", "list every file as A Assembler, B BASIC, C C, D dBase, O COBOL\n"
             "or P Pascal"},
+    {"-T=name", "list every file as the language named, in any case: a name of\n"
+                "the manual's table, or asm, cpp, c++, cs, js, ts, py, sh ..."},
+    {"-T.ext=name", "list the files of that extension as the language named, for\n"
+                    "the run (-T.inc=asm); may be given again for more extensions"},
     {"-V", "verbose: the settings that differ from the defaults, then the\n"
            "progress by file and line"},
     {"-Wn", "page width in columns (default 132)"},
-    {"-X[CNOSV]", "cross-reference after each file: C once over all files,\n"
-                  "N no numbers, O the cross-reference only, S no literals,\n"
-                  "V no identifiers"},
+    {"-X[CLNOSV]", "cross-reference after each file: C once over all files,\n"
+                   "L names kept whole in a wider column, N no numbers,\n"
+                   "O the cross-reference only, S no literals, V no identifiers"},
     {"--help", "show this help and stop"},
     {"--version", "show the version and stop"},
 };

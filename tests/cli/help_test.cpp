@@ -92,8 +92,8 @@ TEST(HelpAndVersion, HelpHasARowForEverySwitch) {
     ASSERT_EQ(0, r.exitCode);
     ASSERT_FALSE(r.out.empty());
     EXPECT_EQ('\n', r.out.back());
-    for (const char* typed : {"-Bn", "-Ddate[@time]", "-F[n]", "-K[C][E]", "-Ln", "-N", "-O", "-S[D]", "-Tx",
-                              "-V", "-Wn", "-X[CNOSV]", "--help", "--version", "filespec", "-", "@name"}) {
+    for (const char* typed : {"-Bn", "-Ddate[@time]", "-F[n]", "-K[C][E]", "-Ln", "-N", "-O", "-S[D]", "-Tx", "-T=name", "-T.ext=name",
+                              "-V", "-Wn", "-X[CLNOSV]", "--help", "--version", "filespec", "-", "@name"}) {
         EXPECT_TRUE(HasRow(r.out, typed)) << typed;
     }
     for (const char* language : {"A Assembler", "B BASIC", "C C", "D dBase", "O COBOL", "P Pascal"}) {
