@@ -841,7 +841,7 @@ TEST(TodayLanguageRules, PerlWordBehindASigilIsAName) {
 // Perl: behind a line «__END__» the file is data, not code: nothing of it
 // reaches the cross-reference.
 TEST(TodayLanguageRules, PerlDataBehindEndOfProgram) {
-    GTEST_SKIP() << "the Perl row scans the lines behind __END__ as code";
+    GTEST_SKIP() << "not followed yet, as the manual says: the Perl row scans the lines behind __END__ as code";
     RunCases({{"a.pl", "A.PRN",
                "my $count = 0;\n"
                "print $count;\n"
@@ -867,7 +867,7 @@ TEST(TodayLanguageRules, PhpAttributeIsNoComment) {
 // Lua: a long bracket may have any number of «=»; «--[===[» opens a comment
 // closed only by «]===]», and «[===[» a string.  A.LUA: t = 63.
 TEST(TodayLanguageRules, LuaLongBracketsOfAnyLevel) {
-    GTEST_SKIP() << "the Lua row knows long brackets up to two equals signs";
+    GTEST_SKIP() << "not followed yet, as the manual says: the Lua row knows long brackets up to two equals signs";
     RunCases({{"a.lua", "A.PRN",
                "--[===[ a note that holds ]==] and\n"
                "  goes on here ]===]\n"
