@@ -17,6 +17,15 @@
 //                                   random names of 3 to 13 characters and
 //                                   hexadecimal constants: the table's
 //                                   lookups, not the scanning, dominate
+//   gen_source cpp BYTES FILE       C++ of today: namespaces, classes with
+//                                   member functions, templates, // and
+//                                   /* */ comments, digit separators, raw
+//                                   strings over lines, over a pool of
+//                                   20,000 names
+//   gen_source python BYTES FILE    Python: classes and functions with
+//                                   docstrings over lines, # comments,
+//                                   f-strings, numbers with underscores,
+//                                   over the same kind of pool
 //   gen_source distinct COUNT FILE  COUNT distinct names of 8 characters,
 //                                   each once, two to a line ("a = b;"):
 //                                   the table's growth and its memory
@@ -251,6 +260,87 @@ void AssignGroup(Random& r, const std::vector<std::string>& pool, std::string& o
     }
 }
 
+// One group of C++: a namespace holding a class with members and inline
+// member functions, or a function template, or a raw string constant.
+void CppGroup(Random& r, const std::vector<std::string>& pool, std::string& out) {
+    auto name = [&]() -> const std::string& { return pool[r.Below(pool.size())]; };
+    static const char* const kCppTypes[] = {"int", "long", "double", "bool", "std::size_t", "std::string",
+                                            "std::uint32_t", "auto"};
+    static const char* const kCppNumbers[] = {"1'000'000", "0xFF'00u", "42", "0", "1.5e-3", "255u", "0b1010", "3.0f"};
+    switch (r.Below(8)) {
+        case 0:
+            out += "// " + name() + ": " + Pick(r, kWords) + " " + Pick(r, kWords) + " of the " + Pick(r, kWords) + "\n";
+            out += "constexpr " + std::string(Pick(r, kCppTypes)) + " " + name() + " = " + Pick(r, kCppNumbers) + ";\n\n";
+            return;
+        case 1:
+            out += "static const char* " + name() + " = R\"(" + Pick(r, kWords) + " \"" + Pick(r, kWords) + "\"\n" +
+                   Pick(r, kWords) + " " + Pick(r, kWords) + ")\";\n\n";
+            return;
+        case 2:
+            out += "template <typename T>\nT " + name() + "(const T& " + name() + ", T " + name() + ") {\n";
+            out += "    return " + name() + " > " + name() + " ? " + name() + " : static_cast<T>(" + Pick(r, kCppNumbers) +
+                   ");\n}\n\n";
+            return;
+        default: break;
+    }
+    const std::string cls = name();
+    out += "namespace " + name() + " {\n\n/* " + cls + " keeps the " + Pick(r, kWords) + " and the " + Pick(r, kWords) +
+           "\n   of each " + Pick(r, kWords) + ". */\nclass " + cls + " final {\npublic:\n";
+    int members = 1 + static_cast<int>(r.Below(4));
+    for (int i = 0; i < members; ++i) {
+        out += "    " + std::string(Pick(r, kCppTypes)) + " " + name() + "(" + Pick(r, kCppTypes) + " " + name() +
+               ") const noexcept {\n";
+        int statements = 1 + static_cast<int>(r.Below(5));
+        for (int k = 0; k < statements; ++k) {
+            switch (r.Below(4)) {
+                case 0: out += "        auto " + name() + " = " + name() + Pick(r, kOperators) + Pick(r, kCppNumbers) + ";  // " + Pick(r, kWords) + "\n"; break;
+                case 1: out += "        if (" + name() + " == nullptr) throw std::runtime_error(\"" + Pick(r, kWords) + " " + name() + "\");\n"; break;
+                case 2: out += "        for (const auto& " + name() + " : " + name() + "_) " + name() + ".push_back(" + name() + ");\n"; break;
+                default: out += "        " + name() + "_ += static_cast<int>(" + name() + ");\n"; break;
+            }
+        }
+        out += "        return " + name() + ";\n    }\n";
+    }
+    out += "\nprivate:\n    std::vector<" + std::string(Pick(r, kCppTypes)) + "> " + name() + "_;\n    int " + name() +
+           "_ = " + Pick(r, kCppNumbers) + ";\n};\n\n}  // namespace\n\n";
+}
+
+// One group of Python: a class with methods, or a function, each with a
+// docstring over lines, # comments and f-strings.
+void PythonGroup(Random& r, const std::vector<std::string>& pool, std::string& out) {
+    auto name = [&]() -> const std::string& { return pool[r.Below(pool.size())]; };
+    static const char* const kPyNumbers[] = {"1_000_000", "0xFF_FF", "42", "0", "1.5e-3", "0o644", "3.0", "None", "True"};
+    auto body = [&](const std::string& indent) {
+        int statements = 1 + static_cast<int>(r.Below(5));
+        for (int k = 0; k < statements; ++k) {
+            switch (r.Below(5)) {
+                case 0: out += indent + name() + " = " + name() + Pick(r, kOperators) + Pick(r, kPyNumbers) + "  # " + Pick(r, kWords) + "\n"; break;
+                case 1: out += indent + "if " + name() + " is None:\n" + indent + "    raise ValueError(f\"" + Pick(r, kWords) + " {" + name() + "!r}\")\n"; break;
+                case 2: out += indent + "for " + name() + " in " + name() + ":\n" + indent + "    " + name() + ".append(" + name() + ")\n"; break;
+                case 3: out += indent + "with open(" + name() + ", \"r\") as " + name() + ":\n" + indent + "    " + name() + " = " + name() + ".read()\n"; break;
+                default: out += indent + name() + "[" + name() + "] = '" + Pick(r, kWords) + "'\n"; break;
+            }
+        }
+        out += indent + "return " + name() + "\n\n";
+    };
+    if (r.Chance(40)) {
+        out += "def " + name() + "(" + name() + ", " + name() + "=" + Pick(r, kPyNumbers) + "):\n    \"\"\"" +
+               Pick(r, kWords) + " the " + Pick(r, kWords) + ".\n\n    The " + Pick(r, kWords) + " of each " +
+               Pick(r, kWords) + ".\n    \"\"\"\n";
+        body("    ");
+        out += "\n";
+        return;
+    }
+    out += "class " + name() + "(" + name() + "):\n    \"\"\"" + Pick(r, kWords) + " and " + Pick(r, kWords) +
+           ".\n    \"\"\"\n\n";
+    int methods = 1 + static_cast<int>(r.Below(4));
+    for (int i = 0; i < methods; ++i) {
+        out += "    def " + name() + "(self, " + name() + "):\n        # " + Pick(r, kWords) + " " + Pick(r, kWords) + "\n";
+        body("        ");
+    }
+    out += "\n";
+}
+
 // The i-th distinct name: a bijection of the 32-bit numbers written as
 // seven letters behind a "v", so no two are alike and their order is random.
 std::string DistinctName(uint32_t i) {
@@ -286,13 +376,15 @@ int WriteDistinct(size_t count, FILE* file, const char* path) {
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        fprintf(stderr, "usage: gen_source listing|names|assign BYTES FILE, or distinct COUNT FILE\n");
+        fprintf(stderr, "usage: gen_source listing|names|assign|cpp|python BYTES FILE, or distinct COUNT FILE\n");
         return 2;
     }
     const bool names = strcmp(argv[1], "names") == 0;
     const bool assign = strcmp(argv[1], "assign") == 0;
     const bool distinct = strcmp(argv[1], "distinct") == 0;
-    if (!names && !assign && !distinct && strcmp(argv[1], "listing") != 0) {
+    const bool cpp = strcmp(argv[1], "cpp") == 0;
+    const bool python = strcmp(argv[1], "python") == 0;
+    if (!names && !assign && !distinct && !cpp && !python && strcmp(argv[1], "listing") != 0) {
         fprintf(stderr, "gen_source: unknown kind %s\n", argv[1]);
         return 2;
     }
@@ -303,10 +395,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (distinct) return WriteDistinct(bytes, file, argv[3]);
-    Random r{names ? 0x5EED0002ull : assign ? 0x5EED0003ull : 0x5EED0001ull};
+    Random r{names ? 0x5EED0002ull : assign ? 0x5EED0003ull : cpp ? 0x5EED0004ull : python ? 0x5EED0005ull : 0x5EED0001ull};
     std::vector<std::string> pool;
     if (names) pool = NamePool(r, 60000);
     if (assign) pool = RandomNames(r, 50000);
+    if (cpp || python) pool = NamePool(r, 20000);
     std::string text;
     size_t written = 0;
     while (written < bytes) {
@@ -315,6 +408,10 @@ int main(int argc, char** argv) {
             NamesGroup(r, pool, text);
         } else if (assign) {
             AssignGroup(r, pool, text);
+        } else if (cpp) {
+            CppGroup(r, pool, text);
+        } else if (python) {
+            PythonGroup(r, pool, text);
         } else {
             ListingGroup(r, text);
         }

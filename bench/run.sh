@@ -12,7 +12,8 @@
 # times pr; the full cross-reference (-XO -O) at most 0.7 times ctags -x, on
 # C-like text and on short assignments between 50,000 random names; peak
 # memory under 10 times the input, also with millions of distinct names;
-# every cost growing linearly with the input.
+# every cost growing linearly with the input; -O -KCE -X on generated C++
+# and Python at most 0.7 times ctags -x.
 set -euo pipefail
 
 PAGINO=${1:-build/pagino}
@@ -108,6 +109,8 @@ make_input listing 10 listing10.c
 make_input listing 40 listing40.c
 for n in 1 2 4 8 10; do make_input names $n names$n.c; done
 make_input assign 10 assign10.c
+make_input cpp 10 today10.cpp
+make_input python 10 today10.py
 make_distinct() {   # count file
     if [[ ! -s $2 || $GEN -nt $2 ]]; then
         echo "Generating $2 ($1 distinct names) ..."
@@ -222,6 +225,27 @@ for n in 500000 1000000 2000000 4000000; do
     echo "$line"
     row "-XO -O $((n / 1000))k distinct names" "$BEST" "-" "$(calc "$BEST / $t0")" \
         "x the 500k time ($(calc "$n / 500000") is linear); peak $times x input"
+done
+echo
+
+# ---- 4. the languages of today: listing, keywords and cross-reference at once ----
+# -O -KCE -X on 10 MB of generated C++ and of generated Python, against
+# ctags -x on the same file.  Goal: at most 0.7 times ctags.
+
+echo "== Languages of today (-O -KCE -X) against ctags -x =="
+for f in today10.cpp today10.py; do
+    size=$(mib $f)
+    best_of "$PAGINO" -O -KCE -X $f
+    tl=$BEST
+    line="$f ($size MB, $(wc -l <$f) lines): pagino $tl s ($(calc "$size / $tl" 1) MB/s)"
+    if ((HAVE_CTAGS)); then
+        best_of ctags -x $f
+        line="$line, ctags -x $BEST s ($(ctags -x $f | wc -l) tags), pagino/ctags $(calc "$tl / $BEST")"
+        row "-O -KCE -X $f" "$tl" "$BEST" "$(calc "$tl / $BEST")" "against ctags -x; goal <= 0.70"
+    else
+        row "-O -KCE -X $f" "$tl" "-" "-" "ctags -x skipped"
+    fi
+    echo "$line"
 done
 echo
 

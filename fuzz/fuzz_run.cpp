@@ -1,8 +1,9 @@
 // A whole run on one source file: the first line of the input holds the
 // switches, its first byte the language, the rest is the source.
 //
-//   byte 0       language of the file name: its value modulo 8 picks
-//                .ASM .BAS .C .COB .PRG .PAS .TXT .H
+//   byte 0       language of the file name: its value modulo 24 picks
+//                .ASM .BAS .C .COB .PRG .PAS .TXT .H, then the first
+//                extension of each row of today (.CPP .JAVA ... .PHP)
 //   bytes 1..LF  switches, separated by blanks (only words beginning with
 //                "-" are kept, so no other file is ever read or written)
 //   the rest     the source file's contents
@@ -12,13 +13,18 @@
 
 #include "fuzz_support.h"
 #include "host/host_io.h"
+#include "lang/language.h"
 #include "run/run_driver.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzSetUp();
     if (size == 0) return 0;
-    static const char* const names[] = {"F.ASM", "F.BAS", "F.C", "F.COB", "F.PRG", "F.PAS", "F.TXT", "F.H"};
-    const char* name = names[data[0] % 8];
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n = {"F.ASM", "F.BAS", "F.C", "F.COB", "F.PRG", "F.PAS", "F.TXT", "F.H"};
+        for (int t = Cpp; t < kLanguageCount; ++t) n.push_back(std::string("F") + ProfileOf(static_cast<LanguageType>(t)).extensions[0]);
+        return n;
+    }();
+    const char* name = names[data[0] % names.size()].c_str();
     std::vector<std::string> words;
     std::string source;
     FuzzSplit(data + 1, size - 1, &words, &source);
