@@ -798,7 +798,7 @@ TEST(TodayXref, RulesOfEachLanguage) {
 // hides the lines up to its close: Lua's long string of lines 1 to 3 and the
 // Kotlin raw literal of lines 1 to 3 give nothing but what stands behind
 // their close.  A.LUA: t = 63; A.KT: t = 64.
-TEST(TodayXref, LiteralsLeftOutStillSpanTheirLines) {
+TEST(TodayXref, LiteralsLeftOutStillHideTheLinesToTheirClose) {
     const std::vector<LanguageCase> cases = {
         {"a.lua", "A.PRN",
          "local help = [[\n"
