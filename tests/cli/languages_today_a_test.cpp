@@ -598,7 +598,6 @@ TEST(TodayXref, TheAwkwardFormsOfEachLanguage) {
 // A raw string with a delimiter, R"sql( ... )sql", is one literal up to
 // its own close, as C++ writes it.
 TEST(TodayXref, CppRawStringWithADelimiter) {
-    GTEST_SKIP() << "the C++ row reads only R\"( ... )\" as a raw string, not one with a delimiter";
     CliDir dir;
     dir.Write("A.CPP", "auto q = R\"sql(a)\" b)sql\";\n");
     RunResult r = dir.Run({"-XO", "A.CPP"});
@@ -740,7 +739,6 @@ TEST(TodayXref, RustLongEscapeCharacter) {
 }
 
 TEST(TodayXref, RustRawByteString) {
-    GTEST_SKIP() << "the Rust row reads br\"...\" as the name br and a literal with escapes";
     CliDir dir;
     dir.Write("A.RS", "let x = br\"C:\\dir\\\";\ny\n");
     RunResult r = dir.Run({"-XO", "A.RS"});

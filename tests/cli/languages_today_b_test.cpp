@@ -823,7 +823,6 @@ TEST(TodayXref, LiteralsLeftOutStillHideTheLinesToTheirClose) {
 // keyword, so $state, $last and $next are listed as written and recorded as
 // names (state, last and next are keywords only as words of their own).
 TEST(TodayLanguageRules, PerlWordBehindASigilIsAName) {
-    GTEST_SKIP() << "the Perl row takes state, last and next behind a sigil for keywords";
     const std::string source = "my $state = shift;\nmy ($last, $next) = @_;\n";
     CliDir dir;
     dir.Write("a.pl", source);
@@ -841,7 +840,6 @@ TEST(TodayLanguageRules, PerlWordBehindASigilIsAName) {
 // Perl: behind a line «__END__» the file is data, not code: nothing of it
 // reaches the cross-reference.
 TEST(TodayLanguageRules, PerlDataBehindEndOfProgram) {
-    GTEST_SKIP() << "not followed yet, as the manual says: the Perl row scans the lines behind __END__ as code";
     RunCases({{"a.pl", "A.PRN",
                "my $count = 0;\n"
                "print $count;\n"
@@ -854,7 +852,6 @@ TEST(TodayLanguageRules, PerlDataBehindEndOfProgram) {
 // PHP: «#[» opens an attribute, not a comment, so the attribute's name is
 // recorded.
 TEST(TodayLanguageRules, PhpAttributeIsNoComment) {
-    GTEST_SKIP() << "the PHP row takes #[ for a comment";
     RunCases({{"a.php", "A.PRN",
                "<?php\n"
                "#[Pure]\n"
@@ -867,7 +864,6 @@ TEST(TodayLanguageRules, PhpAttributeIsNoComment) {
 // Lua: a long bracket may have any number of «=»; «--[===[» opens a comment
 // closed only by «]===]», and «[===[» a string.  A.LUA: t = 63.
 TEST(TodayLanguageRules, LuaLongBracketsOfAnyLevel) {
-    GTEST_SKIP() << "not followed yet, as the manual says: the Lua row knows long brackets up to two equals signs";
     RunCases({{"a.lua", "A.PRN",
                "--[===[ a note that holds ]==] and\n"
                "  goes on here ]===]\n"
