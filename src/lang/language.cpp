@@ -51,7 +51,8 @@ const char* const dbaseStops[] = {"enddo", "endif", "endcase", "exit", "cancel",
 //   open a literal (CompleteRow fills these two in), the characters that may
 //   end a word, the literal prefixes, keywords in any case in the
 //   cross-reference, other names for -T=, the sigils before a variable's
-//   name, the lines that end the program.  A list of forms ends with a nullptr opener unless it is full.
+//   name, the lines that end the program.  A list of forms ends with a
+//   nullptr opener unless it is full.
 constexpr LanguageProfile profiles[] = {
     CompleteRow({None, "none", {nullptr}, "", "", "", "", "", {{nullptr}, false, "", ""}, {{nullptr, nullptr, false}},
          {0, ""}, {{nullptr, nullptr, '\0', false, false}}, nullptr, -1, KeywordCase::AnyCase, NameCase::Lower, false,

@@ -95,10 +95,9 @@ struct StringForm {
                          //   kMaxDelimiterLength characters, ended by delimiter[0]; the
                          //   close is delimiter[1], the same delimiter and close (C++'s
                          //   R"sql(...)sql"); from delimiter[2] on stand the characters a
-                         //   delimiter may hold, none for any but a blank, a backslash and
-                         //   the two; nullptr: no delimiter
+                         //   delimiter may hold, none for any but white space, a backslash
+                         //   and the two; nullptr: no delimiter
 };
-
 
 // How numbers are written.  A number starts at a digit or at the first
 // character of a hexadecimal prefix.

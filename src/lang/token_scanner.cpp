@@ -172,8 +172,10 @@ int LiteralLength(const StringForm& form, const char* p, bool* closed) {
     char buffer[kMaxCloseLength];
     const char* const close = CloseOf(form, p, buffer);
     const size_t closeLength = strlen(close);
-    const char* q = p + (form.delimiter != nullptr ? static_cast<size_t>(DelimitedOpenLength(form.open, form.delimiter, p))
-                                                  : strlen(form.open));
+    const size_t openLength = form.delimiter != nullptr
+                                  ? static_cast<size_t>(DelimitedOpenLength(form.open, form.delimiter, p))
+                                  : strlen(form.open);
+    const char* q = p + openLength;
     for (;;) {
         if (*q == '\0') {
             *closed = false;
