@@ -26,20 +26,32 @@ const char* const rubyNames[] = {"rb", nullptr};
 const char* const fortranNames[] = {"f90", nullptr};
 const char* const kotlinNames[] = {"kt", nullptr};
 
+// What makes the word behind it a variable's name: $name ${name} ${#name}
+// ${!name} in the shell; $name ${name} $#name @name %name in Perl.
+const char* const shellSigils[] = {"$", "${", "${#", "${!", nullptr};
+const char* const perlSigils[] = {"$", "${", "$#", "@", "%", nullptr};
+
+// A line of one of these alone ends the program text.
+const char* const perlDataMarkers[] = {"__END__", "__DATA__", nullptr};
+const char* const rubyDataMarkers[] = {"__END__", nullptr};
+
 const char* const dbaseStops[] = {"enddo", "endif", "endcase", "exit", "cancel", "loop", "else", "otherwise", nullptr};
 
 // Each row, in the order of LanguageProfile's fields:
 //   type, name, extensions, page directive, subtitle directive, subtitle close,
 //   word extras, inner word characters,
 //   numbers {hexadecimal prefixes, hexadecimal always, letters within, separators},
-//   comments {open, close ("" for the line's end), nests},
+//   comments {open, close ("" for the line's end), nests, place, the characters
+//     it may not stand before, delimiter},
 //   column comment {column from 1, marks},
-//   literals {open, close, escape, close doubled is text, over lines},
+//   literals {open, close, escape, close doubled is text, over lines, of one
+//     character, delimiter},
 //   stop words, tab length (-1 the run's), keyword case, name case, keywords looked
 //   up whole, keywords, their filter, the class table and whether a word may
 //   open a literal (CompleteRow fills these two in), the characters that may
 //   end a word, the literal prefixes, keywords in any case in the
-//   cross-reference, other names for -T=.  A list of forms ends with a
+//   cross-reference, other names for -T=, the sigils before a variable's
+//   name, the lines that end the program.  A list of forms ends with a
 //   nullptr opener unless it is full.
 constexpr LanguageProfile profiles[] = {
     CompleteRow({None, "none", {nullptr}, "", "", "", "", "", {{nullptr}, false, "", ""}, {{nullptr, nullptr, false}},
@@ -92,7 +104,7 @@ constexpr LanguageProfile profiles[] = {
          {{nullptr}, false, "", "'", true},
          {{"/*", "*/", false}, {"//", "", false}, {nullptr, nullptr, false}},
          {0, ""},
-         {{"R\"(", ")\"", '\0', false, true}, {"\"", "\"", '\\', false, false}, {"'", "'", '\\', false, false},
+         {{"R\"", "\"", '\0', false, true, false, "()"}, {"\"", "\"", '\\', false, false}, {"'", "'", '\\', false, false},
           {nullptr, nullptr, '\0', false, false}},
          nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
          &cppKeywords, &keywordFilters[Cpp], {}, false, nullptr, "uUL8", false, cppNames}),
@@ -153,7 +165,7 @@ constexpr LanguageProfile profiles[] = {
          {{"$'", "'", '\\', false, false}, {"'", "'", '\0', false, true}, {"\"", "\"", '\\', false, true},
           {nullptr, nullptr, '\0', false, false}},
          nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
-         &shellKeywords, &keywordFilters[Shell], {}, false, nullptr, nullptr, false, shellNames}),
+         &shellKeywords, &keywordFilters[Shell], {}, false, nullptr, nullptr, false, shellNames, shellSigils}),
     CompleteRow({Perl, "Perl", {".PL", ".PM", nullptr}, "#PAGE", "#<S>", "", "_", "",
          {{nullptr}, false, "", "", true},
          {{"#", "", false, CommentPlace::WordStart}, {"=", "=cut", false, CommentPlace::LineStart},
@@ -161,14 +173,14 @@ constexpr LanguageProfile profiles[] = {
          {0, ""},
          {{"'", "'", '\\', false, true}, {"\"", "\"", '\\', false, true}, {nullptr, nullptr, '\0', false, false}},
          nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
-         &perlKeywords, &keywordFilters[Perl], {}, false, nullptr, nullptr, false, perlNames}),
+         &perlKeywords, &keywordFilters[Perl], {}, false, nullptr, nullptr, false, perlNames, perlSigils, perlDataMarkers}),
     CompleteRow({Ruby, "Ruby", {".RB", nullptr}, "#PAGE", "#<S>", "", "_@$", "",
          {{nullptr}, false, "", "", true},
          {{"#", "", false}, {"=begin", "=end", false, CommentPlace::LineStart}, {nullptr, nullptr, false}},
          {0, ""},
          {{"'", "'", '\\', false, true}, {"\"", "\"", '\\', false, true}, {nullptr, nullptr, '\0', false, false}},
          nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
-         &rubyKeywords, &keywordFilters[Ruby], {}, false, "?!", nullptr, false, rubyNames}),
+         &rubyKeywords, &keywordFilters[Ruby], {}, false, "?!", nullptr, false, rubyNames, nullptr, rubyDataMarkers}),
     CompleteRow({Sql, "SQL", {".SQL", nullptr}, "--PAGE", "--<S>", "", "_", "",
          {{nullptr}, false, "", "", true},
          {{"--", "", false}, {"/*", "*/", true}, {nullptr, nullptr, false}},
@@ -202,15 +214,15 @@ constexpr LanguageProfile profiles[] = {
          &swiftKeywords, &keywordFilters[Swift], {}, false, nullptr, nullptr, false, nullptr}),
     CompleteRow({Lua, "Lua", {".LUA", nullptr}, "--PAGE", "--<S>", "", "_", "",
          {{nullptr}, false, "", "", true},
-         {{"--[==[", "]==]", false}, {"--[=[", "]=]", false}, {"--[[", "]]", false}, {"--", "", false}},
+         {{"--[", "]", false, CommentPlace::Anywhere, nullptr, "[]="}, {"--", "", false}, {nullptr, nullptr, false}},
          {0, ""},
-         {{"\"", "\"", '\\', false, false}, {"'", "'", '\\', false, false}, {"[==[", "]==]", '\0', false, true},
-          {"[=[", "]=]", '\0', false, true}, {"[[", "]]", '\0', false, true}, {nullptr, nullptr, '\0', false, false}},
+         {{"\"", "\"", '\\', false, false}, {"'", "'", '\\', false, false}, {"[", "]", '\0', false, true, false, "[]="},
+          {nullptr, nullptr, '\0', false, false}},
          nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
          &luaKeywords, &keywordFilters[Lua], {}, false, nullptr, nullptr, false, nullptr}),
     CompleteRow({Php, "PHP", {".PHP", nullptr}, "//PAGE", "//<S>", "", "_$", "",
          {{nullptr}, false, "", "", true},
-         {{"/*", "*/", false}, {"//", "", false}, {"#", "", false}, {nullptr, nullptr, false}},
+         {{"/*", "*/", false}, {"//", "", false}, {"#", "", false, CommentPlace::Anywhere, "["}, {nullptr, nullptr, false}},
          {0, ""},
          {{"'", "'", '\\', false, true}, {"\"", "\"", '\\', false, true}, {"`", "`", '\\', false, true},
           {nullptr, nullptr, '\0', false, false}},

@@ -52,6 +52,9 @@ struct CharClassTable {
     bool continuesWord[256];  // ClassWord, ClassDigit and ClassInner: what a word goes on over
 };
 
+// The longest delimiter a comment or literal opener may hold.
+const int kMaxDelimiterLength = 16;
+
 // Where a comment's opener counts as one.
 enum class CommentPlace : uint8_t {
     Anywhere,    // wherever it stands outside a literal
@@ -67,6 +70,9 @@ struct CommentForm {
     const char* close;   // the close text; "" when the comment runs to the end of the line
     bool nests;          // an opener inside opens one level more, closed by one close more
     CommentPlace place = CommentPlace::Anywhere;
+    const char* notBefore = nullptr;   // the opener counts only where none of these follows
+                         //   it (PHP's attribute #[...] against its comment #); nullptr: any
+    const char* delimiter = nullptr;   // as a literal's (below): Lua's --[==[ ... ]==]
 };
 
 // A line that is a comment as a whole by what stands in one column.
@@ -85,6 +91,12 @@ struct StringForm {
     bool spansLines;     // left open at a line's end, it goes on over the next lines
     bool oneCharacter = false;   // opens only where one character, or an escape and what it
                          //   takes, stands before the close (Rust's 'a' but not 'a)
+    const char* delimiter = nullptr;   // behind the opener stands a delimiter of up to
+                         //   kMaxDelimiterLength characters, ended by delimiter[0]; the
+                         //   close is delimiter[1], the same delimiter and close (C++'s
+                         //   R"sql(...)sql"); from delimiter[2] on stand the characters a
+                         //   delimiter may hold, none for any but white space, a backslash
+                         //   and the two; nullptr: no delimiter
 };
 
 // How numbers are written.  A number starts at a digit or at the first
@@ -152,6 +164,14 @@ struct LanguageProfile {
                                                 //   as written (PHP's TRUE, $Name)
     const char* const* otherNames = nullptr;    // what else -T= takes for the language, lower
                                                 //   case, nullptr-ended; nullptr: none
+    const char* const* sigils = nullptr;        // a word directly behind one of these is a
+                                                //   variable's name, never a keyword ($next,
+                                                //   ${case}), in the listing and the
+                                                //   cross-reference; nullptr-ended; nullptr: none
+    const char* const* dataMarkers = nullptr;   // a line that holds one of these alone, blanks
+                                                //   aside, ends the program: the lines behind it
+                                                //   are data, kept out of the cross-reference
+                                                //   (Perl's __END__); nullptr-ended; nullptr: none
 };
 
 // The row completed: its class table and wordStartsString made from its

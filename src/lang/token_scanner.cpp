@@ -54,6 +54,36 @@ bool OneCharacterCloses(const StringForm& form, const char* p) {
     return StartsWith(q, form.close);
 }
 
+// Whether c may stand in a delimiter that delimiter (a form's field) allows.
+bool MayDelimit(const char* delimiter, char c) {
+    if (delimiter[2] != '\0') return c != '\0' && IsIn(delimiter + 2, c);
+    return c != '\0' && !IsWhite(static_cast<unsigned char>(c)) && c != '\\' && c != delimiter[0] && c != delimiter[1];
+}
+
+// The length of a delimited opener at p, its delimiter and the delimiter's
+// end included; 0 when no delimiter, ended so, stands behind open there.
+int DelimitedOpenLength(const char* open, const char* delimiter, const char* p) {
+    const char* const from = p + strlen(open);
+    for (const char* q = from; q - from <= kMaxDelimiterLength; ++q) {
+        if (*q == delimiter[0]) return static_cast<int>(q + 1 - p);
+        if (!MayDelimit(delimiter, *q)) return 0;
+    }
+    return 0;
+}
+
+// The close of a delimited opener at p: delimiter[1], the delimiter and
+// close, written into buffer.
+const char* DelimitedClose(const char* open, const char* delimiter, const char* close, const char* p, char* buffer) {
+    const char* const from = p + strlen(open);
+    const size_t length = static_cast<size_t>(DelimitedOpenLength(open, delimiter, p)) - strlen(open) - 1;
+    size_t n = 0;
+    buffer[n++] = delimiter[1];
+    for (size_t i = 0; i < length; ++i) buffer[n++] = from[i];
+    for (const char* c = close; *c != '\0' && n + 1 < static_cast<size_t>(kMaxCloseLength); ++c) buffer[n++] = *c;
+    buffer[n] = '\0';
+    return buffer;
+}
+
 // Whether the character before position (at the line's start when there is
 // none) lets a word begin.
 bool AtWordStart(const char* line, const char* p) {
@@ -62,13 +92,19 @@ bool AtWordStart(const char* line, const char* p) {
 
 }  // namespace
 
-int PrefixedLiteralLength(const LanguageProfile& language, const char* p, int wordLength) {
-    if (wordLength > 2) return 0;
-    for (int i = 0; i < wordLength; ++i) {
-        if (!IsIn(language.stringPrefixes, p[i])) return 0;
+int PrefixedLiteralLength(const LanguageProfile& language, const char* p, int wordLength, int* prefixLength) {
+    for (int length = wordLength < 2 ? wordLength : 2; length >= 1; --length) {
+        if (length < wordLength && !language.wordStartsString) break;
+        int i = 0;
+        while (i < length && IsIn(language.stringPrefixes, p[i])) ++i;
+        if (i < length) continue;
+        const int literal = LiteralAt(language, p + length);
+        if (literal > 0) {
+            if (prefixLength != nullptr) *prefixLength = length;
+            return length + literal;
+        }
     }
-    const int literal = LiteralAt(language, p + wordLength);
-    return literal > 0 ? wordLength + literal : 0;
+    return 0;
 }
 
 int LiteralAt(const LanguageProfile& language, const char* p) {
@@ -103,13 +139,29 @@ int NumberLength(const LanguageProfile& language, const char* p) {
 
 const StringForm* StringOpenedAt(const LanguageProfile& language, const char* p) {
     for (const StringForm* f = language.strings; f < language.strings + kMaxStringForms && f->open != nullptr; ++f) {
-        if (f->open[0] == p[0] && StartsWith(p, f->open) && (!f->oneCharacter || OneCharacterCloses(*f, p))) return f;
+        if (f->open[0] == p[0] && StartsWith(p, f->open) && (!f->oneCharacter || OneCharacterCloses(*f, p)) &&
+            (f->delimiter == nullptr || DelimitedOpenLength(f->open, f->delimiter, p) > 0)) {
+            return f;
+        }
     }
     return nullptr;
 }
 
+const char* CloseOf(const StringForm& form, const char* p, char* buffer) {
+    return form.delimiter == nullptr ? form.close : DelimitedClose(form.open, form.delimiter, form.close, p, buffer);
+}
+
+int OpenLength(const CommentForm& form, const char* p) {
+    return form.delimiter == nullptr ? static_cast<int>(strlen(form.open)) : DelimitedOpenLength(form.open, form.delimiter, p);
+}
+
+const char* CloseOf(const CommentForm& form, const char* p, char* buffer) {
+    return form.delimiter == nullptr ? form.close : DelimitedClose(form.open, form.delimiter, form.close, p, buffer);
+}
+
 int LiteralLength(const StringForm& form, const char* p, bool* closed) {
-    if (form.open[1] == '\0' && form.close[1] == '\0' && form.escape == '\0' && !form.doubledClose) {
+    if (form.open[1] == '\0' && form.close[1] == '\0' && form.escape == '\0' && !form.doubledClose &&
+        form.delimiter == nullptr) {
         // One quote to the same: the common form, searched plainly.
         const char quote = form.close[0];
         const char* q = p + 1;
@@ -117,8 +169,13 @@ int LiteralLength(const StringForm& form, const char* p, bool* closed) {
         *closed = *q == quote;
         return static_cast<int>(q - p) + (*closed ? 1 : 0);
     }
-    const size_t closeLength = strlen(form.close);
-    const char* q = p + strlen(form.open);
+    char buffer[kMaxCloseLength];
+    const char* const close = CloseOf(form, p, buffer);
+    const size_t closeLength = strlen(close);
+    const size_t openLength = form.delimiter != nullptr
+                                  ? static_cast<size_t>(DelimitedOpenLength(form.open, form.delimiter, p))
+                                  : strlen(form.open);
+    const char* q = p + openLength;
     for (;;) {
         if (*q == '\0') {
             *closed = false;
@@ -128,8 +185,8 @@ int LiteralLength(const StringForm& form, const char* p, bool* closed) {
             q += q[1] != '\0' ? 2 : 1;
             continue;
         }
-        if (*q == form.close[0] && StartsWith(q, form.close)) {
-            if (form.doubledClose && StartsWith(q + closeLength, form.close)) {
+        if (*q == close[0] && StartsWith(q, close)) {
+            if (form.doubledClose && StartsWith(q + closeLength, close)) {
                 q += 2 * closeLength;
                 continue;
             }
@@ -144,6 +201,8 @@ const CommentForm* CommentOpenedAt(const LanguageProfile& language, const char* 
     for (const CommentForm* f = language.comments; f < language.comments + kMaxCommentForms && f->open != nullptr;
          ++f) {
         if (f->open[0] != p[0] || !StartsWith(p, f->open)) continue;
+        if (f->notBefore != nullptr && p[strlen(f->open)] != '\0' && IsIn(f->notBefore, p[strlen(f->open)])) continue;
+        if (f->delimiter != nullptr && DelimitedOpenLength(f->open, f->delimiter, p) == 0) continue;
         switch (f->place) {
             case CommentPlace::Anywhere: return f;
             case CommentPlace::WordStart:
@@ -157,6 +216,27 @@ const CommentForm* CommentOpenedAt(const LanguageProfile& language, const char* 
         }
     }
     return nullptr;
+}
+
+bool BehindSigil(const LanguageProfile& language, const char* start, const char* p) {
+    if (language.sigils == nullptr) return false;
+    for (const char* const* sigil = language.sigils; *sigil != nullptr; ++sigil) {
+        const size_t length = strlen(*sigil);
+        if (static_cast<size_t>(p - start) >= length && memcmp(p - length, *sigil, length) == 0) return true;
+    }
+    return false;
+}
+
+bool IsDataMarker(const LanguageProfile& language, const char* line) {
+    if (language.dataMarkers == nullptr) return false;
+    while (*line == ' ' || *line == '\t') ++line;
+    for (const char* const* marker = language.dataMarkers; *marker != nullptr; ++marker) {
+        if (!StartsWith(line, *marker)) continue;
+        const char* rest = line + strlen(*marker);
+        while (*rest != '\0' && IsWhite(static_cast<unsigned char>(*rest))) ++rest;
+        if (*rest == '\0') return true;
+    }
+    return false;
 }
 
 bool IsColumnComment(const LanguageProfile& language, const char* line) {

@@ -26,12 +26,29 @@ const StringForm* StringOpenedAt(const LanguageProfile& language, const char* po
 // to and with its close, or to the end of the line, when *closed is false.
 int LiteralLength(const StringForm& form, const char* position, bool* closed);
 
+// Room for the close of any literal: a delimited one's with its delimiter.
+const int kMaxCloseLength = kMaxDelimiterLength + 8;
+
+// The close of the literal of that form that opens at position: the
+// form's close, or for a delimited form its close made with the delimiter
+// the opener holds, written into buffer (kMaxCloseLength characters).
+const char* CloseOf(const StringForm& form, const char* position, char* buffer);
+
+// The same for a comment: its opener's length at position, delimiter
+// included, and its close.
+int OpenLength(const CommentForm& form, const char* position);
+const char* CloseOf(const CommentForm& form, const char* position, char* buffer);
+
 // The comment form whose opener stands at position of the line, or nullptr.
 const CommentForm* CommentOpenedAt(const LanguageProfile& language, const char* line, const char* position);
 
 // True when the line (as read) is a comment as a whole by the language's
 // column rule.
 bool IsColumnComment(const LanguageProfile& language, const char* line);
+
+// True when the line (as read) holds one of the language's data markers
+// alone, white space around it aside: the lines behind it are no code.
+bool IsDataMarker(const LanguageProfile& language, const char* line);
 
 // True when text begins with prefix.
 inline bool StartsWith(const char* text, const char* prefix) {
@@ -43,6 +60,11 @@ inline bool StartsWith(const char* text, const char* prefix) {
 
 // The length of the literal that opens at position, 0 when none opens there.
 int LiteralAt(const LanguageProfile& language, const char* position);
+
+// Whether the word at position stands directly behind one of the row's
+// sigils, within the text that begins at start: then it is a variable's
+// name and no keyword.
+bool BehindSigil(const LanguageProfile& language, const char* start, const char* position);
 
 // The length of the word at position (a word character, or with utf8 a
 // letter or digit beyond ASCII); with utf8 the letters, digits and marks
@@ -71,10 +93,14 @@ inline int WordBeyondAsciiAt(const LanguageProfile& language, const char* p, boo
     return Utf8WordStartAt(p) > 0 ? WordLength(language, p, true) : 0;
 }
 
-// The length of the literal that a word of the row's literal prefixes, of
-// wordLength characters at position, begins, prefix included; 0 when the
-// word is no such prefix or no literal opens behind it.
-int PrefixedLiteralLength(const LanguageProfile& language, const char* position, int wordLength);
+// The length of the literal that one or two of the row's literal prefixes
+// begin, prefix included, at a word of wordLength characters at position:
+// the whole word as the prefix of a literal behind it (f"..."), else its
+// first one or two characters before an opener that begins with a letter
+// (br"...", u8R"(...)"); 0 when there is none.  *prefixLength, when given,
+// takes the prefix's length.
+int PrefixedLiteralLength(const LanguageProfile& language, const char* position, int wordLength,
+                          int* prefixLength = nullptr);
 
 // The length of the token that begins at position (never the end mark):
 // the token is exactly those characters of the line, at least one, so the

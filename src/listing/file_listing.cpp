@@ -167,6 +167,7 @@ void ListTokensOf(const LanguageProfile& language, const char* p, size_t rest) {
         }
     }
     char upper[kMaxKeywordLength];
+    const char* const start = p;
     // Tokens that fit and go out as they stand are written in one run.
     const char* pending = p;
     while (*p != '\0') {
@@ -176,7 +177,7 @@ void ListTokensOf(const LanguageProfile& language, const char* p, size_t rest) {
         // character, and no other token is of word characters alone.
         bool keyword = lookUp && length <= kMaxKeywordLength &&
                        language.classTable.classes[static_cast<unsigned char>(*p)] == ClassWord &&
-                       TakeKeyword(language, p, length, &token, upper);
+                       !BehindSigil(language, start, p) && TakeKeyword(language, p, length, &token, upper);
         const bool emphasised = keyword && settings.emphasizeKeywords != 0;
         const int32_t width = kByWidth ? TokenColumns(p, length) : length;
         current.column += width;

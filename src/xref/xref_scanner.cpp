@@ -24,6 +24,9 @@ struct OpenSpan {
                            //   that line is passed over whole
 };
 OpenSpan openSpan;         // of the file being scanned; cleared by StartXrefFile
+bool dataFollows;          // of the file being scanned: a data marker's line has come, and
+                           //   the lines behind it are no code; cleared by StartXrefFile
+char openClose[kMaxCloseLength];   // the close of an open comment or literal that its delimiter made
 
 // The name being read: its first limit characters.  A name is never longer
 // than the piece of a line it stands in, so the text holds every name of
@@ -130,8 +133,8 @@ char* PassSpan(char* p) {
 char* PassComment(char* p, const CommentForm& form) {
     if (form.close[0] == '\0') return nullptr;
     const bool atLineStart = form.place == CommentPlace::LineStart;
-    openSpan = OpenSpan{form.close, form.nests ? form.open : nullptr, '\0', false, 1, atLineStart};
-    return atLineStart ? nullptr : PassSpan(p + strlen(form.open));
+    openSpan = OpenSpan{CloseOf(form, p, openClose), form.nests ? form.open : nullptr, '\0', false, 1, atLineStart};
+    return atLineStart ? nullptr : PassSpan(p + OpenLength(form, p));
 }
 
 template <bool kUtf8>
@@ -148,15 +151,16 @@ template <bool kUtf8>
 char* ReadLiteral(LineScan& s, char* p, const StringForm& form) {
     bool closed;
     int length = LiteralLength(form, p, &closed);
-    const size_t closeLength = strlen(form.close);
+    const char* close = CloseOf(form, p, openClose);
+    const size_t closeLength = strlen(close);
     int body = closed ? length - static_cast<int>(closeLength) : length;
     if (!closed && form.spansLines) {
         // Left open for the lines after: what the line holds of it, without its end.
         while (body > 0 && (p[body - 1] == '\n' || p[body - 1] == '\r')) --body;
     }
     StoreText<kUtf8>(s.token, p, static_cast<size_t>(body), false);
-    for (size_t i = 0; i < closeLength; ++i) Store<kUtf8>(s.token, form.close[i]);
-    if (!closed && form.spansLines) openSpan = OpenSpan{form.close, nullptr, form.escape, form.doubledClose, 1, false};
+    for (size_t i = 0; i < closeLength; ++i) Store<kUtf8>(s.token, close[i]);
+    if (!closed && form.spansLines) openSpan = OpenSpan{close, nullptr, form.escape, form.doubledClose, 1, false};
     return p + length;
 }
 
@@ -173,18 +177,17 @@ Step WordAt(LineScan& s, char* p) {
     const StringForm* form = language.wordStartsString ? StringOpenedAt(language, p) : nullptr;
     if (form != nullptr) return Step{ReadLiteral<kUtf8>(s, p, *form), settings.xrefNoStrings == 0};
     if (language.stringPrefixes != nullptr) {
-        const int prefixed = PrefixedLiteralLength(language, p, WordLength(language, p, kUtf8));
-        if (prefixed > 0) {
-            const int word = prefixed - LiteralAt(language, p + WordLength(language, p, kUtf8));
+        int word = 0;
+        if (PrefixedLiteralLength(language, p, WordLength(language, p, kUtf8), &word) > 0) {
             for (int i = 0; i < word; ++i) Store<kUtf8>(s.token, p[i]);
             return Step{ReadLiteral<kUtf8>(s, p + word, *StringOpenedAt(language, p + word)),
                         settings.xrefNoStrings == 0};
         }
     }
     char* behind = ReadWord<kUtf8>(s, p);
-    const bool keyword = language.wholeWordKeywords
-                             ? IsNameKeyword(language, p, static_cast<size_t>(behind - p))
-                             : IsNameKeyword(language, s.token.text, s.token.length);
+    const bool keyword = !BehindSigil(language, s.line, p) &&
+                         (language.wholeWordKeywords ? IsNameKeyword(language, p, static_cast<size_t>(behind - p))
+                                                     : IsNameKeyword(language, s.token.text, s.token.length));
     return Step{behind, !keyword && settings.xrefNoVariables == 0};
 }
 
@@ -247,6 +250,7 @@ void RecordNames(LineScan& scan, char* p, int32_t lineNumber, const char* displa
 
 void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNumber, const char* displayName,
                      bool utf8) {
+    if (dataFollows) return;
     char* p = SkipBlanks(line);
     if (openSpan.close != nullptr && openSpan.atLineStart) {
         if (StartsWith(line, openSpan.close)) openSpan.close = nullptr;
@@ -256,6 +260,9 @@ void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNu
         p = PassSpan(p);
         if (p == nullptr) return;
     } else if (IsColumnComment(language, line)) {
+        return;
+    } else if (IsDataMarker(language, line)) {
+        dataFollows = true;
         return;
     }
     LineScan scan{language, line, Token()};
@@ -268,5 +275,6 @@ void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNu
 
 void StartXrefFile(bool isFirst) {
     openSpan = OpenSpan{nullptr, nullptr, '\0', false, 0, false};
+    dataFollows = false;
     if (isFirst || settings.xrefCombine == 0) ClearXrefTable();
 }

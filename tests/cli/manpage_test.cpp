@@ -179,6 +179,12 @@ TEST(ManualPage, LanguageTablesMatchTheProfiles) {
 
 // The sentence the manual page's table of rules holds for a row, made from
 // the row's fields alone: what the page says is what the row holds.
+// What the page says of a delimiter a form takes.
+std::string DelimiterOf(const char* delimiter) {
+    return std::string(" (delim up to ") + std::to_string(kMaxDelimiterLength) +
+           (delimiter[2] == '\0' ? std::string(" characters)") : std::string(" of ") + (delimiter + 2) + ")");
+}
+
 std::string RulesOf(const LanguageProfile& p) {
     std::string out = std::string(p.name) + " extensions";
     for (int i = 0; i < kMaxExtensions && p.extensions[i] != nullptr; ++i) out += std::string(" ") + p.extensions[i];
@@ -186,11 +192,17 @@ std::string RulesOf(const LanguageProfile& p) {
     std::string comments;
     for (const CommentForm* f = p.comments; f < p.comments + kMaxCommentForms && f->open != nullptr; ++f) {
         if (!comments.empty()) comments += ", ";
-        comments += f->open;
-        comments += f->close[0] == '\0' ? std::string(" to the line end") : std::string(" ") + f->close;
+        if (f->delimiter == nullptr) {
+            comments += f->open;
+            comments += f->close[0] == '\0' ? std::string(" to the line end") : std::string(" ") + f->close;
+        } else {
+            comments += std::string(f->open) + "delim" + f->delimiter[0] + " " + f->delimiter[1] + "delim" + f->close +
+                        DelimiterOf(f->delimiter);
+        }
         if (f->nests) comments += " nested";
         if (f->place == CommentPlace::WordStart) comments += " at a word's start";
         if (f->place == CommentPlace::LineStart) comments += " in the first column";
+        if (f->notBefore != nullptr) comments += std::string(" where no ") + f->notBefore + " follows";
     }
     if (p.columnComment.column > 0) {
         std::string marks;
@@ -199,10 +211,22 @@ std::string RulesOf(const LanguageProfile& p) {
         }
         comments += ", a line with " + marks + " in column " + std::to_string(p.columnComment.column);
     }
+    if (p.dataMarkers != nullptr) {
+        comments += ", the lines behind a line of";
+        for (const char* const* m = p.dataMarkers; *m != nullptr; ++m) {
+            comments += std::string(m == p.dataMarkers ? " " : " or ") + *m;
+        }
+        comments += " alone";
+    }
     out += comments.empty() ? "none" : comments;
     out += "; literals";
     for (const StringForm* f = p.strings; f < p.strings + kMaxStringForms && f->open != nullptr; ++f) {
-        out += std::string(" ") + f->open + "..." + f->close;
+        if (f->delimiter == nullptr) {
+            out += std::string(" ") + f->open + "..." + f->close;
+        } else {
+            out += std::string(" ") + f->open + "delim" + f->delimiter[0] + "..." + f->delimiter[1] + "delim" +
+                   f->close + DelimiterOf(f->delimiter);
+        }
         if (f->escape != '\0') out += std::string(" with ") + f->escape + " escapes";
         if (f->doubledClose) out += " with the close doubled";
         if (f->spansLines) out += " over lines";
@@ -226,6 +250,11 @@ std::string RulesOf(const LanguageProfile& p) {
     if (p.wholeWordKeywords) out += ", keywords looked up whole";
     if (p.nameKeywordsAnyCase) out += " in any case";
     if (p.wordTail != nullptr) out += std::string(", a word may end in one of ") + p.wordTail;
+    if (p.sigils != nullptr) {
+        out += "; a word behind";
+        for (const char* const* g = p.sigils; *g != nullptr; ++g) out += std::string(g == p.sigils ? " " : " or ") + *g;
+        out += " is no keyword";
+    }
     if (p.stopWords != nullptr) {
         out += ", a line's scan ends at";
         for (const char* const* w = p.stopWords; *w != nullptr; ++w) out += std::string(" ") + *w;

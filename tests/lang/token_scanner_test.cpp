@@ -256,3 +256,50 @@ TEST(ScanToken, FollowsTheRowItIsGiven) {
     EXPECT_EQ((std::vector<std::string>{"WS-A", " ", "0", "x1"}), Tokens(ProfileOf(Cobol), "WS-A 0x1"));
     EXPECT_EQ((std::vector<std::string>{"$1F", "h"}), Tokens(ProfileOf(Pascal), "$1Fh"));
 }
+
+// A literal with a delimiter is one token up to the close that holds its
+// delimiter: up to 16 characters, in C++ none a blank, a backslash or a
+// parenthesis, in Lua = alone; prefix letters within a word stand before an opener that
+// begins with a letter (C++'s u8R", Rust's br" and cr").
+TEST(ScanToken, ReadsDelimitersAndPrefixesWithinAWord) {
+    struct Case { LanguageType row; const char* line; std::vector<std::string> tokens; };
+    const Case cases[] = {
+        {Cpp, "R\"sql(a)\" b)sql\";", {"R\"sql(a)\" b)sql\"", ";"}},
+        {Cpp, "u8R\"(x)\" LR\"-(y)-\"", {"u8R\"(x)\"", " ", "LR\"-(y)-\""}},
+        {Cpp, "R\"abcdefghijklmnop(x)abcdefghijklmnop\"", {"R\"abcdefghijklmnop(x)abcdefghijklmnop\""}},
+        // 17 characters are no delimiter: R is a word, the quote plain.
+        {Cpp, "R\"abcdefghijklmnopq(x)abcdefghijklmnopq\"",
+         {"R", "\"abcdefghijklmnopq(x)abcdefghijklmnopq\""}},
+        {Cpp, "R\"a b(x)a b\"", {"R", "\"a b(x)a b\""}},     // a blank ends no delimiter
+        {Cpp, "R\"a\\(x)a\\\"", {"R", "\"a\\(x)a\\\""}},   // nor does a backslash
+        {Cpp, "R\"x(open )y\"", {"R\"x(open )y\""}},          // unclosed: to the line's end
+        {Cpp, "xR\"(a)\"", {"xR", "\"(a)\""}},                // x is no prefix
+        {Rust, "br\"C:\\dir\\\";", {"br\"C:\\dir\\\"", ";"}},
+        {Rust, "br#\"a\"b\"# cr\"q\" bright", {"br#\"a\"b\"#", " ", "cr\"q\"", " ", "bright"}},
+        {Python, "rb'x' br'y'", {"rb'x'", " ", "br'y'"}},
+        // Lua's delimiter is of = alone.
+        {Lua, "[===[a]==]b]===] t[i]", {"[===[a]==]b]===]", " ", "t", "[", "i", "]"}},
+        {Lua, "[=x] [==", {"[", "=", "x", "]", " ", "[", "=", "="}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.tokens, Tokens(ProfileOf(c.row), c.line)) << ProfileOf(c.row).name << ": " << c.line;
+    }
+}
+
+// A word directly behind one of the row's sigils: the listing then looks
+// it up as no keyword.
+TEST(BehindSigil, ByTheRowsSigils) {
+    struct Case { LanguageType row; const char* text; size_t word; bool behind; };
+    const Case cases[] = {
+        {Perl, "$next", 1, true}, {Perl, "@next", 1, true}, {Perl, "%next", 1, true},
+        {Perl, "$#next", 2, true}, {Perl, "${next}", 2, true}, {Perl, "next", 0, false},
+        {Perl, "&next", 1, false}, {Perl, "$ next", 2, false}, {Perl, "x#next", 2, false},
+        {Shell, "$case", 1, true}, {Shell, "${case}", 2, true}, {Shell, "${#case}", 3, true},
+        {Shell, "${!case}", 3, true}, {Shell, "@case", 1, false}, {Shell, "%case", 1, false},
+        {Cpp, "$if", 1, false},   // a row without sigils
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.behind, BehindSigil(ProfileOf(c.row), c.text, c.text + c.word))
+            << ProfileOf(c.row).name << ": " << c.text;
+    }
+}

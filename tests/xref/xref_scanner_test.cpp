@@ -433,3 +433,135 @@ TEST_F(XrefScannerTest, FollowsTheRowItIsGiven) {
     // small letters.
     EXPECT_EQ("\"\"\"p\"\"\"|\"x\\\"y\"|'it''s'|0xFF_FF|1'0|While|a|e|g|m|n|r#\"v\"w\"#|reinterpret_ca|s|t|u|v|w", Names());
 }
+
+namespace {
+
+struct RowCase {
+    LanguageType row;                // the row handed to the scanner
+    std::vector<std::string> lines;  // lines 1, 2, ...
+    const char* expected;            // the names recorded, in table order
+};
+
+void ScanEach(const RowCase* from, const RowCase* to) {
+    for (const RowCase* c = from; c < to; ++c) {
+        ResetSettings();
+        settings.xrefEnabled = 1;
+        StartXrefFile(true);
+        char buffer[512];
+        std::string shown;
+        for (size_t i = 0; i < c->lines.size(); ++i) {
+            snprintf(buffer, sizeof buffer, "%s", c->lines[i].c_str());
+            CollectXrefLine(buffer, ProfileOf(c->row), static_cast<int32_t>(i + 1), "X");
+            shown += c->lines[i];
+        }
+        EXPECT_EQ(c->expected, Names()) << ProfileOf(c->row).name << ":\n" << shown;
+    }
+}
+
+}  // namespace
+
+// A word directly behind a sigil is a variable's name, never a keyword:
+// Perl's $ ${ $# @ %, the shell's $ ${ ${# ${!.  The same word standing
+// bare is still the keyword it is.
+const RowCase sigilCases[] = {
+    // my is a keyword; state, last and next behind $ are names.
+    {Perl, {"my $state = shift;\n", "my ($last, $next) = @_;\n"}, "_|last|next|shift|state"},
+    // Bare next and if are keywords; $#last, %state, @next, ${last} names;
+    // the # behind $ opens no comment.
+    {Perl, {"next if $#last < 0; print %state, @next, ${last};\n"}, "0|last|next|print|state"},
+    // & is no sigil of Perl's row: &last is the keyword last.
+    {Perl, {"&last;\n"}, ""},
+    {Shell, {"echo $select ${case} ${#time} ${!until}\n", "select x in a; do break; done\n"},
+     "a|case|echo|select|time|until|x"},
+    // @ is no sigil of the shell's row.
+    {Shell, {"echo @done\n"}, "echo"},
+    // A row without sigils looks every word up: C++'s $ is no word character.
+    {Cpp, {"$return $x;\n"}, "x"},
+};
+
+TEST_F(XrefScannerTest, AWordBehindASigilIsAName) {
+    ScanEach(std::begin(sigilCases), std::end(sigilCases));
+}
+
+// A literal with a delimiter, C++'s R"delim( ... )delim", closes only at
+// ) with its own delimiter and ", on its line or a later one; the prefixes
+// u8 u U L stand before the R; no escapes.  Behind prefix letters within a
+// word a literal opens where its opener begins with a letter: Rust's br"
+// and cr" are raw.
+const RowCase delimitedCases[] = {
+    // 16 characters: the first 14 are kept.
+    {Cpp, {"auto q = R\"sql(a)\" b)sql\";\n"}, "R\"sql(a)\" b)sq|q"},
+    {Cpp, {"p = u8R\"(x)\" + LR\"-(y)-\" + uR\"a(z)a\" + UR\"(w)\";\n"},
+     "LR\"-(y)-\"|UR\"(w)\"|p|u8R\"(x)\"|uR\"a(z)a\""},
+    // Over lines: the first line holds R"json( and the close )json" is put
+    // behind it; )" on the inner lines closes nothing; behind the close,
+    // int is a keyword and tail a name.
+    {Cpp, {"auto s = R\"json(\n", "{\"k\": \")\"}\n", ")\" not yet\n", ")json\"; int tail;\n"},
+     "R\"json()json\"|s|tail"},
+    // A backslash escapes nothing: the literal closes at )x".
+    {Cpp, {"d = R\"x(C:\\)x\" + e;\n"}, "R\"x(C:\\)x\"|d|e"},
+    // No ( behind a delimiter: R is a name and the quote a plain literal.
+    {Cpp, {"x = R\"abc\" + y;\n"}, "\"abc\"|R|x|y"},
+    {Rust, {"let x = br\"C:\\dir\\\";\n", "y\n"}, "br\"C:\\dir\\\"|x|y"},
+    {Rust, {"let h = br#\"say \"hi\"\"#; let c = cr\"\\n\";\n"}, "br#\"say \"hi\"\"#|c|cr\"\\n\"|h"},
+    {Rust, {"let b = br##\"a\n", "q\"# \"##; z\n"}, "b|br##\"a\"##|z"},
+    // Words that merely begin with prefix letters stay words.
+    {Rust, {"let brr = bright + cr;\n"}, "bright|brr|cr"},
+    // Python's two prefix letters before a quote, as before.
+    {Python, {"x = br'\\x00' + rb\"y\"\n"}, "br'\\x00'|rb\"y\"|x"},
+};
+
+TEST_F(XrefScannerTest, LiteralsWithADelimiterAndPrefixesWithinAWord) {
+    ScanEach(std::begin(delimitedCases), std::end(delimitedCases));
+}
+
+// PHP: # opens a comment where no [ follows it; #[ opens an attribute,
+// whose words are names.
+const RowCase attributeCases[] = {
+    {Php, {"<?php\n", "#[Pure]\n", "function total(array $items): int { return count($items); }\n"},
+     "$items|Pure|count|php|total"},
+    {Php, {"#[Route(\"/x\")] function show() {} # note x\n"}, "\"/x\"|Route|show"},
+    {Php, {"$n = 2; #note [x]\n"}, "$n|2"},
+    // Perl's # has no such rule: #[ is a comment there.
+    {Perl, {"$n = 2; #[x]\n"}, "2|n"},
+};
+
+TEST_F(XrefScannerTest, PhpAttributeIsNoComment) {
+    ScanEach(std::begin(attributeCases), std::end(attributeCases));
+}
+
+// Lua's long brackets of any level: [ with n = and [ opens a string or,
+// behind --, a comment, closed only by ] with the same n = and ].
+const RowCase longBracketCases[] = {
+    {Lua, {"--[===[ a note that holds ]==] and\n", "  goes on here ]===]\n", "local text = [===[\n", "hidden = 1\n",
+           "]===]\n"},
+     "[===[]===]|text"},
+    {Lua, {"s = [==[a]]b]==] .. t[i]\n"}, "[==[a]]b]==]|i|s|t"},
+    {Lua, {"x = 1 --[==[ c ]] ]==] y\n"}, "1|x|y"},
+    // --[ with no long bracket behind it is a comment to the line's end.
+    {Lua, {"--[x y\n", "z\n"}, "z"},
+    {Lua, {"t[ [=[k]=] ] = v\n"}, "[=[k]=]|t|v"},
+};
+
+TEST_F(XrefScannerTest, LuaLongBracketsOfAnyLevel) {
+    ScanEach(std::begin(longBracketCases), std::end(longBracketCases));
+}
+
+// A line of a data marker alone ends the program: the lines behind it are
+// passed over to the file's end.  Inside a comment or a literal, or with
+// more on its line, the marker ends nothing; each file starts as code.
+const RowCase dataCases[] = {
+    {Perl, {"my $count = 0;\n", "print $count;\n", "__END__\n", "These lines are data: nothing here is code.\n"},
+     "0|count|print"},
+    {Perl, {"$x = 1;\n", "  __DATA__  \r\n", "y z\n"}, "1|x"},
+    {Perl, {"print __END__ . $x;\n", "y\n"}, "print|x|y"},   // __END__ is a keyword
+    {Perl, {"=pod\n", "__END__\n", "=cut\n", "z\n"}, "z"},
+    {Perl, {"$s = \"a\n", "__END__\n", "b\"; t\n"}, "\"a\"|s|t"},
+    {Ruby, {"x = 1\n", "__END__\n", "y\n"}, "1|x"},
+    {Ruby, {"__DATA__\n", "y\n"}, "__DATA__|y"},   // Ruby knows __END__ alone
+    {Python, {"__END__\n", "y\n"}, "__END__|y"},
+};
+
+TEST_F(XrefScannerTest, DataBehindTheEndOfTheProgram) {
+    ScanEach(std::begin(dataCases), std::end(dataCases));
+}
