@@ -528,3 +528,41 @@ TEST(ListedLanguage, VerboseSummaryTellsNamesMappingsAndLongNames) {
                   "\nPrinting A.C           (1 of 1 files) Line -     1\b\b\b\b\b" + "Cross Reference Listing",
               r.out);
 }
+
+// The directives of the rows of today, written in each language's own line
+// comment: the subtitle of line 1 is taken before the line is listed, so it
+// shows on the header of page 1 already, and on page 2, which the page
+// directive on line 3 opens and of which it is the first line. Either case,
+// and blanks before, as for the old languages.
+TEST(ListedLanguage, DirectivesOfTheLanguagesOfToday) {
+    struct Case {
+        const char* file;       // on disk
+        const char* path;       // as listed
+        const char* subtitle;   // line 1
+        const char* page;       // line 3
+    };
+    const Case cases[] = {
+        {"a.cpp", "A.CPP", "//<S> Part", "//PAGE"},  {"a.java", "A.JAVA", "//<S> Part", "    //PAGE"},
+        {"a.rs", "A.RS", "//<s> Part", "//page"},    {"a.py", "A.PY", "#<S> Part", "#PAGE"},
+        {"a.sh", "A.SH", "#<S> Part", "  #PAGE"},    {"a.rb", "A.RB", "#<S> Part", "#PAGE"},
+        {"a.sql", "A.SQL", "--<S> Part", "--PAGE"},  {"a.lua", "A.LUA", "--<S> Part", "--PAGE"},
+        {"a.f90", "A.F90", "!<S> Part", "!PAGE"},    {"a.php", "A.PHP", "//<S> Part", "//PAGE"},
+    };
+    for (const Case& c : cases) {
+        CliDir dir;
+        dir.Write(c.file, std::string(c.subtitle) + "\nx\n" + c.page + "\ny\n");
+        RunResult r = dir.Run({c.file});
+        ASSERT_EQ(0, r.exitCode) << c.file << r.out;
+        EXPECT_EQ(Crlf(TitleHeader(c.path, 1, "Part") + "\n    1: " + c.subtitle + "\n    2: x" + TitleHeader(c.path, 2, "Part") +
+                       "\n    3: " + c.page + "\n    4: y"),
+                  dir.Prn())
+            << c.file;
+    }
+    // A directive of another language is an ordinary line: C's in C++, and
+    // Python's "#" directive in a C++ file.
+    CliDir dir;
+    dir.Write("b.cpp", "/*PAGE*/\n#PAGE\nz\n");
+    RunResult r = dir.Run({"b.cpp"});
+    ASSERT_EQ(0, r.exitCode) << r.out;
+    EXPECT_EQ(Crlf(TitleHeader("B.CPP", 1) + "\n    1: /*PAGE*/\n    2: #PAGE\n    3: z"), dir.Prn());
+}
