@@ -140,9 +140,12 @@ RunResult CliDir::RunProgram(const std::string& exe, const std::vector<std::stri
     argv.push_back(nullptr);
 
     std::string outPath = root_ + "/.stdout";
+    const std::string dir = cwd.empty() ? root_ : root_ + "/" + cwd;
+    // Between fork and exec the child makes only calls that take no lock
+    // (no allocation): a test may run a thread of its own beside the runs,
+    // and a lock that thread held at the fork would never be let go.
     pid_t pid = fork();
     if (pid == 0) {
-        std::string dir = cwd.empty() ? root_ : root_ + "/" + cwd;
         if (chdir(dir.c_str()) != 0) _exit(126);
         int fd = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
         if (fd < 0) _exit(126);
