@@ -257,7 +257,6 @@ struct SortItem {
     uint32_t count;         // the entry's
 };
 
-
 // The order of two names blank-filled to the same length.
 bool Before(const Entry& a, const Entry& b) {
     size_t common = std::min(a.length, b.length);
@@ -346,7 +345,7 @@ std::vector<SortItem> SortedNames() {
     std::vector<SortItem> items(table.entries.size);
     for (size_t e = 0; e < items.size(); ++e) {
         const Entry& entry = table.entries[e];
-        items[e] = SortItem{entry.head, static_cast<uint32_t>(e), entry.count};
+        items[e] = SortItem{{entry.head}, {static_cast<uint32_t>(e)}, entry.count};
     }
     RadixSort(items.data(), items.size(), 56);
     return items;
