@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/capitals_by_name.h"
 #include "cli/cli_harness.h"
 
 namespace {
@@ -181,13 +182,7 @@ TEST(ListedLanguage, ChosenByExtension) {
         {"A.TXT", "A.TXT", "mov gosub typedef perform enddo begin"},
         {"README", "README", "mov gosub typedef perform enddo begin"},
     };
-    for (const Case& c : cases) {
-        CliDir dir;
-        dir.Write(c.name, line);
-        RunResult r = dir.Run({"-KC", c.name});
-        ASSERT_EQ(0, r.exitCode) << c.name << r.out;
-        EXPECT_EQ(Crlf(TitleHeader(c.path, 1) + "\n    1: " + c.text), dir.Prn()) << c.name;
-    }
+    ExpectCapitalsByName(cases, line);
 }
 
 // -TP lists a C file as Pascal: Pascal's keywords, Pascal's page directive

@@ -8,6 +8,7 @@
 // the row's rules; the comments say how.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -444,6 +445,19 @@ struct XrefCase {
     std::string entries;
 };
 
+// Lists each case's file alone under the cross-reference switch given and
+// checks the report page against the case's entries.
+template <size_t N>
+void ExpectReports(const XrefCase (&cases)[N], const char* xrefSwitch) {
+    for (const XrefCase& c : cases) {
+        CliDir dir;
+        dir.Write(c.file, c.source);
+        RunResult r = dir.Run({xrefSwitch, c.file});
+        ASSERT_EQ(0, r.exitCode) << c.file << r.out;
+        EXPECT_EQ(Crlf(TitleHeader(c.path, 1, kReport) + c.entries), dir.Prn()) << c.file;
+    }
+}
+
 }  // namespace
 
 TEST(TodayXref, CommentsLiteralsAndNumbers) {
@@ -522,13 +536,7 @@ TEST(TodayXref, CommentsLiteralsAndNumbers) {
              Entry("d") + At(10) + Entry("dir") + At(8, 9) + Entry("disk") + At(4) + Entry("echo") + At(10) +
              Entry("gt") + At(9) + Entry("label") + At(4) + Entry("name") + At(9) + Entry("umask") + At(3)},
     };
-    for (const XrefCase& c : cases) {
-        CliDir dir;
-        dir.Write(c.file, c.source);
-        RunResult r = dir.Run({"-XO", c.file});
-        ASSERT_EQ(0, r.exitCode) << c.file << r.out;
-        EXPECT_EQ(Crlf(TitleHeader(c.path, 1, kReport) + c.entries), dir.Prn()) << c.file;
-    }
+    ExpectReports(cases, "-XO");
 }
 
 // One or two lines a language, each holding what its scanner must not get
@@ -586,13 +594,7 @@ TEST(TodayXref, TheAwkwardFormsOfEachLanguage) {
          Entry("\"a\\\"b\"") + At(2) + Entry("$'a\\'b'") + At(2) + Entry("a") + At(1) + Entry("echo") + At(1) +
              Entry("x") + At(2) + Entry("y") + At(2)},
     };
-    for (const XrefCase& c : cases) {
-        CliDir dir;
-        dir.Write(c.file, c.source);
-        RunResult r = dir.Run({"-XO", c.file});
-        ASSERT_EQ(0, r.exitCode) << c.file << r.out;
-        EXPECT_EQ(Crlf(TitleHeader(c.path, 1, kReport) + c.entries), dir.Prn()) << c.file;
-    }
+    ExpectReports(cases, "-XO");
 }
 
 // A raw string with a delimiter, R"sql( ... )sql", is one literal up to
@@ -675,13 +677,7 @@ TEST(TodayXref, ClosesOnALaterLineAndEscapes) {
         // Shell: a tab before "#" is a word's start too.
         {"A.SH", "A.SH", "x=1\t# c\n", Entry("1") + At(1) + Entry("x") + At(1)},
     };
-    for (const XrefCase& c : cases) {
-        CliDir dir;
-        dir.Write(c.file, c.source);
-        RunResult r = dir.Run({"-XO", c.file});
-        ASSERT_EQ(0, r.exitCode) << c.file << r.out;
-        EXPECT_EQ(Crlf(TitleHeader(c.path, 1, kReport) + c.entries), dir.Prn()) << c.file;
-    }
+    ExpectReports(cases, "-XO");
 }
 
 // With -XS no literal is recorded, yet a literal over several lines still
@@ -699,13 +695,7 @@ TEST(TodayXref, LiteralsLeftOutStillSpanTheirLines) {
              Entry("contentType") + At(13) + Entry("filePerm") + At(4) + Entry("http") + At(12) + Entry("r") +
              At(12) + Entry("s") + At(12) + Entry("server") + At(2) + Entry("usage") + At(8) + Entry("w") + At(12, 13)},
     };
-    for (const XrefCase& c : cases) {
-        CliDir dir;
-        dir.Write(c.file, c.source);
-        RunResult r = dir.Run({"-XSO", c.file});
-        ASSERT_EQ(0, r.exitCode) << c.file << r.out;
-        EXPECT_EQ(Crlf(TitleHeader(c.path, 1, kReport) + c.entries), dir.Prn()) << c.file;
-    }
+    ExpectReports(cases, "-XSO");
 }
 
 // A literal left open at the end of a file does not reach the next file,

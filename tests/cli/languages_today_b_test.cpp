@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/capitals_by_name.h"
 #include "cli/cli_harness.h"
 
 namespace {
@@ -648,13 +649,7 @@ TEST(TodayLanguage, ChosenByExtensionInAnyCase) {
         {"j.KTS", "J.KTS", kotlin},      {"k.swift", "K.SWIFT", swift}, {"l.Lua", "L.LUA", lua},
         {"m.php", "M.PHP", php},         {"n.PHP", "N.PHP", php},
     };
-    for (const Case& c : cases) {
-        CliDir dir;
-        dir.Write(c.name, line);
-        RunResult r = dir.Run({"-KC", c.name});
-        ASSERT_EQ(0, r.exitCode) << c.name << r.out;
-        EXPECT_EQ(Crlf(TitleHeader(c.path, 1) + "\n    1: " + c.text), dir.Prn()) << c.name;
-    }
+    ExpectCapitalsByName(cases, line);
 }
 
 // -KE alone shows which words are keywords, each as written: Perl, Ruby,

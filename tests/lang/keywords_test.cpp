@@ -12,6 +12,7 @@
 #include "lang/keywords.h"
 #include "lang/language.h"
 #include "lang/language_in_force.h"
+#include "lang/word_lists.h"
 
 namespace {
 
@@ -96,26 +97,8 @@ const char* const kPascalWords =
     "procedure program real record repeat set shl shr string then to type until var while with "
     "xor ";
 
-std::vector<std::string> Words(const char* text) {
-    std::istringstream in(text);
-    std::vector<std::string> words;
-    for (std::string w; in >> w;) words.push_back(w);
-    return words;
-}
-
 std::vector<std::string> Entries(const KeywordTable& table) {
     return std::vector<std::string>(table.words, table.words + table.count);
-}
-
-// a before b comparing unsigned bytes from the left; a text before every
-// longer text that begins with it.
-bool ComesBefore(const std::string& a, const std::string& b) {
-    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
-        unsigned char x = static_cast<unsigned char>(a[i]);
-        unsigned char y = static_cast<unsigned char>(b[i]);
-        if (x != y) return x < y;
-    }
-    return a.size() < b.size();
 }
 
 struct TableCase {
