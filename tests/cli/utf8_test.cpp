@@ -201,14 +201,17 @@ TEST(Utf8Listing, PieceBoundaryNeverCutsACharacter) {
 }
 
 // A file of pure ASCII lists the same bytes with and without -U: the
-// example programs of the six languages and sixteen of today, with keywords,
+// example programs of the six languages and the fixtures of the sixteen of
+// today (one each), with keywords,
 // the cross-reference, narrow pages and tabs.
 TEST(Utf8Listing, PureAsciiListsTheSameBytes) {
     std::vector<std::string> files;
     for (const char* name : {"bubble.pas", "checksum.asm", "contacts.prg", "guess.bas", "hello.c", "payroll.cob"}) {
         files.push_back(std::string(PAGINO_SOURCE_DIR) + "/examples/" + name);
     }
-    for (const char* name : {"shapes.cpp", "server.go", "report.py", "orders.sql"}) {
+    for (const char* name : {"shapes.cpp", "Inventory.java", "Ledger.cs", "cart.ts", "server.go", "parse.rs",
+                             "report.py", "backup.sh", "rename.pl", "invoice.rb", "orders.sql", "heat.f90",
+                             "Queue.kt", "Stack.swift", "config.lua", "form.php"}) {
         files.push_back(std::string(PAGINO_FIXTURES) + "/today/" + name);
     }
     const std::vector<std::vector<std::string>> switchSets = {
