@@ -10,7 +10,8 @@ const int kMaxKeywordLength = 19;
 
 struct KeywordTable {
     int count;                   // number of keywords; 0 for the language None
-    const char* const* words;    // lower case, strictly ascending as unsigned bytes
+    const char* const* words;    // as the language writes them (lower case where keywords
+                                 //   compare in any case), strictly ascending as unsigned bytes
 };
 
 extern const KeywordTable assemblerKeywords;   // 314
