@@ -48,11 +48,12 @@ std::string Flatten(const std::string& raw) {
     return out;
 }
 
-// Renders the page as plain text: -P-cbou turns off the terminal's bold,
-// underline and overstriking, so the text holds the characters alone.
+// Renders the page as plain text, its table laid out by tbl (-t): -P-cbou
+// turns off the terminal's bold, underline and overstriking, so the text
+// holds the characters alone.
 RenderedPage Render(CliDir& dir) {
     const std::string page = std::string(PAGINO_SOURCE_DIR) + "/docs/pagino.1";
-    const std::string command = "groff -man -Tutf8 -ww -P-cbou '" + page + "' >'" + dir.path() + "/page.txt' 2>'" +
+    const std::string command = "groff -t -man -Tutf8 -ww -P-cbou '" + page + "' >'" + dir.path() + "/page.txt' 2>'" +
                                 dir.path() + "/page.err'";
     RenderedPage r;
     r.status = system(command.c_str());
