@@ -48,11 +48,12 @@ std::string Flatten(const std::string& raw) {
     return out;
 }
 
-// Renders the page as plain text: -P-cbou turns off the terminal's bold,
-// underline and overstriking, so the text holds the characters alone.
+// Renders the page as plain text, its table laid out by tbl (-t): -P-cbou
+// turns off the terminal's bold, underline and overstriking, so the text
+// holds the characters alone.
 RenderedPage Render(CliDir& dir) {
     const std::string page = std::string(PAGINO_SOURCE_DIR) + "/docs/pagino.1";
-    const std::string command = "groff -man -Tutf8 -ww -P-cbou '" + page + "' >'" + dir.path() + "/page.txt' 2>'" +
+    const std::string command = "groff -t -man -Tutf8 -ww -P-cbou '" + page + "' >'" + dir.path() + "/page.txt' 2>'" +
                                 dir.path() + "/page.err'";
     RenderedPage r;
     r.status = system(command.c_str());
@@ -282,6 +283,86 @@ TEST(ManualPage, RulesOfEachLanguageMatchTheRows) {
         ++listed;
     }
     EXPECT_EQ(sentences, listed);
+}
+
+// The table of languages as tbl laid it out: from the line under its head
+// (the rule) to the next heading, one entry per row.  A row begins with a
+// line whose first cell, in the column under "Language", holds the name;
+// the lines below it with that cell blank are the rest of its text blocks.
+struct TableRow {
+    std::string language;              // the first cell
+    std::vector<std::string> words;    // every word of the row's other cells, in layout order
+};
+
+std::vector<TableRow> LanguageTable(const std::string& raw) {
+    std::vector<TableRow> rows;
+    size_t head = raw.find("Language    Extensions");
+    if (head == std::string::npos) return rows;
+    size_t lineStart = raw.rfind('\n', head) + 1;
+    const size_t nameColumn = head - lineStart;
+    const size_t nameWidth = raw.find("Extensions", head) - head;
+    size_t at = raw.find("\xE2\x94\x80", head);          // the rule, U+2500
+    if (at == std::string::npos) return rows;
+    at = raw.find('\n', at) + 1;
+    for (size_t end; (end = raw.find('\n', at)) != std::string::npos; at = end + 1) {
+        const std::string line = raw.substr(at, end - at);
+        if (line.find_first_not_of(' ') == std::string::npos) continue;   // a page's break
+        if (line.compare(0, nameColumn, std::string(nameColumn, ' ')) != 0) break;   // the next heading
+        const std::string cell = line.substr(nameColumn, nameWidth);
+        const size_t first = cell.find_first_not_of(' ');
+        if (first != std::string::npos) {
+            rows.push_back({cell.substr(first, cell.find_last_not_of(' ') - first + 1), {}});
+        } else if (rows.empty()) {
+            rows.push_back({"", {}});
+        }
+        const std::string rest = Flatten(line.size() > nameColumn + nameWidth ? line.substr(nameColumn + nameWidth) : "");
+        for (size_t w = 0; (w = rest.find_first_not_of(' ', w)) != std::string::npos;) {
+            size_t stop = rest.find(' ', w);
+            if (stop == std::string::npos) stop = rest.size();
+            std::string word = rest.substr(w, stop - w);
+            if (word.back() == ',') word.pop_back();
+            rows.back().words.push_back(word);
+            w = stop;
+        }
+    }
+    return rows;
+}
+
+// Every row but None has one row of the table that holds its name, every
+// one of its extensions and no other, its page directive and its subtitle
+// directive; the table has no row without a language and none twice.
+TEST(ManualPage, TableOfLanguagesMatchesTheRows) {
+    if (!HaveGroff()) GTEST_SKIP() << "groff is not installed";
+    CliDir dir;
+    RenderedPage page = Render(dir);
+    const std::vector<TableRow> table = LanguageTable(page.raw);
+    ASSERT_EQ(static_cast<size_t>(kLanguageCount - 1), table.size());
+    for (const TableRow& row : table) EXPECT_NE("", row.language) << "a row without a language";
+    for (int t = 1; t < kLanguageCount; ++t) {
+        const LanguageProfile& profile = ProfileOf(static_cast<LanguageType>(t));
+        int found = 0;
+        for (const TableRow& row : table) {
+            if (row.language != profile.name) continue;
+            ++found;
+            std::vector<std::string> extensions, listed;
+            for (int i = 0; i < kMaxExtensions && profile.extensions[i] != nullptr; ++i) {
+                extensions.push_back(profile.extensions[i]);
+            }
+            for (const std::string& w : row.words) {
+                if (w.size() > 1 && w[0] == '.') listed.push_back(w);
+            }
+            EXPECT_EQ(extensions, listed) << profile.name;
+            auto holds = [&row](const std::string& w) {
+                for (const std::string& x : row.words) {
+                    if (x == w) return true;
+                }
+                return false;
+            };
+            EXPECT_TRUE(holds(profile.pageDirective)) << profile.name << ": " << profile.pageDirective;
+            EXPECT_TRUE(holds(profile.subtitleDirective)) << profile.name << ": " << profile.subtitleDirective;
+        }
+        EXPECT_EQ(1, found) << profile.name;
+    }
 }
 
 TEST(ManualPage, HasTheSectionsAndTheEnvironment) {
