@@ -4,6 +4,7 @@
 // that a message echoes can send a control character to the terminal.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -137,11 +138,19 @@ TEST(ListingFileOfTheRun, SourceThatIsOneIsLeftOut) {
 // under the directory's full name); the search goes on beside the program
 // and along PATH.  Each parameter file names another source, so the
 // listing shows which was read; the foreign one would also turn on -O.
+// Only root can give a file away: run by another user, the test makes the
+// foreign pagino.prm a link to /dev/null, which root owns (read, it would
+// add nothing; the line and the sources show that it is passed over).
 TEST(ForeignParameterFile, PassedOverAndTheSearchGoesOn) {
     CliDir dir;
     dir.Write("w/pagino.prm", "a.txt\n-O\n");
-    if (chown((dir.path() + "/w/pagino.prm").c_str(), 65534, 65534) != 0 || geteuid() == 65534) {
-        GTEST_SKIP() << "giving a file to another user needs root";
+    const std::string foreign = dir.path() + "/w/pagino.prm";
+    const bool root = geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(0, chown(foreign.c_str(), 65534, 65534));
+    } else {
+        ASSERT_EQ(0, unlink(foreign.c_str()));
+        ASSERT_EQ(0, symlink("/dev/null", foreign.c_str()));
     }
     std::string exe = CopyProgram(dir, "bin/pagino");
     for (const char* name : {"w/a.txt", "w/b.txt", "w/c.txt"}) dir.Write(name, "x\n");
@@ -171,6 +180,7 @@ TEST(ForeignParameterFile, PassedOverAndTheSearchGoesOn) {
     EXPECT_FALSE(dir.Exists("w/B.PRN"));
 
     // A response file is the user's own choice: read whoever owns it.
+    if (!root) return;
     ASSERT_EQ(0, rename((dir.path() + "/w/pagino.prm").c_str(), (dir.path() + "/w/r.lst").c_str()));
     r = dir.RunProgram(exe, {"@r.lst"}, {{"PATH", ""}}, "w");
     EXPECT_EQ(0, r.exitCode);
