@@ -10,6 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzSetUp();
+    FuzzCaptureConsole();
     FuzzWriteFile("pagino.prm", std::string(reinterpret_cast<const char*>(data), size));
     ResetRun();
     try {
@@ -17,5 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         PrintSettingsSummary();
     } catch (const HostExitRequest&) {
     }
+    FuzzCheckConsole(false);
     return 0;
 }

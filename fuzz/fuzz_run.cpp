@@ -20,6 +20,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzSetUp();
+    FuzzCaptureConsole();
     if (size == 0) return 0;
     static const std::vector<std::string> names = [] {
         std::vector<std::string> n = {"F.ASM", "F.BAS", "F.C", "F.COB", "F.PRG", "F.PAS", "F.TXT", "F.H"};
@@ -45,5 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         RunPagino(static_cast<int>(args.size()), argv.data());
     } catch (const HostExitRequest&) {
     }
+    FuzzCheckConsole(true);
     return 0;
 }

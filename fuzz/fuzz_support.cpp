@@ -4,7 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "host/host_io.h"
 
 void FuzzSetUp() {
     static bool done = false;
@@ -23,6 +27,33 @@ void FuzzSetUp() {
     setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
     setenv("PAGINO_PRN", "/dev/null", 1);
     unsetenv("PATH");   // no pagino.prm of the machine's may take part
+}
+
+void FuzzCaptureConsole() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    // Appending, so that every write lands at the end after the file is
+    // emptied again.
+    int file = open(".console", O_RDWR | O_CREAT | O_TRUNC | O_APPEND, 0600);
+    if (file < 0 || dup2(file, 1) < 0) abort();
+    close(file);
+}
+
+void FuzzCheckConsole(bool progress) {
+    ConsoleFlush();
+    struct stat info;
+    if (fstat(1, &info) != 0) abort();
+    std::string shown(static_cast<size_t>(info.st_size), '\0');
+    if (!shown.empty() && pread(1, &shown[0], shown.size(), 0) != static_cast<ssize_t>(shown.size())) abort();
+    for (char c : shown) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u >= 32 && u != 127) continue;
+        if (c == '\n' || (progress && c == '\b')) continue;
+        fprintf(stderr, "control character %d reached the console\n", u);
+        abort();
+    }
+    if (ftruncate(1, 0) != 0) abort();
 }
 
 void FuzzSplit(const uint8_t* data, size_t size, std::vector<std::string>* words, std::string* rest) {

@@ -10,6 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzSetUp();
+    FuzzCaptureConsole();
     ResetRun();
     try {
         std::string word;
@@ -24,5 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         PrintSettingsSummary();
     } catch (const HostExitRequest&) {
     }
+    FuzzCheckConsole(false);
     return 0;
 }

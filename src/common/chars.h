@@ -34,7 +34,14 @@ inline char ToLowerAscii(char c) {
     return (charTable.flags[u] & kCharUpper) ? static_cast<char>(u + 32) : c;
 }
 
-// A file name or specification as the console shows it: every control
-// character (0 to 31 and 127) becomes "?", so that no name can drive the
-// terminal it is echoed to.
+// A word of input as the console shows it (a file name, a specification, a
+// switch, a parameter line): every control character (0 to 31, the tab
+// included, and 127) becomes "?", so that no input can drive the terminal
+// it is echoed to.
 std::string ShownName(const std::string& name);
+
+// One character of input as the console shows it, by the same rule.
+inline char ShownChar(char c) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    return u < 32 || u == 127 ? '?' : c;
+}

@@ -9,6 +9,7 @@
 #include "common/decimal.h"
 #include "config/switches.h"
 #include "host/host_fs.h"
+#include "host/host_io.h"
 #include "listing/line_prep.h"
 #include "run/fatal.h"
 
@@ -32,9 +33,21 @@ bool IsItemChar(char c) {
     return IsHexDigit(static_cast<unsigned char>(c)) || c == 'h' || c == 'H';
 }
 
-bool TryOpen(const std::string& path, HostSource& source, std::string* found) {
+// A candidate that opened but is the file the search passed over (another
+// user's pagino.prm of the current directory, met again under another
+// name) is closed again and counts as not found.
+bool IsPassedOver(HostSource& source, const HostFileId* passedOver) {
+    HostFileId id;
+    if (passedOver == nullptr || !SourceFileId(source, &id) || !(id == *passedOver)) return false;
+    CloseSource(source);
+    return true;
+}
+
+bool TryOpen(const std::string& path, HostSource& source, std::string* found, const HostFileId* passedOver) {
     std::string hostPath;
-    if (!MapHostPath(path, &hostPath) || !OpenSource(source, hostPath)) return false;
+    if (!MapHostPath(path, &hostPath) || !OpenSource(source, hostPath) || IsPassedOver(source, passedOver)) {
+        return false;
+    }
     *found = path;
     return true;
 }
@@ -43,14 +56,16 @@ bool HasWildcards(const std::string& name) {
     return name.find_first_of("?*") != std::string::npos;
 }
 
-bool SearchAlongPath(const std::string& fileName, HostSource& source, std::string* found) {
+bool SearchAlongPath(const std::string& fileName, HostSource& source, std::string* found,
+                     const HostFileId* passedOver) {
     if (HasWildcards(fileName)) return false;
     std::vector<std::string> dirs = HostSearchPath();
     dirs.insert(dirs.begin(), std::string());
     for (const std::string& dir : dirs) {
         if (IsOrdinaryFile(dir + fileName)) {
             *found = dir + fileName;
-            return OpenSource(source, *found);
+            if (!OpenSource(source, *found)) return false;
+            if (!IsPassedOver(source, passedOver)) return true;
         }
     }
     return false;
@@ -63,7 +78,7 @@ void TakeEmphasisLine(const char* line, const char* lower, const char* fileName)
     } else if (p[0] == 'o' && p[1] == 'f' && p[2] == 'f') {
         ParseSetString(p + 3, settings.emphasisOff, "EMPHASIZE OFF");
     } else {
-        FailNaming(false, "\n%s in %s is not a valid parameter", line, ShownName(fileName).c_str());
+        FailNaming(false, "\n%s in %s is not a valid parameter", ShownName(line).c_str(), ShownName(fileName).c_str());
     }
 }
 
@@ -84,14 +99,26 @@ void TakeWords(const char* text) {
 
 bool OpenWithSearch(const char* name, const char* description, HostSource& source, std::string* found) {
     std::string wanted(name);
-    bool opened = TryOpen(wanted, source, found);
+    PathParts file = SplitPath(wanted);
+    bool opened = TryOpen(wanted, source, found, nullptr);
+    // The parameter file of the current directory is read only when it is
+    // the user's own: a shared directory's file may have been put there by
+    // anyone.  The search goes on past it.
+    HostFileId foreign;
+    const HostFileId* passedOver = nullptr;
+    if (opened && description[0] == '\0' && file.drive.empty() && file.directory.empty() &&
+        !SourceBelongsToUser(source)) {
+        if (SourceFileId(source, &foreign)) passedOver = &foreign;
+        CloseSource(source);
+        ConsolePrintf("\n%s in the current directory belongs to another user; it is not read.", ShownName(wanted).c_str());
+        opened = false;
+    }
     if (!opened) {
         PathParts program = SplitPath(programPath);
-        PathParts file = SplitPath(wanted);
         program.name = file.name;
         program.extension = file.extension;
-        opened = TryOpen(JoinPath(program), source, found);
-        if (!opened) opened = SearchAlongPath(file.name + file.extension, source, found);
+        opened = TryOpen(JoinPath(program), source, found, passedOver);
+        if (!opened) opened = SearchAlongPath(file.name + file.extension, source, found, passedOver);
     }
     if (!opened && description[0] != '\0') OpenFailure(description);
     return opened;

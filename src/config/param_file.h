@@ -16,7 +16,10 @@ extern std::string programPath;
 // Opens name as it stands, else beside the program, else in the current
 // directory or along PATH; *found is the name it opened under.  False when
 // none opens; with a non-empty description a failure ends the run instead
-// ("I was unable to open ...").
+// ("I was unable to open ...").  Without a description the name is the
+// parameter file: found in the current directory but owned by another user,
+// it is passed over with a line on the console, wherever the search meets
+// it.
 bool OpenWithSearch(const char* name, const char* description, HostSource& source, std::string* found);
 
 // Reads the file line by line, as above; nothing when it is not found and

@@ -1,6 +1,7 @@
 // The settings record, its defaults and the verbose summary.
 #include "config/run_settings.h"
 
+#include "common/chars.h"
 #include "host/host_io.h"
 #include "lang/language.h"
 
@@ -64,7 +65,7 @@ void PrintSettingsSummary() {
     }
     // Taken from the last argument to the first: shown in the order typed.
     for (auto m = settings.extensionMappings.rbegin(); m != settings.extensionMappings.rend(); ++m) {
-        ConsolePrintf("\nFiles %s listed as %s.", m->extension.c_str(), ProfileOf(static_cast<LanguageType>(m->language)).name);
+        ConsolePrintf("\nFiles %s listed as %s.", ShownName(m->extension).c_str(), ProfileOf(static_cast<LanguageType>(m->language)).name);
     }
     if (settings.xrefLongNames == 1) ConsoleText("\nCross reference names kept whole.");
     if (settings.utf8Sources == 1) ConsoleText("\nSources read as UTF-8: characters counted by their width.");

@@ -32,7 +32,7 @@ void TakeKeywordOptions(const char* argument) {
         } else if (option == 'E') {
             settings.emphasizeKeywords = static_cast<int16_t>(value);
         } else if (option != '-') {
-            FailNaming(true, "\n%c is not a keyword option.", *p);
+            FailNaming(true, "\n%c is not a keyword option.", ShownChar(*p));
         }
     }
 }
@@ -51,7 +51,7 @@ void TakeSortOrder(const char* argument) {
 // with a message naming the name (the argument, when the name is empty).
 LanguageType NamedLanguage(const char* name, const char* argument) {
     const LanguageType language = LanguageNamed(name);
-    if (language == None) FailNaming(true, "\n%s is not a supported file type.", name[0] != '\0' ? name : argument);
+    if (language == None) FailNaming(true, "\n%s is not a supported file type.", ShownName(name[0] != '\0' ? name : argument).c_str());
     return language;
 }
 
@@ -65,7 +65,7 @@ void TakeExtensionMapping(const char* argument) {
     for (const char* p = extension + 1; valid && p < equals; ++p) {
         if (*p == '.' || *p == '/' || *p == '\\') valid = false;
     }
-    if (!valid) FailNaming(true, "\n%s is not a valid extension mapping.", argument);
+    if (!valid) FailNaming(true, "\n%s is not a valid extension mapping.", ShownName(argument).c_str());
     const LanguageType language = NamedLanguage(equals + 1, argument);
     std::string upper;
     for (const char* p = extension; p < equals; ++p) upper += ToUpperAscii(*p);
@@ -91,7 +91,7 @@ void TakeLanguage(const char* argument) {
             return;
         }
     }
-    FailNaming(true, "\n%s is not a supported file type.", argument);
+    FailNaming(true, "\n%s is not a supported file type.", ShownName(argument).c_str());
 }
 
 void TakeXrefOptions(const char* argument) {
@@ -104,7 +104,7 @@ void TakeXrefOptions(const char* argument) {
             case 'O': settings.xrefOnly = 1; break;
             case 'S': settings.xrefNoStrings = 1; break;
             case 'V': settings.xrefNoVariables = 1; break;
-            default: FailNaming(true, "\n%c is not a valid cross reference option", *p);
+            default: FailNaming(true, "\n%c is not a valid cross reference option", ShownChar(*p));
         }
     }
 }
@@ -129,7 +129,7 @@ void ParseSwitch(const char* argument) {
         case 'v': settings.verbose = 1; break;
         case 'w': settings.pageWidth = ParseDecimal(tail); break;
         case 'x': TakeXrefOptions(argument); break;
-        default: FailNaming(true, "\n%s is not a valid switch", argument);
+        default: FailNaming(true, "\n%s is not a valid switch", ShownName(argument).c_str());
     }
 }
 

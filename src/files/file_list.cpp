@@ -1,7 +1,9 @@
 // The file set builder.
 #include "files/file_list.h"
 
+#include <algorithm>
 #include <new>
+#include <utility>
 
 #include "common/chars.h"
 #include "config/run_settings.h"
@@ -68,6 +70,35 @@ void ExpandSpec(std::string spec) {
     }
 }
 
+bool ByFile(const HostFileId& a, const HostFileId& b) {
+    return a.device != b.device ? a.device < b.device : a.inode < b.inode;
+}
+
+// With -O a run never reads back what it writes: a source, or standard
+// input, that is the same host file as a listing file of the run (the
+// NAME.PRN of any source, a regular file there; a link in that place is
+// refused when it is opened) is left out, as PRN's own file is.
+void LeaveOutListingFiles() {
+    if (settings.outputToFile == 0) return;
+    std::vector<HostFileId> listings;
+    for (const FileEntry& entry : fileList.entries) {
+        HostFileId id;
+        if (RegularFileIdOf(ListingHostPath(entry), &id)) listings.push_back(id);
+    }
+    if (listings.empty()) return;
+    std::sort(listings.begin(), listings.end(), ByFile);
+    std::vector<FileEntry>& list = fileList.entries;
+    size_t kept = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        HostFileId id;
+        const bool found = list[i].standardInput ? StandardInputId(&id) : HostFileIdOf(list[i].hostPath, &id);
+        if (found && std::binary_search(listings.begin(), listings.end(), id, ByFile)) continue;
+        if (kept != i) list[kept] = std::move(list[i]);
+        ++kept;
+    }
+    list.resize(kept);
+}
+
 size_t PlaceFor(const std::string& path) {
     std::vector<FileEntry>& list = fileList.entries;
     size_t i = 0;
@@ -89,6 +120,12 @@ void BuildFileList() {
         specs.pop_back();
         ExpandSpec(spec);
     }
+    LeaveOutListingFiles();
+}
+
+std::string ListingHostPath(const FileEntry& entry) {
+    PathParts host = SplitPath(entry.hostPath);
+    return host.drive + host.directory + SplitPath(entry.displayName).name + ".PRN";
 }
 
 int AcceptFile(const std::string& extension, DosDate date, DosTime time) {

@@ -29,6 +29,10 @@ const int kMaxFiles = 100;
 // Empties the specification list into the file list, or ends the run.
 void BuildFileList();
 
+// Where the host finds the listing file of an entry with -O: NAME.PRN in
+// the source's host directory (STDIN.PRN in the current one).
+std::string ListingHostPath(const FileEntry& entry);
+
 // The path standard input is listed under.
 extern const char kStandardInputPath[];
 

@@ -122,6 +122,20 @@ bool IsOrdinaryFile(const std::string& hostPath) {
     return stat(hostPath.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+bool HostFileIdOf(const std::string& hostPath, HostFileId* id) {
+    struct stat info;
+    if (stat(hostPath.c_str(), &info) != 0) return false;
+    *id = {static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino)};
+    return true;
+}
+
+bool RegularFileIdOf(const std::string& hostPath, HostFileId* id) {
+    struct stat info;
+    if (lstat(hostPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    *id = {static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino)};
+    return true;
+}
+
 std::vector<FoundFile> FindFiles(const std::string& hostDirectory, const std::string& pattern) {
     std::vector<FoundFile> found;
     DIR* dir = opendir(hostDirectory.empty() ? "." : hostDirectory.c_str());

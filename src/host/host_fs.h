@@ -57,6 +57,13 @@ bool MatchDosPattern(const char* pattern, const char* name);
 // True when the host path names a file that a directory search would list.
 bool IsOrdinaryFile(const std::string& hostPath);
 
+// Which file the host path reaches, through a link; false when none.
+bool HostFileIdOf(const std::string& hostPath, HostFileId* id);
+
+// Which regular file stands under the host path itself (a link is none);
+// false when no regular file does.
+bool RegularFileIdOf(const std::string& hostPath, HostFileId* id);
+
 // The program's own executable (/proc/self/exe where it exists), else argv0.
 std::string HostProgramPath(const char* argv0);
 

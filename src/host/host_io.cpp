@@ -406,6 +406,18 @@ bool StandardInputId(HostFileId* id) {
     return true;
 }
 
+bool SourceFileId(const HostSource& source, HostFileId* id) {
+    struct stat info;
+    if (source.fd < 0 || fstat(source.fd, &info) != 0) return false;
+    *id = IdOf(info);
+    return true;
+}
+
+bool SourceBelongsToUser(const HostSource& source) {
+    struct stat info;
+    return source.fd >= 0 && fstat(source.fd, &info) == 0 && info.st_uid == geteuid();
+}
+
 void StandardInputStamp(DosDate* date, DosTime* time) {
     struct stat info;
     long long seconds = fstat(0, &info) == 0 ? static_cast<long long>(info.st_mtime) : 0;

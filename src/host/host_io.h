@@ -172,3 +172,10 @@ inline int ReadPiece(HostSource& source, char* line, int capacity, bool wholeCha
 }
 
 void CloseSource(HostSource& source);
+
+// Which file an open source reads; false when it is closed.
+bool SourceFileId(const HostSource& source, HostFileId* id);
+
+// True when the file an open source reads belongs to the user running the
+// program (its owner is the effective user).
+bool SourceBelongsToUser(const HostSource& source);

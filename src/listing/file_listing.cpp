@@ -63,11 +63,9 @@ void OpenListingOutput(const FileEntry& entry, bool isLast) {
     }
     if (settings.xrefOnly != 0 && settings.xrefCombine != 0 && !isLast) return;
     PathParts shown = SplitPath(entry.path);
-    PathParts host = SplitPath(entry.hostPath);
     std::string base = SplitPath(entry.displayName).name;
     listing.outputName = shown.drive + shown.directory + base + ".PRN";
-    std::string hostPath = host.drive + host.directory + base + ".PRN";
-    if (!OpenOutputFile(listing.output, hostPath)) OpenFailure(listing.outputName.c_str());
+    if (!OpenOutputFile(listing.output, ListingHostPath(entry))) OpenFailure(listing.outputName.c_str());
     listing.outputOpen = true;
 }
 

@@ -279,8 +279,8 @@ TEST(StandardInputSource, OnlyOnce) {
 }
 
 // Standard input that is the run's own output is never emptied under its
-// reader: PRN's file is left out as it is from any specification, and a
-// listing file that is standard input is refused.
+// reader: PRN's file is left out as it is from any specification, and so
+// is a listing file of the run (with -O) that is standard input.
 TEST(StandardInputSource, OwnOutputIsNotOverwritten) {
     struct Case {
         const char* what;
@@ -292,7 +292,8 @@ TEST(StandardInputSource, OwnOutputIsNotOverwritten) {
     const Case cases[] = {
         {"PRN's file", "\"$0\" - <run.prn", {{"PAGINO_PRN", "run.prn"}},
          Cancel("I found file names but I have nothing to print!"), "run.prn"},
-        {"its listing file", "\"$0\" -O - <STDIN.PRN", {}, "\nI was unable to open STDIN.PRN." + kCancel, "STDIN.PRN"},
+        {"its listing file", "\"$0\" -O - <STDIN.PRN", {}, Cancel("I found file names but I have nothing to print!"),
+         "STDIN.PRN"},
     };
     for (const Case& c : cases) {
         CliDir dir;

@@ -285,8 +285,10 @@ TEST(EmphasisRun, BadLinesEndTheRun) {
         // The line in its own case, leading blanks kept, trailing ones stripped.
         {"pagino.prm", "  Emphasize Sideways  \r\n", {"a.c"},
          "\n  Emphasize Sideways in pagino.prm is not a valid parameter"},
-        // Only blanks and backspaces may stand between the keyword and ON.
-        {"pagino.prm", "EMPHASIZE\tON 1\n", {"a.c"}, "\nEMPHASIZE\tON 1 in pagino.prm is not a valid parameter"},
+        // Only blanks and backspaces may stand between the keyword and ON;
+        // the console shows the tab of the line as "?", as every control
+        // character of an echoed line.
+        {"pagino.prm", "EMPHASIZE\tON 1\n", {"a.c"}, "\nEMPHASIZE?ON 1 in pagino.prm is not a valid parameter"},
         {"pagino.prm", "emphasized\n", {"a.c"}, "\nemphasized in pagino.prm is not a valid parameter"},
         // In a response file the message names it as typed after the @.
         {"r.lst", "a.c\nEmphasize it 1\n", {"@r.lst"}, "\nEmphasize it 1 in r.lst is not a valid parameter"},
