@@ -56,6 +56,15 @@ bool SearchAlongPath(const std::string& fileName, HostSource& source, std::strin
     return false;
 }
 
+// The user's own settings file, looked for by its name in the user's
+// settings directory.
+bool TryUserSettings(const std::string& fileName, HostSource& source, std::string* found) {
+    const std::string dir = HostUserConfigDirectory();
+    if (dir.empty() || HasWildcards(fileName) || !OpenSource(source, dir + fileName)) return false;
+    *found = dir + fileName;
+    return true;
+}
+
 void TakeEmphasisLine(const char* line, const char* lower, const char* fileName) {
     const char* p = SkipBlanks(lower + 9);
     if (p[0] == 'o' && p[1] == 'n') {
@@ -85,9 +94,12 @@ void TakeWords(const char* text) {
 bool OpenWithSearch(const char* name, const char* description, HostSource& source, std::string* found) {
     std::string wanted(name);
     bool opened = TryOpen(wanted, source, found);
+    PathParts file = SplitPath(wanted);
+    // The parameter file (the one that may be missing) is looked for next
+    // among the user's own settings, before the program's directory.
+    if (!opened && description[0] == '\0') opened = TryUserSettings(file.name + file.extension, source, found);
     if (!opened) {
         PathParts program = SplitPath(programPath);
-        PathParts file = SplitPath(wanted);
         program.name = file.name;
         program.extension = file.extension;
         opened = TryOpen(JoinPath(program), source, found);
