@@ -76,7 +76,7 @@ const std::string kEscF = "\x1b" "F";
 // the user's own choosing go out as chosen, on a terminal too.
 TEST(TerminalEmphasis, TerminalShowsItsOwnBold) {
     PseudoTerminal tty;
-    ASSERT_TRUE(tty.Open()) << "no pseudo-terminal";
+    if (!tty.Open()) GTEST_SKIP() << "this machine gives no pseudo-terminal";
     CliDir dir;
     dir.Write("a.c", kSource);
 
