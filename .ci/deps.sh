@@ -52,7 +52,7 @@ if [ ${#need[@]} -gt 0 ]; then
     echo "deps.sh: installing ${need[*]}"
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -qq
-    apt-get install -y -qq "${need[@]}" >/dev/null
+    apt-get install -y -qq --no-install-recommends "${need[@]}" >/dev/null
   else
     echo "deps.sh: missing ${need[*]}; as root: apt-get install ${need[*]}" >&2
   fi
