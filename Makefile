@@ -14,11 +14,19 @@ FUZZ_TARGETS = run param_file switches exclusion pdf
 PREFIX ?= /usr/local
 DESTDIR ?=
 
+# What is missing of the build's needs is installed first (as root on
+# Debian; otherwise named): .ci/deps.sh.  DEPS=no skips it.
+DEPS ?= yes
+DEPS_FOR ?=
+DEPS_ARGS = $(DEPS_FOR) $(if $(findstring PAGINO_PDF=OFF,$(CMAKE_FLAGS)),nopdf)
+deps = $(if $(filter no,$(DEPS)),,bash .ci/deps.sh $(DEPS_ARGS))
+
 .PHONY: all build demo test test-sanitize test-valgrind bench fuzz fuzz-smoke install package pdf clean
 
 all: build
 
 build:
+	$(deps)
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(TEST_FLAGS) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
@@ -27,16 +35,20 @@ demo: build
 	@ls examples/*.PRN
 
 test: TEST_FLAGS = -DPAGINO_TESTS=ON
+test: DEPS_FOR = test
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+test-sanitize: DEPS_FOR = test
 test-sanitize:
+	$(deps)
 	cmake -S . -B $(SANBUILD) -DCMAKE_BUILD_TYPE=Debug -DPAGINO_SANITIZE=ON -DPAGINO_TESTS=ON $(CMAKE_FLAGS)
 	cmake --build $(SANBUILD) -j $(JOBS)
 	cd $(SANBUILD) && PAGINO_TEST_TIME_FACTOR=8 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
 # Every test under memcheck, the programs the end-to-end tests start included.
 test-valgrind: TEST_FLAGS = -DPAGINO_TESTS=ON
+test-valgrind: DEPS_FOR = test
 test-valgrind: build
 	bash tests/valgrind.sh $(BUILD)
 

@@ -79,6 +79,11 @@ done
 depends=$(field "$deb" Depends)
 case "$depends" in *libc6*) ;; *) fail "pagino's Depends '$depends' does not name libc6" ;; esac
 case "$depends" in *cairo* | *font*) fail "pagino depends on '$depends'" ;; esac
+case ", $depends," in *", libutf8proc2 "* | *", libutf8proc2,"*) ;; *) fail "pagino's Depends '$depends' does not name libutf8proc2" ;; esac
+pdfsuggests=$(field "$pdfdeb" Suggests)
+for p in pagino fonts-droid-fallback fonts-symbola; do
+  case ", $pdfsuggests," in *", $p,"*) ;; *) fail "pagino-pdf's Suggests '$pdfsuggests' does not name $p" ;; esac
+done
 pdfdepends=$(field "$pdfdeb" Depends)
 for p in libc6 libcairo2 libfontconfig1 fonts-dejavu-core; do
   case ", $pdfdepends," in *", $p "* | *", $p,"*) ;; *) fail "pagino-pdf's Depends '$pdfdepends' does not name $p" ;; esac

@@ -10,7 +10,9 @@
 # the peer's of at most 3).
 #
 # Goals: at most 1.0 s with the default threads, at most 3.5 s with two, at
-# least 5 times faster than the peer; the same bytes either way.
+# least 5 times faster than the peer; the same bytes either way.  Each is
+# marked met or MISSED on its line (bench/goals.sh); started on its own, the
+# script ends with the count of the missed.
 set -euo pipefail
 
 # The programs by absolute path: the script works in bench/data.
@@ -21,7 +23,9 @@ RUNS=${BENCH_RUNS:-5}
 HERE=$(cd "$(dirname "$0")" && pwd)
 DATA=$HERE/data
 MiB=1048576
-export TZ=UTC SOURCE_DATE_EPOCH=1700000000
+export TZ=UTC SOURCE_DATE_EPOCH=1700000000 LC_ALL=C
+# shellcheck source=bench/goals.sh
+source "$HERE/goals.sh"
 
 calc() { awk "BEGIN { printf \"%.${2:-2}f\", $1 }"; }
 
@@ -83,13 +87,18 @@ if command -v enscript >/dev/null 2>&1 && command -v ps2pdf >/dev/null 2>&1; the
 else
     tp=""
 fi
-same=$(cmp -s LISTING10.pdf LISTING10-2.pdf && echo "same bytes" || echo "DIFFERENT BYTES")
+if cmp -s LISTING10.pdf LISTING10-2.pdf; then same=1; else same=0; fi
+goal_holds "$same" "pagino-pdf gives the same bytes with two threads as with the default"
+sameMark=$MARK
 printf '%-44s %9s  %s\n' "run" "seconds" "note"
-printf '%-44s %9s  %s\n' "pagino-pdf, default threads" "$td" "goal <= 1.00"
-printf '%-44s %9s  %s\n' "pagino-pdf, PAGINO_PDF_THREADS=2" "$t2" "goal <= 3.50; $same"
+goal "$td" "<=" 1.00 "pagino-pdf, default threads (s)"
+printf '%-44s %9s  %s\n' "pagino-pdf, default threads" "$td" "goal <= 1.00: $MARK"
+goal "$t2" "<=" 3.50 "pagino-pdf, PAGINO_PDF_THREADS=2 (s)"
+printf '%-44s %9s  %s\n' "pagino-pdf, PAGINO_PDF_THREADS=2" "$t2" "goal <= 3.50: $MARK; the same bytes: $sameMark"
 if [[ -n $tp ]]; then
+    goal "$(calc "$tp / $td" 1)" ">=" 5 "enscript | ps2pdf / pagino-pdf, default threads"
     printf '%-44s %9s  %s\n' "enscript -p - | ps2pdf - (listing10.c)" "$tp" \
-        "$(calc "$tp / $td" 1) x the default, $(calc "$tp / $t2" 1) x two threads; goal >= 5"
+        "$(calc "$tp / $td" 1) x the default, $(calc "$tp / $t2" 1) x two threads; goal >= 5: $MARK"
 else
     echo "enscript or ps2pdf is missing (not root, or not installable): the peer is skipped"
 fi
@@ -99,3 +108,7 @@ if [[ -x /usr/bin/time ]]; then
     echo "peak memory, default threads: $((peak / 1024)) MB"
 fi
 rm -f LISTING10.pdf LISTING10-2.pdf listing10-peer.pdf
+if [[ -n ${BENCH_GOALS_OWN:-} ]]; then
+    echo
+    goals_summary
+fi

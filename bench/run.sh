@@ -15,7 +15,9 @@
 # every cost growing linearly with the input; -O -KCE -X on generated C++
 # and Python at most 0.7 times ctags -x; UTF-8 sources (-U) at most 1.3
 # times the byte run on a file with UTF-8 text, within 5 % of it on pure
-# ASCII.
+# ASCII.  Each goal is marked met or MISSED on its line, and the run ends
+# with the count of the missed (bench/goals.sh); its exit code is 1 when any
+# goal was missed.
 set -euo pipefail
 
 PAGINO=${1:-build/pagino}
@@ -26,8 +28,11 @@ MiB=1048576
 
 [[ -x $PAGINO ]] || { echo "run.sh: no program at $PAGINO (build it first)" >&2; exit 1; }
 PAGINO=$(cd "$(dirname "$PAGINO")" && pwd)/$(basename "$PAGINO")
-export TZ=UTC SOURCE_DATE_EPOCH=1700000000
+# The C locale: the byte runs stay byte runs (-U follows a UTF-8 locale).
+export TZ=UTC SOURCE_DATE_EPOCH=1700000000 LC_ALL=C
 START=$(date +%s.%N)
+# shellcheck source=bench/goals.sh
+source "$HERE/goals.sh"
 
 # ---- helpers ----
 
@@ -138,8 +143,9 @@ for f in listing10.c listing40.c; do
     best_of pr_listing $f
     tr=$BEST
     ratio=$(calc "$tp / $tr")
-    echo "$f ($size MB, $(wc -l <$f) lines): pagino $tp s ($(calc "$size / $tp" 1) MB/s), pr $tr s ($(calc "$size / $tr" 1) MB/s), pagino/pr $ratio"
-    row "-O $f ($size MB)" "$tp" "$tr" "$ratio" "goal <= 0.70 (pr)"
+    goal "$ratio" "<=" 0.70 "-O $f / pr"
+    echo "$f ($size MB, $(wc -l <$f) lines): pagino $tp s ($(calc "$size / $tp" 1) MB/s), pr $tr s ($(calc "$size / $tr" 1) MB/s), pagino/pr $ratio (goal <= 0.70: $MARK)"
+    row "-O $f ($size MB)" "$tp" "$tr" "$ratio" "goal <= 0.70 (pr): $MARK"
     eval "LIST_${f%.c}=$tp"
 done
 echo "40 MB / 10 MB time: $(calc "$LIST_listing40 / $LIST_listing10") (4.00 is linear)"
@@ -156,8 +162,9 @@ tk=$BEST
 best_of pr_listing listing10.c
 tr=$BEST
 ratio=$(calc "$tk / $tr")
-echo "listing10.c: pagino -KCE $tk s ($(calc "$size / $tk" 1) MB/s), pr $tr s, pagino/pr $ratio (goal <= 1.1)"
-row "-O -KCE listing10.c" "$tk" "$tr" "$ratio" "goal <= 1.10 (pr)"
+goal "$ratio" "<=" 1.10 "-O -KCE listing10.c / pr"
+echo "listing10.c: pagino -KCE $tk s ($(calc "$size / $tk" 1) MB/s), pr $tr s, pagino/pr $ratio (goal <= 1.1: $MARK)"
+row "-O -KCE listing10.c" "$tk" "$tr" "$ratio" "goal <= 1.10 (pr): $MARK"
 echo
 
 # ---- 3. the cross-reference ----
@@ -174,7 +181,8 @@ if ((HAVE_CTAGS)); then
     best_of ctags -x names10.c
     tt=$BEST
     echo "ctags -x names10.c: $tt s ($(ctags -x names10.c | wc -l) tags); pagino/ctags $(calc "$tx / $tt")"
-    row "-XO -O names10.c" "$tx" "$tt" "$(calc "$tx / $tt")" "against ctags -x; goal <= 0.70"
+    goal "$(calc "$tx / $tt")" "<=" 0.70 "-XO -O names10.c / ctags -x"
+    row "-XO -O names10.c" "$tx" "$tt" "$(calc "$tx / $tt")" "against ctags -x; goal <= 0.70: $MARK"
     row "-XCO -O names10.c x3" "$tc" "$tt" "$(calc "$tc / $tt")" "against ctags -x on one copy"
 else
     row "-XO -O names10.c" "$tx" "-" "-" "ctags -x skipped"
@@ -184,7 +192,8 @@ ta=$BEST
 echo "-XO -O assign10.c ($(mib assign10.c) MB of short assignments): $ta s, report $(mib ASSIGN10.PRN) MB"
 if ((HAVE_CTAGS)); then
     best_of ctags -x assign10.c
-    row "-XO -O assign10.c" "$ta" "$BEST" "$(calc "$ta / $BEST")" "against ctags -x; goal <= 0.70"
+    goal "$(calc "$ta / $BEST")" "<=" 0.70 "-XO -O assign10.c / ctags -x"
+    row "-XO -O assign10.c" "$ta" "$BEST" "$(calc "$ta / $BEST")" "against ctags -x; goal <= 0.70: $MARK"
 else
     row "-XO -O assign10.c" "$ta" "-" "-" "ctags -x skipped"
     row "-XCO -O names10.c x3" "$tc" "-" "-" "ctags -x skipped"
@@ -193,12 +202,14 @@ bytes=$(stat -c %s names10.c)
 peak_of "$PAGINO" -XO -O names10.c
 if [[ -n $PEAK ]]; then
     times=$(calc "$PEAK * 1024 / $bytes")
-    echo "peak memory, -XO -O names10.c: $((PEAK / 1024)) MB = $times x the input (goal < 10)"
-    row "peak memory -XO (MB, x input)" "$((PEAK / 1024))" "-" "$times" "goal < 10 x input"
+    goal "$times" "<" 10 "peak memory of -XO -O names10.c / the input"
+    echo "peak memory, -XO -O names10.c: $((PEAK / 1024)) MB = $times x the input (goal < 10: $MARK)"
+    row "peak memory -XO (MB, x input)" "$((PEAK / 1024))" "-" "$times" "goal < 10 x input: $MARK"
     peak_of "$PAGINO" -XCO -O xrefa.c xrefb.c xrefc.c
     times=$(calc "$PEAK * 1024 / (3 * $bytes)")
-    echo "peak memory, -XCO -O over three copies: $((PEAK / 1024)) MB = $times x the input"
-    row "peak memory -XCO x3 (MB, x input)" "$((PEAK / 1024))" "-" "$times" "goal < 10 x input"
+    goal "$times" "<" 10 "peak memory of -XCO -O over three copies / the input"
+    echo "peak memory, -XCO -O over three copies: $((PEAK / 1024)) MB = $times x the input (goal < 10: $MARK)"
+    row "peak memory -XCO x3 (MB, x input)" "$((PEAK / 1024))" "-" "$times" "goal < 10 x input: $MARK"
 fi
 echo
 
@@ -244,7 +255,8 @@ for f in today10.cpp today10.py; do
     if ((HAVE_CTAGS)); then
         best_of ctags -x $f
         line="$line, ctags -x $BEST s ($(ctags -x $f | wc -l) tags), pagino/ctags $(calc "$tl / $BEST")"
-        row "-O -KCE -X $f" "$tl" "$BEST" "$(calc "$tl / $BEST")" "against ctags -x; goal <= 0.70"
+        goal "$(calc "$tl / $BEST")" "<=" 0.70 "-O -KCE -X $f / ctags -x"
+        row "-O -KCE -X $f" "$tl" "$BEST" "$(calc "$tl / $BEST")" "against ctags -x; goal <= 0.70: $MARK"
     else
         row "-O -KCE -X $f" "$tl" "-" "-" "ctags -x skipped"
     fi
@@ -288,13 +300,14 @@ echo "utf8_10.c: $(mib utf8_10.c) MB, $(wc -l <utf8_10.c) lines, $(LC_ALL=C grep
 # listing that the PDF part prints.
 if [[ listing10.c -nt ascii10.c ]]; then cp listing10.c ascii10.c; fi
 for f in utf8_10.c ascii10.c; do
-    if [[ $f == utf8_10.c ]]; then goal=1.30; else goal=1.05; fi
+    if [[ $f == utf8_10.c ]]; then limit=1.30; else limit=1.05; fi
     for extra in "" "-KCE -X"; do
         # shellcheck disable=SC2086
         best_pair "$PAGINO" -O $extra $f -- "$PAGINO" -O -U $extra $f
         ratio=$(calc "$BEST_B / $BEST_A" 3)
-        echo "$f -O $extra: bytes $BEST_A s, -U $BEST_B s, -U/bytes $ratio (goal <= $goal)"
-        row "-O -U $extra $f" "$BEST_B" "$BEST_A" "$ratio" "against the same without -U; goal <= $goal"
+        goal "$ratio" "<=" "$limit" "-O -U $extra $f / the same without -U"
+        echo "$f -O $extra: bytes $BEST_A s, -U $BEST_B s, -U/bytes $ratio (goal <= $limit: $MARK)"
+        row "-O -U $extra $f" "$BEST_B" "$BEST_A" "$ratio" "against the same without -U; goal <= $limit: $MARK"
     done
 done
 echo
@@ -315,3 +328,6 @@ PDF=${2:-$(dirname "$PAGINO")/pagino-pdf}
 case $PDF in /*) ;; *) PDF=$OLDPWD/$PDF ;; esac   # relative to where run.sh was started
 echo
 bash "$HERE/pdf.sh" "$PAGINO" "$PDF"
+
+echo
+goals_summary

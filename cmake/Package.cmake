@@ -44,11 +44,14 @@ set(CPACK_DEBIAN_PAGINO_DESCRIPTION "print paginated, numbered listings of sourc
 PAGINO lists source files page by page, each page under a header with the
 time of the run, the file's path, the page number and the file's own date,
 every line numbered, tabs expanded and long lines wrapped between tokens.
-It knows Assembler, BASIC, C, COBOL, dBase and Pascal: keywords can be
-printed in capitals or emphasised, and page and subtitle directives in the
-source steer the pages. It can add a cross-reference of every identifier,
-literal and number. Listings go to a printer (a device, a file or a print
-command) or into one listing file per source.")
+It knows the languages of its DOS days (Assembler, BASIC, C, COBOL, dBase,
+Pascal) and those of today (C++, Java, C#, JavaScript, TypeScript, Go,
+Rust, Python, shell, Perl, Ruby, SQL, Fortran, Kotlin, Swift, Lua, PHP):
+keywords can be printed in capitals or emphasised, and page and subtitle
+directives in the source steer the pages. It can add a cross-reference of
+every identifier, literal and number, and lists UTF-8 sources by the
+columns their characters take. Listings go to a printer (a device, a file
+or a print command), to the terminal or into one listing file per source.")
 
 set(CPACK_DEBIAN_PDF_PACKAGE_NAME pagino-pdf)
 set(CPACK_DEBIAN_PDF_DESCRIPTION "print PAGINO listings into PDF files
@@ -57,8 +60,12 @@ dot-matrix printer put it on paper: a page for every form feed, bold type
 between the emphasis sequences, the characters of code page 437 (or
 Latin-1), in DejaVu Sans Mono at the largest size that fits the widest
 line and the longest page.")
-# pagino-pdf reads listings; it runs nothing of pagino's.
-set(CPACK_DEBIAN_PDF_PACKAGE_SUGGESTS pagino)
+# pagino-pdf reads listings; it runs nothing of pagino's.  The characters
+# DejaVu Sans Mono lacks come from the font fontconfig ranks next: a CJK
+# fallback (Droid Sans Fallback) and an emoji font of outlines that cairo
+# embeds as it embeds any TrueType face (Symbola); without them they print
+# as empty boxes.
+set(CPACK_DEBIAN_PDF_PACKAGE_SUGGESTS "pagino, fonts-droid-fallback, fonts-symbola")
 
 # The libraries the programs link come from dpkg-shlibdeps where it exists,
 # with their versions; elsewhere they are named plainly.  pagino-pdf also

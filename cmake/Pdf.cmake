@@ -12,20 +12,13 @@ if(NOT PAGINO_PDF)
   message(STATUS "pagino-pdf not built (PAGINO_PDF is OFF)")
   return()
 endif()
-find_package(PkgConfig QUIET)
-if(PKG_CONFIG_FOUND)
-  pkg_check_modules(CAIRO IMPORTED_TARGET cairo cairo-ft)
-  pkg_check_modules(FONTCONFIG IMPORTED_TARGET fontconfig)
-  pkg_check_modules(QPDF IMPORTED_TARGET libqpdf)
-  pkg_check_modules(UTF8PROC IMPORTED_TARGET libutf8proc)
-endif()
-if(NOT CAIRO_FOUND OR NOT FONTCONFIG_FOUND OR NOT QPDF_FOUND OR NOT UTF8PROC_FOUND)
-  message(FATAL_ERROR "pagino-pdf needs the development files of cairo, fontconfig, libqpdf and "
-    "utf8proc, and pkg-config; not all were found.\n"
-    "On Debian: apt-get install libcairo2-dev libfontconfig-dev libqpdf-dev libutf8proc-dev pkg-config "
-    "(bash .ci/pdf-deps.sh installs them).\n"
-    "To build pagino alone, without pagino-pdf: -DPAGINO_PDF=OFF "
-    "(make CMAKE_FLAGS=-DPAGINO_PDF=OFF).")
+# Each missing library is named with its Debian package by
+# pagino_stop_if_missing (cmake/Needs.cmake), utf8proc's among them.
+pagino_need_module(CAIRO libcairo2-dev "cairo, for pagino-pdf" cairo cairo-ft)
+pagino_need_module(FONTCONFIG libfontconfig-dev "fontconfig, for pagino-pdf" fontconfig)
+pagino_need_module(QPDF libqpdf-dev "libqpdf, for pagino-pdf" libqpdf)
+if(PAGINO_MISSING_PACKAGES)
+  return()
 endif()
 
 find_package(Threads REQUIRED)

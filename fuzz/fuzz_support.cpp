@@ -26,7 +26,10 @@ void FuzzSetUp() {
     setenv("TZ", "UTC", 1);
     setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
     setenv("PAGINO_PRN", "/dev/null", 1);
-    unsetenv("PATH");   // no pagino.prm of the machine's may take part
+    unsetenv("PATH");   // no pagino.prm of the machine's may take part,
+    unsetenv("HOME");   //   nor the user's own
+    unsetenv("XDG_CONFIG_HOME");
+    setenv("LC_ALL", "C", 1);   // -U only where the input asks for it
 }
 
 void FuzzCaptureConsole() {

@@ -71,6 +71,19 @@ bool SearchAlongPath(const std::string& fileName, HostSource& source, std::strin
     return false;
 }
 
+// The user's own settings file, looked for by its name in the user's
+// settings directory.
+bool TryUserSettings(const std::string& fileName, HostSource& source, std::string* found,
+                     const HostFileId* passedOver) {
+    const std::string dir = HostUserConfigDirectory();
+    if (dir.empty() || HasWildcards(fileName) || !OpenSource(source, dir + fileName) ||
+        IsPassedOver(source, passedOver)) {
+        return false;
+    }
+    *found = dir + fileName;
+    return true;
+}
+
 void TakeEmphasisLine(const char* line, const char* lower, const char* fileName) {
     const char* p = SkipBlanks(lower + 9);
     if (p[0] == 'o' && p[1] == 'n') {
@@ -112,6 +125,11 @@ bool OpenWithSearch(const char* name, const char* description, HostSource& sourc
         CloseSource(source);
         ConsolePrintf("\n%s in the current directory belongs to another user; it is not read.", ShownName(wanted).c_str());
         opened = false;
+    }
+    // The parameter file (the one that may be missing) is looked for next
+    // among the user's own settings, before the program's directory.
+    if (!opened && description[0] == '\0') {
+        opened = TryUserSettings(file.name + file.extension, source, found, passedOver);
     }
     if (!opened) {
         PathParts program = SplitPath(programPath);

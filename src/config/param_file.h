@@ -13,8 +13,9 @@
 // the second place a parameter or response file is looked for.
 extern std::string programPath;
 
-// Opens name as it stands, else beside the program, else in the current
-// directory or along PATH; *found is the name it opened under.  False when
+// Opens name as it stands, else (for the parameter file, whose description
+// is empty) in the user's settings directory, else beside the program, else
+// in the current directory or along PATH; *found is the name it opened under.  False when
 // none opens; with a non-empty description a failure ends the run instead
 // ("I was unable to open ...").  Without a description the name is the
 // parameter file: found in the current directory but owned by another user,

@@ -6,8 +6,11 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <dirent.h>
+#include <langinfo.h>
+#include <locale.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -181,6 +184,33 @@ std::vector<std::string> HostSearchPath() {
         }
     }
     return dirs;
+}
+
+std::string HostUserConfigDirectory() {
+    const char* config = getenv("XDG_CONFIG_HOME");
+    std::string dir;
+    if (config != nullptr && config[0] == '/') {
+        dir = config;
+    } else {
+        // A relative XDG_CONFIG_HOME is no setting: the default place holds.
+        const char* home = getenv("HOME");
+        if (home == nullptr || home[0] == '\0') return "";
+        dir = home;
+        if (dir.back() != '/') dir += '/';
+        dir += ".config";
+    }
+    if (dir.back() != '/') dir += '/';
+    return dir + "pagino/";
+}
+
+bool HostLocaleIsUtf8() {
+    // A locale object of its own, so that nothing else of the process
+    // changes with the user's locale.
+    locale_t user = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(0));
+    if (user == static_cast<locale_t>(0)) return false;
+    const bool utf8 = strcmp(nl_langinfo_l(CODESET, user), "UTF-8") == 0;
+    freelocale(user);
+    return utf8;
 }
 
 // ---- Clock ----

@@ -70,6 +70,16 @@ std::string HostProgramPath(const char* argv0);
 // PATH split at ":"; an empty entry is the current directory ("").
 std::vector<std::string> HostSearchPath();
 
+// The directory of the user's own settings, with its "/" at the end:
+// $XDG_CONFIG_HOME/pagino/ when that variable holds an absolute path, else
+// $HOME/.config/pagino/; "" when neither variable is set.
+std::string HostUserConfigDirectory();
+
+// True when the character set of the user's locale is UTF-8: LC_ALL, else
+// LC_CTYPE, else LANG, as the C library reads them (a locale it does not
+// have is the C locale).  The program's own locale stays the C locale.
+bool HostLocaleIsUtf8();
+
 // ---- Clock ----
 
 struct HostDateTime {

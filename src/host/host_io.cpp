@@ -169,6 +169,7 @@ bool IsOpenSource(const HostFileId& id) {
 
 void Adopt(HostOutput& out) {
     out.failed = false;
+    out.terminal = false;
     out.used = 0;
     openOutput = &out;
 }
@@ -329,7 +330,10 @@ bool OpenPrinter(HostOutput& out) {
     } else {
         opened = OpenPrinterPath(out, value);
     }
-    if (opened) Adopt(out);
+    if (opened) {
+        Adopt(out);
+        out.terminal = isatty(out.fd) == 1;
+    }
     return opened;
 }
 

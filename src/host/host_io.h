@@ -64,6 +64,7 @@ struct HostOutput {
     int fd;                  // -1 while closed
     int pid;                 // the printer command's process; 0 for a file or device
     bool failed;             // a write failed, or the command ended badly
+    bool terminal;           // PRN is a terminal: it takes the terminal's styles
     size_t used;             // bytes waiting in buffer
     char buffer[1 << 16];
 };
@@ -82,6 +83,7 @@ bool OpenOutputFile(HostOutput& out, const std::string& hostPath);
 // at the run's first opening, appended to later), or a device; unset or
 // empty means /dev/lp0, used only when it exists as a character device.
 // False when it cannot be opened, and for a command of blanks alone.
+// out.terminal tells whether what was opened is a terminal.
 bool OpenPrinter(HostOutput& out);
 
 // True when PAGINO_PRN is unset or empty: PRN is the default printer.

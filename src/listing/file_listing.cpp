@@ -47,6 +47,13 @@ LineState current;
 
 HostSource source;
 
+// The bytes of emphasis for the output just opened: a terminal shows the
+// printer's bold in its own.
+void ChooseStyles() {
+    listing.emphasis = StyleForOutput(settings.emphasisOn, settings.emphasisOff, kPrinterBold, kTerminalBold,
+                                      listing.output.terminal);
+}
+
 void OpenListingOutput(const FileEntry& entry, bool isLast) {
     listing.outputOpen = false;
     if (settings.outputToFile == 0) {
@@ -59,6 +66,7 @@ void OpenListingOutput(const FileEntry& entry, bool isLast) {
             OpenFailure("DEVICE PRN:");
         }
         listing.outputOpen = true;
+        ChooseStyles();
         return;
     }
     if (settings.xrefOnly != 0 && settings.xrefCombine != 0 && !isLast) return;
@@ -67,6 +75,7 @@ void OpenListingOutput(const FileEntry& entry, bool isLast) {
     listing.outputName = shown.drive + shown.directory + base + ".PRN";
     if (!OpenOutputFile(listing.output, ListingHostPath(entry))) OpenFailure(listing.outputName.c_str());
     listing.outputOpen = true;
+    ChooseStyles();
 }
 
 void CloseListingOutput() {
@@ -100,9 +109,9 @@ void BeginContinuation() {
 }
 
 void WriteToken(const char* token, int length, bool emphasised) {
-    if (emphasised) EmitSequence(settings.emphasisOn);
+    if (emphasised) EmitSequence(listing.emphasis.on);
     WriteRaw(token, static_cast<size_t>(length));
-    if (emphasised) EmitSequence(settings.emphasisOff);
+    if (emphasised) EmitSequence(listing.emphasis.off);
 }
 
 // The columns of a token of UTF-8 text: most tokens are ASCII, one column a

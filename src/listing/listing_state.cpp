@@ -12,7 +12,23 @@ namespace {
 
 const char blanks[] = "                                                                ";   // 64
 
+bool SameSequence(const ControlSequence& a, const ControlSequence& b) {
+    return a.count == b.count && memcmp(a.bytes, b.bytes, a.count) == 0;
+}
+
 }  // namespace
+
+const StylePair kPrinterBold = {{2, {27, 'E', 0}}, {2, {27, 'F', 0}}};
+const StylePair kTerminalBold = {{4, {27, '[', '1', 'm', 0}}, {5, {27, '[', '2', '2', 'm', 0}}};
+const StylePair kTerminalItalic = {{4, {27, '[', '3', 'm', 0}}, {5, {27, '[', '2', '3', 'm', 0}}};
+
+StylePair StyleForOutput(const ControlSequence& on, const ControlSequence& off, const StylePair& printer,
+                         const StylePair& terminal, bool toTerminal) {
+    StylePair style = {on, off};
+    if (toTerminal && SameSequence(on, printer.on)) style.on = terminal.on;
+    if (toTerminal && SameSequence(off, printer.off)) style.off = terminal.off;
+    return style;
+}
 
 void WriteText(const char* text) { WriteTextN(text, strlen(text)); }
 

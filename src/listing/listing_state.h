@@ -13,10 +13,31 @@
 const size_t kSubtitleColumns = 79;
 const size_t kSubtitleBytes = kSubtitleColumns * 4 + 1;
 
+// A style as the output takes it: the sequence that starts it and the one
+// that ends it.
+struct StylePair {
+    ControlSequence on;
+    ControlSequence off;
+};
+
+// The printer's bold, the default emphasis (ESC "E", ESC "F"), and what a
+// terminal takes instead: its own bold (SGR 1, SGR 22) and italic (SGR 3,
+// SGR 23).
+extern const StylePair kPrinterBold;
+extern const StylePair kTerminalBold;
+extern const StylePair kTerminalItalic;
+
+// The sequences of a style for an output: as the settings hold them, but on
+// a terminal a side that is the printer's own sequence becomes the
+// terminal's (a sequence the user chose otherwise goes out as chosen).
+StylePair StyleForOutput(const ControlSequence& on, const ControlSequence& off, const StylePair& printer,
+                         const StylePair& terminal, bool toTerminal);
+
 struct ListingState {
     HostOutput output;          // the current file's listing output
     bool outputOpen;            // false while nothing is opened for the file
     std::string outputName;     // as messages name it: a listing file's path or "DEVICE PRN:"
+    StylePair emphasis;         // around an emphasised keyword on this output
     int32_t pageNumber;         // printed by the next header; 1 at each file's start
     int32_t lineNumber;         // of the source line being listed, from 1
     int32_t linesOnPage;        // lines on the current page; 999 at a file's start

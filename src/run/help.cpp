@@ -44,7 +44,8 @@ const HelpRow switchRows[] = {
     {"-T.ext=name", "list the files of that extension as the language named, for\n"
                     "the run (-T.inc=asm); may be given again for more extensions"},
     {"-U[-]", "sources are UTF-8: columns by character width, names beyond\n"
-              "ASCII in the cross-reference; -U- bytes as they are (default)"},
+              "ASCII in the cross-reference (default in a UTF-8 locale);\n"
+              "-U- bytes as they are (default in the C locale)"},
     {"-V", "verbose: the settings that differ from the defaults, then the\n"
            "progress by file and line"},
     {"-Wn", "page width in columns (default 132)"},
@@ -67,7 +68,10 @@ const char kSwitchesHead[] =
 const char kHelpTail[] =
     "\n"
     "PRN is PAGINO_PRN: a file, a device, \"-\" (standard output, the messages then\n"
-    "on standard error) or \"|command\" (default /dev/lp0).\n"
+    "on standard error) or \"|command\" (default /dev/lp0).  A terminal as PRN\n"
+    "shows emphasised keywords in its own bold.\n"
+    "pagino.prm is read from the current directory, ~/.config/pagino/ (or\n"
+    "$XDG_CONFIG_HOME/pagino/), the program's directory or PATH: the first found.\n"
     "The manual page pagino(1) tells the whole story.\n";
 
 void PrintRow(const HelpRow& row) {

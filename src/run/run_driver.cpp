@@ -97,6 +97,8 @@ void RunPagino(int argc, char** argv) {
     HostDateTime start = HostRunStart();
     listing.runStamp = BuildRunStamp(start);
     programPath = HostProgramPath(argc > 0 ? argv[0] : nullptr);
+    // Sources are UTF-8 where the user's locale is; -U and -U- decide over it.
+    settings.utf8Sources = HostLocaleIsUtf8() ? 1 : 0;
 
     ReadParameterFile("pagino.prm", "");
     FirstPass(argc, argv, start.year);

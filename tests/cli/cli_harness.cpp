@@ -16,6 +16,18 @@
 
 extern char** environ;
 
+namespace {
+
+// Programs that tests start through the shell inherit the test's own
+// environment: the C locale for them too, so that no machine's locale turns
+// on what a test did not ask for.
+struct CLocaleForChildren {
+    CLocaleForChildren() { setenv("LC_ALL", "C", 1); }
+};
+const CLocaleForChildren cLocaleForChildren;
+
+}  // namespace
+
 const char* const kBanner =
     "\n\nPAGINO -- Version 3.02 -- January 1989\n"
     "Copyright (C) the PAGINO developers.  Free to use, copy and change.\n";
@@ -122,6 +134,7 @@ RunResult CliDir::RunProgram(const std::string& exe, const std::vector<std::stri
     const char* path = getenv("PATH");
     vars["PATH"] = path != nullptr ? path : "/usr/bin:/bin";
     vars["TZ"] = "UTC";
+    vars["LC_ALL"] = "C";   // every byte as in the C locale, whatever the machine's
     vars["SOURCE_DATE_EPOCH"] = std::to_string(epoch);
     vars["PAGINO_PRN"] = root_ + "/PRN.OUT";
     for (const auto& kv : env) vars[kv.first] = kv.second;

@@ -27,8 +27,8 @@ public:
 
     // Runs pagino with the arguments in `cwd` (relative; "" is the directory
     // itself).  The environment is TZ=UTC, SOURCE_DATE_EPOCH=epoch,
-    // PAGINO_PRN=<dir>/PRN.OUT, PATH as inherited, plus `env` (an empty
-    // value unsets a variable).
+    // PAGINO_PRN=<dir>/PRN.OUT, LC_ALL=C, PATH as inherited, plus `env` (an
+    // empty value unsets a variable).
     RunResult Run(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {},
                   const std::string& cwd = "");
 
