@@ -412,6 +412,28 @@ void StandardInputStamp(DosDate* date, DosTime* time) {
     HostToDosStamp(seconds, date, time);
 }
 
+void PeekFirstLine(HostSource& source, char* line, size_t capacity) {
+    line[0] = '\0';
+    while (source.position == source.length && !source.atEnd) {
+        ssize_t got = read(source.fd, source.buffer, sizeof source.buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            source.failed = got < 0;
+            source.atEnd = true;
+            break;
+        }
+        source.position = 0;
+        source.length = static_cast<size_t>(got);
+    }
+    size_t n = 0;
+    for (size_t i = source.position; i < source.length && n + 1 < capacity; ++i) {
+        const char c = source.buffer[i];
+        if (c == '\n' || c == '\r' || c == '\0' || c == 26) break;
+        line[n++] = c;
+    }
+    line[n] = '\0';
+}
+
 // ReadPiece for bytes: every piece that meets no line end takes capacity - 1.
 int ReadBytePiece(HostSource& source, char* line, int capacity) {
     int n = 0;
