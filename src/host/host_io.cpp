@@ -391,8 +391,8 @@ bool OpenSource(HostSource& source, const std::string& hostPath) {
             return false;
         }
         // A FIFO with a writer is read as a file is; one without any reads
-        // as empty at once.
-        if (S_ISREG(info.st_mode) || S_ISFIFO(info.st_mode)) SetBlocking(source.fd);
+        // as empty at once.  A regular file never blocks: it is left as it is.
+        if (S_ISFIFO(info.st_mode)) SetBlocking(source.fd);
     }
     return true;
 }
