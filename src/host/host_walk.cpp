@@ -54,12 +54,19 @@ std::string UpperCase(const std::string& text) {
     return upper;
 }
 
-bool ByUpperName(const DirectoryEntry& a, const DirectoryEntry& b) {
-    std::string ua = UpperCase(a.name);
-    std::string ub = UpperCase(b.name);
-    if (ua != ub) return ua < ub;
-    return a.name < b.name;
+// Ascending by the upper-cased text, ties by the text itself.
+bool UpperFirst(const std::string& a, const std::string& b) {
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        const unsigned char ua = static_cast<unsigned char>(ToUpperAscii(a[i]));
+        const unsigned char ub = static_cast<unsigned char>(ToUpperAscii(b[i]));
+        if (ua != ub) return ua < ub;
+    }
+    if (a.size() != b.size()) return a.size() < b.size();
+    return a < b;
 }
+
+bool ByUpperName(const DirectoryEntry& a, const DirectoryEntry& b) { return UpperFirst(a.name, b.name); }
 
 bool HasWildcard(const std::string& part) { return part.find_first_of("?*") != std::string::npos; }
 
@@ -214,12 +221,7 @@ void Match(Walk& walk, const std::string& relHost, const std::string& relShown, 
     }
 }
 
-bool ByRelativePath(const WalkedFile& a, const WalkedFile& b) {
-    std::string ua = UpperCase(a.relative);
-    std::string ub = UpperCase(b.relative);
-    if (ua != ub) return ua < ub;
-    return a.relative < b.relative;
-}
+bool ByRelativePath(const WalkedFile& a, const WalkedFile& b) { return UpperFirst(a.relative, b.relative); }
 
 }  // namespace
 
