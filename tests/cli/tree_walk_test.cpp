@@ -295,3 +295,37 @@ TEST(CliTreeWalkOrder, FiledAsTheOldFormsFile) {
         unlink((dir.path() + "/PRN.OUT").c_str());
     }
 }
+
+// Standard input is a file without extension: its "#!" line names its
+// language (here redirected from a file, whose date the header shows).
+TEST(CliScriptLine, StandardInputTakesTheLanguageOfItsScriptLine) {
+    CliDir dir;
+    dir.Write("tool", "#!/usr/bin/env python3\nimport os\n");
+    RunResult r = dir.RunProgram("/bin/sh", {"-c", "\"$0\" -KC - < tool", PAGINO_BINARY});
+    ASSERT_EQ(0, r.exitCode);
+    EXPECT_EQ(Crlf(TitleHeader("STDIN") + "\n    1: #!/usr/bin/env python3\n    2: IMPORT os"), dir.Prn());
+}
+
+// "none" names the row of no language for -T= and -T.ext=: no keywords,
+// where C's row would capitalise "int".
+TEST(CliScriptLine, NoneListsFilesAsPlainText) {
+    CliDir dir;
+    dir.Write("a.c", "int x;\n");
+    dir.Write("b.h", "int y;\n");
+    const std::string plain = TitleHeader("A.C") + "\n    1: int x;";
+    struct Case {
+        std::vector<std::string> args;
+        std::string listed;
+    };
+    const Case cases[] = {
+        {{"-KC", "-T=none", "a.c", "b.h"}, plain + TitleHeader("B.H") + "\n    1: int y;"},
+        {{"-KC", "-T=NONE", "a.c", "b.h"}, plain + TitleHeader("B.H") + "\n    1: int y;"},
+        {{"-KC", "-T.c=none", "a.c", "b.h"}, plain + TitleHeader("B.H") + "\n    1: INT y;"},
+    };
+    for (const Case& c : cases) {
+        unlink((dir.path() + "/PRN.OUT").c_str());
+        RunResult r = dir.Run(c.args);
+        EXPECT_EQ(0, r.exitCode) << c.args[1];
+        EXPECT_EQ(Crlf(c.listed), dir.Prn()) << c.args[1];
+    }
+}
