@@ -321,6 +321,11 @@ printf '%s\n' "${TABLE[@]}"
 echo
 echo "bench/run.sh took $(calc "$(date +%s.%N) - $START" 0) s"
 
+# ---- whole trees: bench/tree.sh ----
+
+echo
+bash "$HERE/tree.sh" "$PAGINO"
+
 # ---- the PDF printer, when pagino-pdf was built: bench/pdf.sh ----
 # pagino-pdf [$2, else beside the pagino of $1] against enscript | ps2pdf.
 

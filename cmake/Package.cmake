@@ -85,7 +85,7 @@ if(PAGINO_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PAGINO_PACKAGE_DEPENDS "")
   set(CPACK_DEBIAN_PDF_PACKAGE_DEPENDS "${PAGINO_PDF_EXTRA_DEPENDS}")
 else()
-  set(CPACK_DEBIAN_PAGINO_PACKAGE_DEPENDS "libc6, libgcc-s1, libstdc++6, libutf8proc2")
+  set(CPACK_DEBIAN_PAGINO_PACKAGE_DEPENDS "libc6, libgcc-s1, libgit2-1.5, libstdc++6, libutf8proc2")
   # Without dpkg-shlibdeps: the libraries pagino-pdf links, named plainly
   # (Debian 12's package names).
   set(CPACK_DEBIAN_PDF_PACKAGE_DEPENDS

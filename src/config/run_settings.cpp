@@ -36,11 +36,12 @@ void ResetSettings() {
     settings.sinceTime = 0;
 }
 
-int16_t MappedLanguage(const std::string& extension) {
+int DecidedLanguage(const std::string& extension) {
+    if (settings.forcedLanguage != 0 || settings.languageNamed == 1) return settings.forcedLanguage;
     for (auto m = settings.extensionMappings.rbegin(); m != settings.extensionMappings.rend(); ++m) {
         if (m->extension == extension) return m->language;
     }
-    return 0;
+    return -1;
 }
 
 void PrintSettingsSummary() {

@@ -36,7 +36,7 @@ struct RunSettings {
     int16_t outputToFile;        // 1: NAME.PRN beside each source instead of PRN
     int16_t verbose;             // 1: summary and progress on the console
     int16_t forcedLanguage;      // a LanguageType; 0 chooses by extension
-    int16_t languageNamed;       // 1: forcedLanguage was named by -T=name
+    int16_t languageNamed;       // 1: forcedLanguage was named by -T=name (0 by -T=none)
     std::vector<ExtensionMapping> extensionMappings;   // -T.ext=name; of two for one
                                  //   extension the one taken last (the leftmost) wins
     int16_t capitalizeKeywords;  // 1: keywords in capitals
@@ -64,9 +64,9 @@ extern RunSettings settings;
 // Puts every field back to its default (for the start of a run and tests).
 void ResetSettings();
 
-// The language a mapping gives the extension (upper case, with its dot), 0
-// when none does.
-int16_t MappedLanguage(const std::string& extension);
+// The language the run gives a file of the extension: that of -T or -T=
+// (-T=none too), else of a mapping; -1 when the run leaves it to the file.
+int DecidedLanguage(const std::string& extension);
 
 // Tells, in a verbose run, which settings differ from their defaults.
 void PrintSettingsSummary();

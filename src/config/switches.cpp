@@ -50,8 +50,8 @@ void TakeSortOrder(const char* argument) {
 // The language of a name that -T= or a mapping gives, or the end of the run
 // with a message naming the name (the argument, when the name is empty).
 LanguageType NamedLanguage(const char* name, const char* argument) {
-    const LanguageType language = LanguageNamed(name);
-    if (language == None) FailNaming(true, "\n%s is not a supported file type.", ShownName(name[0] != '\0' ? name : argument).c_str());
+    LanguageType language = None;
+    if (!IsLanguageName(name, &language)) FailNaming(true, "\n%s is not a supported file type.", ShownName(name[0] != '\0' ? name : argument).c_str());
     return language;
 }
 

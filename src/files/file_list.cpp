@@ -2,6 +2,7 @@
 #include "files/file_list.h"
 
 #include <algorithm>
+#include <iterator>
 #include <new>
 #include <utility>
 
@@ -10,6 +11,8 @@
 #include "config/switches.h"
 #include "host/host_fs.h"
 #include "host/host_io.h"
+#include "host/host_walk.h"
+#include "lang/language.h"
 #include "listing/line_prep.h"
 #include "run/fatal.h"
 
@@ -36,10 +39,153 @@ void AddStandardInput() {
     InsertFile(entry);
 }
 
+bool IsSeparator(char c) { return c == '/' || c == '\\'; }
+
+bool HasWildcard(const std::string& text) { return text.find_first_of("?*") != std::string::npos; }
+
+// The directory parts of a directory as typed: "src/*/x/" gives "src", "*"
+// and "x"; a leading separator gives an empty first part.
+std::vector<std::string> DirectoryParts(const std::string& directory) {
+    std::vector<std::string> parts;
+    std::string part;
+    for (char c : directory) {
+        if (IsSeparator(c)) {
+            parts.push_back(part);
+            part.clear();
+        } else {
+            part += c;
+        }
+    }
+    if (!part.empty()) parts.push_back(part);
+    return parts;
+}
+
+// How far a specification reaches into directories.
+enum class Reach {
+    OneDirectory,   // the name matched in the one directory it names
+    Tree,           // it ends in a separator or names a directory: the whole tree
+    Pattern,        // "**", "?" or "*" in a directory part: the name where they lead
+};
+
+Reach ReachOf(const std::string& typed) {
+    const PathParts parts = SplitPath(typed);
+    const std::string name = parts.name + parts.extension;
+    if (name.empty()) return !parts.directory.empty() || !parts.drive.empty() ? Reach::Tree : Reach::OneDirectory;
+    for (const std::string& part : DirectoryParts(parts.directory)) {
+        if (part == "**" || HasWildcard(part)) return Reach::Pattern;
+    }
+    std::string host;
+    if (!HasWildcard(name) && MapHostPath(typed, &host) && IsHostDirectory(host)) return Reach::Tree;
+    return Reach::OneDirectory;
+}
+
+// Files the walk's entries in at their places, as InsertFile would one by
+// one: the ascending order keeps a new path before an equal one, and of
+// two equal new paths the later one first; the descending order likewise.
+void InsertFiles(std::vector<FileEntry>& batch) {
+    std::vector<FileEntry>& list = fileList.entries;
+    try {
+        if (settings.sortOrder == 0) {
+            list.insert(list.end(), batch.begin(), batch.end());
+            return;
+        }
+        std::reverse(batch.begin(), batch.end());
+        auto before = [](const FileEntry& a, const FileEntry& b) {
+            return settings.sortOrder == 2 ? a.path > b.path : a.path < b.path;
+        };
+        std::stable_sort(batch.begin(), batch.end(), before);
+        std::vector<FileEntry> merged;
+        merged.reserve(list.size() + batch.size());
+        std::merge(std::make_move_iterator(batch.begin()), std::make_move_iterator(batch.end()),
+                   std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()),
+                   std::back_inserter(merged), before);
+        list.swap(merged);
+    } catch (const std::bad_alloc&) {
+        FatalError("Out of memory compiling file name list", false);
+    }
+}
+
+// Expands a specification that reaches into directories: the source files
+// of the tree its directory parts reach, each of a language the run knows,
+// matching its name (every one, when it names a directory).  The run ends
+// when none is found, or when a directory on the way cannot be read.
+void ExpandWalk(const std::string& spec, const std::string& typedSpec, bool wholeTree) {
+    const PathParts typed = SplitPath(typedSpec);
+    const size_t lastSeparator = typedSpec.find_last_of("/\\");
+    const char separator = lastSeparator != std::string::npos ? typedSpec[lastSeparator] : '/';
+    std::string name = typed.name + typed.extension;
+    std::string directory = typed.directory;
+    if (wholeTree) {
+        directory += name;
+        if (!directory.empty() && !IsSeparator(directory.back())) directory += separator;
+        name.clear();
+    }
+    // The leading parts without wildcards are where the walk starts.
+    std::vector<std::string> parts = DirectoryParts(directory);
+    size_t literal = 0;
+    size_t startLength = 0;
+    while (literal < parts.size() && parts[literal] != "**" && !HasWildcard(parts[literal])) {
+        startLength += parts[literal].size() + 1;
+        ++literal;
+    }
+    const std::string start = typed.drive + directory.substr(0, startLength);
+    std::vector<std::string> rest;
+    for (size_t i = literal; i < parts.size(); ++i) {
+        if (parts[i].empty()) continue;
+        if (parts[i] == "**" && !rest.empty() && rest.back() == "**") continue;
+        rest.push_back(parts[i]);
+    }
+    if (wholeTree && (rest.empty() || rest.back() != "**")) rest.push_back("**");
+
+    std::string hostStart;
+    WalkResult walk;
+    if (MapHostPath(start, &hostStart)) walk = WalkTree(hostStart, rest, name, separator);
+    std::string shownStart = start;
+    CopyUpper(&shownStart[0], start.c_str());
+    if (walk.unreadable) {
+        std::string where = shownStart;
+        for (char c : walk.unreadableRelative) where += ToUpperAscii(c);
+        if (where.size() > 1 && IsSeparator(where.back())) where.pop_back();
+        ReadFailure(where.c_str());
+    }
+    size_t found = 0;
+    std::vector<FileEntry> batch;
+    char firstLine[kFirstLineCapacity];
+    for (const WalkedFile& walked : walk.files) {
+        const FoundFile& file = walked.file;
+        PathParts parts = SplitPath(file.name);
+        const int decided = DecidedLanguage(parts.extension);
+        firstLine[0] = '\0';
+        if (NeedsFirstLine(decided, file.name.c_str())) ReadFirstLine(walked.hostPath, firstLine, sizeof firstLine);
+        if (!IsKnownLanguage(decided, file.name.c_str(), firstLine)) continue;
+        ++found;
+        if (IsPrinterFile(file.id)) continue;
+        if (AcceptFile(parts.extension, file.editDate, file.editTime) != 1) continue;
+        FileEntry entry;
+        entry.path = shownStart;
+        for (char c : walked.relative) entry.path += ToUpperAscii(c);
+        entry.displayName = file.name;
+        entry.extension = parts.extension;
+        entry.editDate = file.editDate;
+        entry.editTime = file.editTime;
+        entry.hostPath = walked.hostPath;
+        batch.push_back(std::move(entry));
+    }
+    if (found == 0) FailNaming(false, "\nUnable to find any files matching %s", ShownName(spec).c_str());
+    InsertFiles(batch);
+}
+
 // Expands one specification; the run ends when it matches no file at all.
 void ExpandSpec(std::string spec) {
     if (spec == "-") {
         AddStandardInput();
+        return;
+    }
+    const Reach reach = ReachOf(spec);
+    if (reach != Reach::OneDirectory) {
+        std::string upper = spec;
+        CopyUpper(&upper[0], spec.c_str());
+        ExpandWalk(upper, spec, reach == Reach::Tree);
         return;
     }
     std::string typedSpec = spec;
@@ -138,9 +284,6 @@ int AcceptFile(const std::string& extension, DosDate date, DosTime time) {
 }
 
 void InsertFile(const FileEntry& entry) {
-    if (fileList.entries.size() >= static_cast<size_t>(kMaxFiles)) {
-        FatalError("Too many input files", false);
-    }
     size_t place = PlaceFor(entry.path);
     try {
         fileList.entries.insert(fileList.entries.begin() + static_cast<long>(place), entry);

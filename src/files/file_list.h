@@ -19,12 +19,10 @@ struct FileEntry {
 };
 
 struct FileList {
-    std::vector<FileEntry> entries;   // in listing order, at most 100
+    std::vector<FileEntry> entries;   // in listing order
 };
 
 extern FileList fileList;
-
-const int kMaxFiles = 100;
 
 // Empties the specification list into the file list, or ends the run.
 void BuildFileList();

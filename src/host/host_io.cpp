@@ -395,8 +395,8 @@ bool OpenSource(HostSource& source, const std::string& hostPath) {
             return false;
         }
         // A FIFO with a writer is read as a file is; one without any reads
-        // as empty at once.
-        if (S_ISREG(info.st_mode) || S_ISFIFO(info.st_mode)) SetBlocking(source.fd);
+        // as empty at once.  A regular file never blocks: it is left as it is.
+        if (S_ISFIFO(info.st_mode)) SetBlocking(source.fd);
     }
     return true;
 }
@@ -426,6 +426,28 @@ void StandardInputStamp(DosDate* date, DosTime* time) {
     struct stat info;
     long long seconds = fstat(0, &info) == 0 ? static_cast<long long>(info.st_mtime) : 0;
     HostToDosStamp(seconds, date, time);
+}
+
+void PeekFirstLine(HostSource& source, char* line, size_t capacity) {
+    line[0] = '\0';
+    while (source.position == source.length && !source.atEnd) {
+        ssize_t got = read(source.fd, source.buffer, sizeof source.buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            source.failed = got < 0;
+            source.atEnd = true;
+            break;
+        }
+        source.position = 0;
+        source.length = static_cast<size_t>(got);
+    }
+    size_t n = 0;
+    for (size_t i = source.position; i < source.length && n + 1 < capacity; ++i) {
+        const char c = source.buffer[i];
+        if (c == '\n' || c == '\r' || c == '\0' || c == 26) break;
+        line[n++] = c;
+    }
+    line[n] = '\0';
 }
 
 // ReadPiece for bytes: every piece that meets no line end takes capacity - 1.

@@ -151,6 +151,11 @@ bool StandardInputId(HostFileId* id);
 // modification time, a pipe's creation.
 void StandardInputStamp(DosDate* date, DosTime* time);
 
+// The start of the source's first line, at most capacity - 1 bytes closed
+// by a NUL, read ahead into the source's buffer: the pieces read after it
+// begin where they would have.  "" when nothing could be read.
+void PeekFirstLine(HostSource& source, char* line, size_t capacity);
+
 // Reads the next piece of a line into line: carriage returns and NULs
 // dropped, a Ctrl-Z ends the file, at most capacity - 1 bytes kept, ending
 // behind a line feed.  The piece is closed by a NUL.  Returns the piece's

@@ -2,6 +2,7 @@
 #include "lang/language.h"
 
 #include <cstring>
+#include <string>
 
 #include "common/chars.h"
 
@@ -16,11 +17,11 @@ const char* const basicStops[] = {"rem", nullptr};
 const char* const assemblerNames[] = {"asm", nullptr};
 const char* const cppNames[] = {"cpp", "c++", "cxx", nullptr};
 const char* const csharpNames[] = {"cs", "csharp", nullptr};
-const char* const javascriptNames[] = {"js", "typescript", "ts", nullptr};
+const char* const javascriptNames[] = {"js", "typescript", "ts", "node", nullptr};
 const char* const goNames[] = {"golang", nullptr};
 const char* const rustNames[] = {"rs", nullptr};
 const char* const pythonNames[] = {"py", nullptr};
-const char* const shellNames[] = {"sh", "bash", "ksh", "zsh", nullptr};
+const char* const shellNames[] = {"sh", "bash", "dash", "ksh", "zsh", nullptr};
 const char* const perlNames[] = {"pl", nullptr};
 const char* const rubyNames[] = {"rb", nullptr};
 const char* const fortranNames[] = {"f90", nullptr};
@@ -296,4 +297,77 @@ LanguageType LanguageNamed(const char* name) {
         }
     }
     return None;
+}
+
+bool IsLanguageName(const char* name, LanguageType* language) {
+    *language = LanguageNamed(name);
+    if (*language != None) return true;
+    const char* none = ProfileOf(None).name;
+    for (; *name != '\0' && *none != '\0'; ++name, ++none) {
+        if (ToLowerAscii(*name) != *none) return false;
+    }
+    return *name == *none;
+}
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The word at p (up to a blank or the end) into word, its last "/"-part
+// only; p moves behind it.
+void TakeWord(const char*& p, std::string* word) {
+    while (IsBlank(*p)) ++p;
+    const char* start = p;
+    while (*p != '\0' && !IsBlank(*p)) {
+        if (*p == '/') start = p + 1;
+        ++p;
+    }
+    word->assign(start, static_cast<size_t>(p - start));
+}
+
+}  // namespace
+
+LanguageType LanguageOfScriptLine(const char* line) {
+    if (line[0] != '#' || line[1] != '!') return None;
+    const char* p = line + 2;
+    std::string program;
+    TakeWord(p, &program);
+    if (program == "env") {
+        do {
+            TakeWord(p, &program);
+        } while (!program.empty() && (program[0] == '-' || program.find('=') != std::string::npos));
+    }
+    if (program.empty()) return None;
+    LanguageType language = LanguageNamed(program.c_str());
+    if (language != None) return language;
+    size_t end = program.size();
+    while (end > 0 && ((program[end - 1] >= '0' && program[end - 1] <= '9') || program[end - 1] == '.')) --end;
+    if (end == program.size() || end == 0) return None;
+    return LanguageNamed(program.substr(0, end).c_str());
+}
+
+LanguageType LanguageOfFile(const char* name, const char* firstLine) {
+    const char* dot = strrchr(name, '.');
+    if (dot != nullptr) return LanguageOfExtension(dot);
+    return firstLine != nullptr ? LanguageOfScriptLine(firstLine) : None;
+}
+
+bool NeedsFirstLine(int decided, const char* name) {
+    return decided == kUndecided && LanguageOfFile(name, nullptr) == None && strrchr(name, '.') == nullptr;
+}
+
+const LanguageProfile& ChooseLanguage(int decided, const char* name, const char* firstLine) {
+    if (decided != kUndecided) {
+        // A file the run lists as plain text leaves the row in force as it was.
+        if (decided == None) return profiles[None];
+        chosenProfile = &profiles[decided];
+        return *chosenProfile;
+    }
+    const LanguageType language = LanguageOfFile(name, firstLine);
+    if (language != None) chosenProfile = &profiles[language];
+    return *chosenProfile;
+}
+
+bool IsKnownLanguage(int decided, const char* name, const char* firstLine) {
+    return decided != kUndecided || LanguageOfFile(name, firstLine) != None;
 }

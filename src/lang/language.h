@@ -230,6 +230,44 @@ const LanguageProfile& SelectLanguage(const char* extension, LanguageType forced
 // case), None when it names none.
 LanguageType LanguageNamed(const char* name);
 
+// True when the name is a language's (as LanguageNamed reads it) or "none"
+// in any case, the row of no language; *language is then that language.
+bool IsLanguageName(const char* name, LanguageType* language);
+
+// The run leaves a file's language to the file (no -T, no mapping of its
+// extension).
+const int kUndecided = -1;
+
+// How much of a file's first line the "#!" rule reads.
+const int kFirstLineCapacity = 256;
+
+// The language a file's own name and first line give it: the row of its
+// extension; for a name without one, the row of the program its "#!" line
+// names.  None when neither names a language PAGINO knows.  name is the
+// upper-cased name with its extension (MAIN.C); firstLine may be nullptr
+// where NeedsFirstLine says it is not looked at.
+LanguageType LanguageOfFile(const char* name, const char* firstLine);
+
+// True when the file's language may hang on its first line: the run leaves
+// it to the file and the name alone gives none.
+bool NeedsFirstLine(int decided, const char* name);
+
+// The program a "#!" line names: its first word's last part, or behind
+// "env" (and env's options and assignments) the first word that is neither;
+// a version behind the name ("python3", "perl5.36") dropped where the name
+// without it is a language's.  None for a line that is no "#!" line or names
+// no language PAGINO knows.
+LanguageType LanguageOfScriptLine(const char* line);
+
+// The row a file is listed with: the language the run decided (-T, -T=, a
+// mapping: a LanguageType, None listing it plain), else LanguageOfFile's,
+// else the row of the file before it (None while no known language came).
+const LanguageProfile& ChooseLanguage(int decided, const char* name, const char* firstLine);
+
+// True when a walk of a tree takes the file: the run decided its language,
+// or LanguageOfFile names one.
+bool IsKnownLanguage(int decided, const char* name, const char* firstLine);
+
 // The language of an extension (upper case, with the dot), None when it
 // names none.
 LanguageType LanguageOfExtension(const char* extension);

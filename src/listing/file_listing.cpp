@@ -283,9 +283,12 @@ void ListFile(const FileEntry& entry, bool isFirst, bool isLast, int index) {
     const bool opened = entry.standardInput ? OpenStandardInput(source) : OpenSource(source, entry.hostPath);
     if (!opened) OpenFailure(entry.path.c_str());
     OpenListingOutput(entry, isLast);
-    const std::string extension = SplitPath(entry.path).extension;
-    const int16_t forced = settings.forcedLanguage != 0 ? settings.forcedLanguage : MappedLanguage(extension);
-    const LanguageProfile& language = SelectLanguage(extension.c_str(), static_cast<LanguageType>(forced));
+    const PathParts parts = SplitPath(entry.path);
+    const std::string name = parts.name + parts.extension;
+    const int decided = DecidedLanguage(parts.extension);
+    char firstLine[kFirstLineCapacity] = "";
+    if (NeedsFirstLine(decided, name.c_str())) PeekFirstLine(source, firstLine, sizeof firstLine);
+    const LanguageProfile& language = ChooseLanguage(decided, name.c_str(), firstLine);
     listing.subtitle[0] = '\0';
     if (settings.verbose != 0) {
         ConsolePrintf("\nPrinting %-14.14s(%d of %d files) Line - ", ShownName(entry.displayName).c_str(), index + 1,

@@ -22,6 +22,10 @@ const int kTextColumn = 17;   // where the meaning begins: 2 blanks, 14 + 1 for 
 const HelpRow argumentRows[] = {
     {"filespec", "a file, or with the wildcards ? and * a set of files; names\n"
                  "match without regard to case; quote wildcards ('*.c')"},
+    {"dir, dir/", "the source files of the whole tree (of a language PAGINO\n"
+                  "knows), hidden directories and what git ignores left out;\n"
+                  "** for any number of directories, ? and * in directory\n"
+                  "parts: 'src/**/*.py', 'src/*/main.c'"},
     {"-", "standard input, listed under the path STDIN"},
     {"@name", "read switches and file specifications from a response file"},
 };
@@ -66,6 +70,11 @@ const char kSwitchesHead[] =
     "\n"
     "Switches (letters in either case; of two, the leftmost wins):\n";
 const char kHelpTail[] =
+    "\n"
+    "Examples:\n"
+    "  pagino -KE -XC src                  a whole tree, one cross-reference\n"
+    "  PAGINO_PRN=- pagino -U -KE . | pagino-pdf -o project.pdf\n"
+    "  pagino -O '*.c'                     NAME.PRN beside each C file\n"
     "\n"
     "PRN is PAGINO_PRN: a file, a device, \"-\" (standard output, the messages then\n"
     "on standard error) or \"|command\" (default /dev/lp0).  A terminal as PRN\n"

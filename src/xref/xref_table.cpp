@@ -12,6 +12,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -78,6 +79,7 @@ struct Table {
     int slotBits;                          // 10 to 32
     NameStore names;
     std::vector<std::string> fileNames;    // each displayName once
+    std::unordered_map<std::string, uint32_t> fileIndexes;   // each fileNames entry's index
     uint32_t lastFile;                     // the file of the latest record
     size_t longest;                        // the columns of the widest name (LongestXrefName)
 };
@@ -128,11 +130,11 @@ const char* StoreName(const char* name, size_t length) {
 uint32_t FileIndex(const char* displayName) {
     std::vector<std::string>& files = table.fileNames;
     if (!files.empty() && files[table.lastFile] == displayName) return table.lastFile;
-    uint32_t i = 0;
-    while (i < files.size() && files[i] != displayName) ++i;
-    if (i == files.size()) files.emplace_back(displayName);
-    table.lastFile = i;
-    return i;
+    // A tree of many files: each new name found at once, not by a search.
+    auto found = table.fileIndexes.try_emplace(displayName, static_cast<uint32_t>(files.size()));
+    if (found.second) files.emplace_back(displayName);
+    table.lastFile = found.first->second;
+    return table.lastFile;
 }
 
 inline size_t HomeOf(uint32_t tag) { return tag >> (32 - table.slotBits); }
@@ -481,6 +483,7 @@ void ClearXrefTable() {
     table.names.blocks.clear();
     table.names.used = 0;
     table.fileNames.clear();
+    table.fileIndexes.clear();
     table.lastFile = 0;
     table.longest = 0;
 }

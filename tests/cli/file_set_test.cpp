@@ -122,7 +122,8 @@ TEST(CliFileSet, SpecificationMatchingNothingEndsTheRun) {
         {{"SUB/*.c"}, "SUB/*.C"},         // the directory part is used as typed
         {{"none/*.c"}, "NONE/*.C"},
         {{"d.c/*.*"}, "D.C/*.*"},         // an empty directory
-        {{"sub/"}, "SUB/"},               // no name: nothing matches
+        {{"d.c/"}, "D.C/"},               // a tree without a source file
+        {{"d.c"}, "D.C"},
     };
     for (const Case& c : cases) {
         CliDir dir;
@@ -265,8 +266,8 @@ TEST(CliFileSet, HundredSpecificationsAtMost) {
     EXPECT_EQ(std::string(kBanner) + "\n -- \nToo many input files. -- PAGINO canceled", r.out);
 }
 
-// At most 100 accepted files over all specifications together; rejected
-// files do not count.
+// 100 accepted files over all specifications together, rejected files
+// not counted, and a 101st: no limit holds a run back.
 TEST(CliFileSet, HundredFilesAtMost) {
     CliDir dir;
     for (int i = 0; i < 60; ++i) dir.Write("w/" + Numbered("a", i, "c"), "x\n");
@@ -279,10 +280,10 @@ TEST(CliFileSet, HundredFilesAtMost) {
     for (int i = 0; i < 40; ++i) expected += TitleHeader(Numbered("B", i, "C")) + "\n    1: x";
     EXPECT_EQ(Crlf(expected), dir.Prn());
 
+    // No limit of 100 files: the 101st is listed as every other.
     dir.Write("w/" + Numbered("b", 40, "c"), "x\n");
     unlink((dir.path() + "/PRN.OUT").c_str());
     r = dir.Run({"a*.*", "b*.*"}, {}, "w");
-    EXPECT_EQ(1, r.exitCode);
-    EXPECT_EQ(std::string(kBanner) + Cancel("Too many input files"), r.out);
-    EXPECT_FALSE(dir.Exists("PRN.OUT"));
+    EXPECT_EQ(0, r.exitCode);
+    EXPECT_EQ(Crlf(expected + TitleHeader(Numbered("B", 40, "C")) + "\n    1: x"), dir.Prn());
 }

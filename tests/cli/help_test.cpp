@@ -102,6 +102,18 @@ TEST(HelpAndVersion, HelpHasARowForEverySwitch) {
     for (const std::string& line : Lines(r.out)) EXPECT_LE(line.size(), 79u) << line;
 }
 
+// The help's examples begin with runs over a whole tree; the argument rows
+// name the tree forms.
+TEST(HelpAndVersion, HelpShowsTreeRunsFirst) {
+    CliDir dir;
+    RunResult r = dir.Run({"--help"});
+    ASSERT_EQ(0, r.exitCode);
+    EXPECT_TRUE(HasRow(r.out, "dir, dir/"));
+    EXPECT_NE(std::string::npos, r.out.find("\nExamples:\n  pagino -KE -XC src "));
+    EXPECT_NE(std::string::npos,
+              r.out.find("\n  PAGINO_PRN=- pagino -U -KE . | pagino-pdf -o project.pdf\n"));
+}
+
 // An error still shows the usage text as it always was, also for arguments
 // that only look like the new ones.
 TEST(HelpAndVersion, UsageTextAfterAnErrorIsUnchanged) {

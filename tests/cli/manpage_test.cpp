@@ -105,6 +105,22 @@ TEST(ManualPage, RendersWithoutWarnings) {
     EXPECT_NE(std::string::npos, page.text.find("pagino - print")) << "the NAME line";
 }
 
+// The first examples of the page list whole trees.
+TEST(ManualPage, ExamplesBeginWithTreeRuns) {
+    if (!HaveGroff()) GTEST_SKIP() << "groff is not installed";
+    CliDir dir;
+    RenderedPage page = Render(dir);
+    const size_t examples = page.text.find("EXAMPLES");
+    ASSERT_NE(std::string::npos, examples);
+    const size_t tree = page.text.find("pagino -KE -XC src", examples);
+    const size_t pdf = page.text.find("PAGINO_PRN=- pagino -U -KE . | pagino-pdf -o project.pdf", examples);
+    const size_t old = page.text.find("pagino -O '*.c'", examples);
+    ASSERT_NE(std::string::npos, tree);
+    ASSERT_NE(std::string::npos, pdf);
+    EXPECT_LT(tree, pdf);
+    EXPECT_LT(pdf, old);
+}
+
 TEST(ManualPage, DocumentsEverySwitchOfTheUsageText) {
     if (!HaveGroff()) GTEST_SKIP() << "groff is not installed";
     std::vector<std::string> switches = UsageSwitches();

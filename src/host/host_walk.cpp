@@ -1,0 +1,268 @@
+// POSIX implementation of walks of a directory tree, with git's ignore rules
+// taken from libgit2.
+#include "host/host_walk.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <git2.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "common/chars.h"
+
+namespace {
+
+// What a directory listing knows of an entry before anything is asked of it.
+enum class EntryKind : unsigned char { Directory, Other, Unknown };
+
+struct DirectoryEntry {
+    std::string name;
+    EntryKind kind;      // from the listing's file type; Unknown: ask the host
+};
+
+// The entries of one directory, hidden names left out, in ascending order
+// of the upper-cased name (ties: the real name).
+struct Listing {
+    std::vector<DirectoryEntry> entries;
+};
+
+// git's rules for the walk: none outside a work tree.
+struct GitRules {
+    git_repository* repository = nullptr;
+    git_index* index = nullptr;
+    std::string prefix;   // the start's path from the work tree's top, "" or ending in "/"
+};
+
+// One walk in progress: what it looks for and what it has found.
+struct Walk {
+    std::string start;                       // the host directory, "" or ending in "/"
+    const std::vector<std::string>* parts;
+    std::string namePattern;
+    char separator;
+    GitRules git;
+    WalkResult result;
+};
+
+std::string UpperCase(const std::string& text) {
+    std::string upper(text);
+    for (char& c : upper) c = ToUpperAscii(c);
+    return upper;
+}
+
+// Ascending by the upper-cased text, ties by the text itself.
+bool UpperFirst(const std::string& a, const std::string& b) {
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        const unsigned char ua = static_cast<unsigned char>(ToUpperAscii(a[i]));
+        const unsigned char ub = static_cast<unsigned char>(ToUpperAscii(b[i]));
+        if (ua != ub) return ua < ub;
+    }
+    if (a.size() != b.size()) return a.size() < b.size();
+    return a < b;
+}
+
+bool ByUpperName(const DirectoryEntry& a, const DirectoryEntry& b) { return UpperFirst(a.name, b.name); }
+
+bool HasWildcard(const std::string& part) { return part.find_first_of("?*") != std::string::npos; }
+
+std::string RealPath(const std::string& path) {
+    char* real = realpath(path.empty() ? "." : path.c_str(), nullptr);
+    if (real == nullptr) return "";
+    std::string text(real);
+    free(real);
+    if (text.back() != '/') text += '/';
+    return text;
+}
+
+// Opens the work tree the start lies in, if any; a bare repository, or one
+// libgit2 refuses to open, leaves the walk without git's rules.
+void OpenGitRules(Walk& walk) {
+    git_libgit2_init();
+    const std::string start = RealPath(walk.start);
+    if (start.empty()) return;
+    git_repository* repository = nullptr;
+    if (git_repository_open_ext(&repository, start.c_str(), 0, nullptr) != 0) return;
+    const char* workdir = git_repository_workdir(repository);
+    const std::string top = workdir != nullptr ? RealPath(workdir) : "";
+    git_index* index = nullptr;
+    if (top.empty() || start.compare(0, top.size(), top) != 0 || git_repository_index(&index, repository) != 0) {
+        git_repository_free(repository);
+        return;
+    }
+    walk.git.repository = repository;
+    walk.git.index = index;
+    walk.git.prefix = start.substr(top.size());
+}
+
+void CloseGitRules(Walk& walk) {
+    if (walk.git.index != nullptr) git_index_free(walk.git.index);
+    if (walk.git.repository != nullptr) git_repository_free(walk.git.repository);
+    walk.git = GitRules();
+    git_libgit2_shutdown();
+}
+
+// What git ls-files --others --cached --exclude-standard leaves out: a file
+// that git ignores and that is not in the index; a directory that git
+// ignores and under which the index holds nothing.  relative is from the
+// start, a directory's ending in "/".
+bool GitLeavesOut(const Walk& walk, const std::string& relative, bool directory) {
+    if (walk.git.repository == nullptr) return false;
+    const std::string path = walk.git.prefix + relative;
+    int ignored = 0;
+    if (git_ignore_path_is_ignored(&ignored, walk.git.repository, path.c_str()) != 0 || ignored == 0) return false;
+    if (directory) {
+        size_t at = 0;
+        return git_index_find_prefix(&at, walk.git.index, path.c_str()) != 0;
+    }
+    return git_index_get_bypath(walk.git.index, path.c_str(), 0) == nullptr;
+}
+
+// Reads a directory.  False when it does not exist (or is no directory):
+// then nothing lies there.  A directory that exists but cannot be read
+// marks the walk unreadable.
+bool ReadListing(Walk& walk, const std::string& relHost, const std::string& relShown, Listing* listing) {
+    const std::string path = walk.start + relHost;
+    DIR* dir = opendir(path.empty() ? "." : path.c_str());
+    if (dir == nullptr) {
+        if (errno != ENOENT && errno != ENOTDIR) {
+            walk.result.unreadable = true;
+            walk.result.unreadableRelative = relShown;
+        }
+        return false;
+    }
+    bool failed = false;
+    for (;;) {
+        errno = 0;
+        struct dirent* item = readdir(dir);
+        if (item == nullptr) {
+            failed = errno != 0;
+            break;
+        }
+        if (item->d_name[0] == '.') continue;
+        EntryKind kind = EntryKind::Unknown;
+        if (item->d_type == DT_DIR) kind = EntryKind::Directory;
+        if (item->d_type == DT_REG || item->d_type == DT_FIFO || item->d_type == DT_SOCK || item->d_type == DT_CHR ||
+            item->d_type == DT_BLK) {
+            kind = EntryKind::Other;
+        }
+        listing->entries.push_back(DirectoryEntry{item->d_name, kind});
+    }
+    closedir(dir);
+    if (failed) {
+        walk.result.unreadable = true;
+        walk.result.unreadableRelative = relShown;
+        return false;
+    }
+    std::sort(listing->entries.begin(), listing->entries.end(), ByUpperName);
+    return true;
+}
+
+// A real directory, never a link to one.
+bool IsWalkedDirectory(const Walk& walk, const std::string& relHost, const DirectoryEntry& entry) {
+    if (entry.kind != EntryKind::Unknown) return entry.kind == EntryKind::Directory;
+    struct stat info;
+    const std::string path = walk.start + relHost + entry.name;
+    return lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// The listing's regular files (links to them too) that match the name.
+void TakeFiles(Walk& walk, const std::string& relHost, const std::string& relShown, const Listing& listing) {
+    for (const DirectoryEntry& entry : listing.entries) {
+        if (entry.kind == EntryKind::Directory) continue;
+        if (!walk.namePattern.empty() && !MatchDosPattern(walk.namePattern.c_str(), entry.name.c_str())) continue;
+        struct stat info;
+        const std::string path = walk.start + relHost + entry.name;
+        if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        if (GitLeavesOut(walk, relHost + entry.name, false)) continue;
+        WalkedFile found;
+        found.relative = relShown + entry.name;
+        found.hostPath = path;
+        found.file.realName = entry.name;
+        found.file.name = UpperCase(entry.name);
+        found.file.id = {static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino)};
+        HostToDosStamp(static_cast<long long>(info.st_mtime), &found.file.editDate, &found.file.editTime);
+        walk.result.files.push_back(found);
+    }
+}
+
+// Matches parts from `part` on in the directory relHost (from the start,
+// "" or ending in "/"); here is its listing when already read.
+void Match(Walk& walk, const std::string& relHost, const std::string& relShown, size_t part, const Listing* here) {
+    if (walk.result.unreadable) return;
+    const std::vector<std::string>& parts = *walk.parts;
+    if (part < parts.size() && parts[part] != "**" && !HasWildcard(parts[part])) {
+        Match(walk, relHost + parts[part] + "/", relShown + parts[part] + walk.separator, part + 1, nullptr);
+        return;
+    }
+    Listing listing;
+    if (here == nullptr) {
+        if (!ReadListing(walk, relHost, relShown, &listing)) return;
+        here = &listing;
+    }
+    if (part == parts.size()) {
+        TakeFiles(walk, relHost, relShown, *here);
+        return;
+    }
+    const bool anyDepth = parts[part] == "**";
+    // "**" stands for no directory too: the rest matched here.
+    if (anyDepth) Match(walk, relHost, relShown, part + 1, here);
+    for (const DirectoryEntry& entry : here->entries) {
+        if (walk.result.unreadable) return;
+        if (!anyDepth && !MatchDosPattern(parts[part].c_str(), entry.name.c_str())) continue;
+        if (!IsWalkedDirectory(walk, relHost, entry)) continue;
+        const std::string subHost = relHost + entry.name + "/";
+        if (GitLeavesOut(walk, subHost, true)) continue;
+        Match(walk, subHost, relShown + entry.name + walk.separator, anyDepth ? part : part + 1, nullptr);
+    }
+}
+
+bool ByRelativePath(const WalkedFile& a, const WalkedFile& b) { return UpperFirst(a.relative, b.relative); }
+
+}  // namespace
+
+WalkResult WalkTree(const std::string& hostStart, const std::vector<std::string>& parts,
+                    const std::string& namePattern, char separator) {
+    Walk walk;
+    walk.start = hostStart;
+    walk.parts = &parts;
+    walk.namePattern = namePattern;
+    walk.separator = separator;
+    OpenGitRules(walk);
+    Match(walk, "", "", 0, nullptr);
+    CloseGitRules(walk);
+    if (walk.result.unreadable) {
+        walk.result.files.clear();
+        return walk.result;
+    }
+    // Two "**" can reach one file by two ways; it is found once.
+    std::vector<WalkedFile>& files = walk.result.files;
+    std::sort(files.begin(), files.end(), ByRelativePath);
+    files.erase(std::unique(files.begin(), files.end(),
+                            [](const WalkedFile& a, const WalkedFile& b) { return a.relative == b.relative; }),
+                files.end());
+    return walk.result;
+}
+
+bool IsHostDirectory(const std::string& hostPath) {
+    struct stat info;
+    return stat(hostPath.empty() ? "." : hostPath.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+void ReadFirstLine(const std::string& hostPath, char* line, size_t capacity) {
+    line[0] = '\0';
+    int fd = open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;
+    ssize_t got;
+    do {
+        got = read(fd, line, capacity - 1);
+    } while (got < 0 && errno == EINTR);
+    close(fd);
+    if (got <= 0) return;
+    line[got] = '\0';
+    line[strcspn(line, "\r\n")] = '\0';
+}
