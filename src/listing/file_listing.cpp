@@ -276,8 +276,11 @@ void ListFile(const FileEntry& entry, bool isFirst, bool isLast, int index) {
     const bool opened = entry.standardInput ? OpenStandardInput(source) : OpenSource(source, entry.hostPath);
     if (!opened) OpenFailure(entry.path.c_str());
     OpenListingOutput(entry, isLast);
-    const std::string extension = SplitPath(entry.path).extension;
-    const int16_t forced = settings.forcedLanguage != 0 ? settings.forcedLanguage : MappedLanguage(extension);
+    const PathParts parts = SplitPath(entry.path);
+    const std::string& extension = parts.extension;
+    int16_t forced = settings.forcedLanguage != 0 ? settings.forcedLanguage : MappedLanguage(extension);
+    // A whole file name a row claims (Makefile, CMakeLists.txt) comes before its extension.
+    if (forced == 0) forced = static_cast<int16_t>(LanguageOfFileName((parts.name + parts.extension).c_str()));
     const LanguageProfile& language = SelectLanguage(extension.c_str(), static_cast<LanguageType>(forced));
     listing.subtitle[0] = '\0';
     if (settings.verbose != 0) {

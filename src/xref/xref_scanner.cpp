@@ -171,6 +171,26 @@ struct Step {
     bool record;
 };
 
+// A key at p, a literal of that form closed on its line with the row's key
+// separator behind it, blanks aside: the text between its quotes is taken
+// into s.token as a name, and *next is set behind the literal.  False, and
+// nothing taken, where no key stands.
+template <bool kUtf8>
+bool KeyAt(LineScan& s, char* p, const StringForm& form, char** next) {
+    if (form.delimiter != nullptr) return false;
+    bool closed;
+    const int length = LiteralLength(form, p, &closed);
+    if (!closed) return false;
+    const char* q = p + length;
+    while (*q == ' ' || *q == '\t') ++q;
+    if (*q != s.language.keySeparator) return false;
+    const size_t open = strlen(form.open);
+    const size_t body = static_cast<size_t>(length) - open - strlen(form.close);
+    StoreText<kUtf8>(s.token, p + open, body, s.language.nameCase == NameCase::Lower);
+    *next = p + length;
+    return true;
+}
+
 template <bool kUtf8>
 Step WordAt(LineScan& s, char* p) {
     const LanguageProfile& language = s.language;
@@ -213,6 +233,10 @@ Step StepAt(LineScan& s, char* p) {
         case ClassQuote: {
             const StringForm* form = StringOpenedAt(language, p);
             if (form == nullptr) return Step{p + 1, false};
+            char* next;
+            if (language.keySeparator != '\0' && KeyAt<kUtf8>(s, p, *form, &next)) {
+                return Step{next, s.token.length > 0 && settings.xrefNoVariables == 0};
+            }
             return Step{ReadLiteral<kUtf8>(s, p, *form), settings.xrefNoStrings == 0};
         }
         case ClassDigit: return NumberAt<kUtf8>(s, p);
