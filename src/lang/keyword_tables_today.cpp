@@ -293,7 +293,7 @@ const char* const objcKeywordsWords[] = {
     "weak", "while",
 };
 
-// Dart, 67 keywords.
+// Dart, 68 keywords.
 const char* const dartKeywordsWords[] = {
     "Function", "abstract", "as", "assert", "async", "await", "base", "break", "case", "catch",
     "class", "const", "continue", "covariant", "default", "deferred", "do", "dynamic", "else",
@@ -301,7 +301,7 @@ const char* const dartKeywordsWords[] = {
     "for", "get", "hide", "if", "implements", "import", "in", "interface", "is", "late", "library",
     "mixin", "new", "null", "of", "on", "operator", "part", "required", "rethrow", "return",
     "sealed", "set", "show", "static", "super", "switch", "sync", "this", "throw", "true", "try",
-    "typedef", "var", "void", "when", "while", "with", "yield",
+    "type", "typedef", "var", "void", "when", "while", "with", "yield",
 };
 
 // Scala, 49 keywords.
@@ -408,7 +408,7 @@ const KeywordTable tomlKeywords = {2, tomlKeywordsWords};
 const KeywordTable jsonKeywords = {3, jsonKeywordsWords};
 const KeywordTable cssKeywords = {32, cssKeywordsWords};
 const KeywordTable objcKeywords = {107, objcKeywordsWords};
-const KeywordTable dartKeywords = {67, dartKeywordsWords};
+const KeywordTable dartKeywords = {68, dartKeywordsWords};
 const KeywordTable scalaKeywords = {49, scalaKeywordsWords};
 const KeywordTable haskellKeywords = {27, haskellKeywordsWords};
 const KeywordTable elixirKeywords = {47, elixirKeywordsWords};

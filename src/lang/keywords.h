@@ -67,7 +67,7 @@ extern const KeywordTable tomlKeywords;          // 2, TOML
 extern const KeywordTable jsonKeywords;          // 3, JSON
 extern const KeywordTable cssKeywords;           // 32, CSS and SCSS
 extern const KeywordTable objcKeywords;          // 107, Objective-C
-extern const KeywordTable dartKeywords;          // 67, Dart
+extern const KeywordTable dartKeywords;          // 68, Dart
 extern const KeywordTable scalaKeywords;         // 49, Scala
 extern const KeywordTable haskellKeywords;       // 27, Haskell
 extern const KeywordTable elixirKeywords;        // 47, Elixir

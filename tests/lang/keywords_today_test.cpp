@@ -105,7 +105,7 @@ const TodayCase tables[] = {
      "@interface @implementation @end @property @synthesize @selector @protocol self super nil YES NO id "
      "instancetype nonatomic strong import include static const enum",
      "NSString NSObject alloc init NSLog interface end property"},
-    {"Dart", &dartKeywords, 67, false,
+    {"Dart", &dartKeywords, 68, false,
      "abstract async await class extends factory final Function import late library mixin required "
      "sealed void with yield",
      "String int List print main setState Widget function"},
