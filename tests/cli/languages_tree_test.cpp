@@ -868,3 +868,21 @@ TEST(TreeXref, JsonKeysAreNames) {
         EXPECT_EQ(Crlf(TitleHeader("A.JSON", 1, kReport) + c.entries), dir.Prn()) << c.xref;
     }
 }
+
+// The directives of HTML and Markdown are HTML comments, 11 and 7
+// characters long: blanks before and inside them do not count and letters
+// compare in any case, as for every directive, and the subtitle's close
+// "-->" is cut.  «Front page»: S = 10, C = 61 at width 132.
+TEST(TreeListing, HtmlCommentDirectives) {
+    for (const char* file : {"a.html", "a.md"}) {
+        const std::string path = file[2] == 'h' ? "A.HTML" : "A.MD";
+        CliDir dir;
+        dir.Write(file, "<!--<S> Front page -->\n<p>x</p>\n  <!-- page -->\nb\n");
+        RunResult r = dir.Run({file});
+        ASSERT_EQ(0, r.exitCode) << file << r.out;
+        EXPECT_EQ(Crlf(TitleHeader(path, 1, "Front page") + Line(1, "<!--<S> Front page -->") + Line(2, "<p>x</p>") +
+                       TitleHeader(path, 2, "Front page") + Line(3, "  <!-- page -->") + Line(4, "b")),
+                  dir.Prn())
+            << file;
+    }
+}
