@@ -205,6 +205,10 @@ struct LanguageProfile {
                                                 //   it, blanks aside, is a key: the
                                                 //   cross-reference records the text between its
                                                 //   quotes as a name (JSON's "name": ...); '\0': none
+    bool blockScalars = false;                  // a line that ends in | or > (with - or + behind
+                                                //   it) opens a block of text: the lines behind it
+                                                //   indented deeper, and blank ones, are no code
+                                                //   (YAML's run: |)
 };
 
 // The row completed: its class table and wordStartsString made from its

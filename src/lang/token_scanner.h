@@ -46,6 +46,11 @@ const CommentForm* CommentOpenedAt(const LanguageProfile& language, const char* 
 // column rule.
 bool IsColumnComment(const LanguageProfile& language, const char* line);
 
+// The indentation of the line (as read) when it opens a block of text by
+// the row's blockScalars rule: it ends, blanks aside, in a blank and | or >,
+// with - or + behind them; -1 when it opens none.
+int BlockScalarIndent(const LanguageProfile& language, const char* line);
+
 // True when the line (as read) holds one of the language's data markers
 // alone, white space around it aside: the lines behind it are no code.
 bool IsDataMarker(const LanguageProfile& language, const char* line);

@@ -27,6 +27,9 @@ OpenSpan openSpan;         // of the file being scanned; cleared by StartXrefFil
 bool dataFollows;          // of the file being scanned: a data marker's line has come, and
                            //   the lines behind it are no code; cleared by StartXrefFile
 char openClose[kMaxCloseLength];   // the close of an open comment or literal that its delimiter made
+int blockIndent;           // of the file being scanned: the indentation of the line that opened
+                           //   a block of text (YAML's run: |), -1 while none is open;
+                           //   set by StartXrefFile
 
 // The name being read: its first limit characters.  A name is never longer
 // than the piece of a line it stands in, so the text holds every name of
@@ -276,6 +279,11 @@ void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNu
                      bool utf8) {
     if (dataFollows) return;
     char* p = SkipBlanks(line);
+    if (blockIndent >= 0) {
+        // A block of text goes on over blank lines and lines indented deeper.
+        if (*p == '\0' || *p == '\n' || *p == '\r' || p - line > blockIndent) return;
+        blockIndent = -1;
+    }
     if (openSpan.close != nullptr && openSpan.atLineStart) {
         if (StartsWith(line, openSpan.close)) openSpan.close = nullptr;
         return;
@@ -289,16 +297,19 @@ void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNu
         dataFollows = true;
         return;
     }
+    const int indent = BlockScalarIndent(language, line);
     LineScan scan{language, line, Token()};
     if (utf8) {
         RecordNames<true>(scan, p, lineNumber, displayName);
     } else {
         RecordNames<false>(scan, p, lineNumber, displayName);
     }
+    if (openSpan.close == nullptr) blockIndent = indent;
 }
 
 void StartXrefFile(bool isFirst) {
     openSpan = OpenSpan{nullptr, nullptr, '\0', false, 0, false};
     dataFollows = false;
+    blockIndent = -1;
     if (isFirst || settings.xrefCombine == 0) ClearXrefTable();
 }

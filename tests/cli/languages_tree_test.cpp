@@ -106,7 +106,8 @@ const char* const kDockerfile =
     "EXPOSE ${PORT}\n"
     "ENTRYPOINT [\"server\", \"--port\", \"8080\"]\n";
 
-// YAML: a GitHub workflow; «on» is a key here, no keyword.
+// YAML: a GitHub workflow; «on» is a key here, no keyword; a block scalar
+// run: | with a blank line inside it.
 const char* const kWorkflow =
     "name: CI\n"
     "on:\n"
@@ -122,7 +123,12 @@ const char* const kWorkflow =
     "      - name: Run the tests\n"
     "        run: make test JOBS=2  # two cores\n"
     "        env:\n"
-    "          CI: true\n";
+    "          CI: true\n"
+    "      - run: |\n"
+    "          make lint\n"
+    "\n"
+    "          make docs\n"
+    "      - uses: actions/upload-artifact@v4\n";
 
 // TOML: a Cargo.toml.
 const char* const kCargo =
@@ -448,19 +454,25 @@ const TreeCase kTreeCases[] = {
          Entry("out") + At(7, 12) + Entry("server") + At(7, 12) + Entry("src") + At(3) + Entry("usr") + At(12)},
     // YAML.  Only true, false and null are keywords.  Report: keys and plain
     // values are names, "-" inside them included (runs-on, ubuntu-latest);
-    // "# two cores" behind a blank is a comment.
+    // "# two cores" behind a blank is a comment; the block behind "run: |"
+    // (lines 17 to 19, indented deeper than line 16, the blank one
+    // included) is text, and line 20, indented as line 16, ends it;
+    // upload-artifact is cut to 14.
     {"ci.yml", "CI.YML", "CI.PRN", kWorkflow,
      TitleHeader("CI.YML") + Line(1, "name: CI") + Line(2, "on:") + Line(3, "  push:") + Line(4, "    branches: [main]") +
          Line(5, "  pull_request:") + Line(6, "") + Line(7, "jobs:") + Line(8, "  test:") +
          Line(9, "    runs-on: ubuntu-latest") + Line(10, "    steps:") + Line(11, "      - uses: actions/checkout@v4") +
          Line(12, "      - name: Run the tests") + Line(13, "        run: make test JOBS=2  # two cores") +
-         Line(14, "        env:") + Line(15, "          CI: " + Em("true")),
+         Line(14, "        env:") + Line(15, "          CI: " + Em("true")) + Line(16, "      - run: |") +
+         Line(17, "          make lint") + Line(18, "") + Line(19, "          make docs") +
+         Line(20, "      - uses: actions/upload-artifact@v4"),
      Entry("2") + At(13) + Entry("CI") + At(1, 15) + Entry("JOBS") + At(13) + Entry("Run") + At(12) + Entry("actions") +
-         At(11) + Entry("branches") + At(4) + Entry("checkout") + At(11) + Entry("env") + At(14) + Entry("jobs") +
+         At(11, 20) + Entry("branches") + At(4) + Entry("checkout") + At(11) + Entry("env") + At(14) + Entry("jobs") +
          At(7) + Entry("main") + At(4) + Entry("make") + At(13) + Entry("name") + At(1, 12) + Entry("on") + At(2) +
-         Entry("pull_request") + At(5) + Entry("push") + At(3) + Entry("run") + At(13) + Entry("runs-on") + At(9) +
+         Entry("pull_request") + At(5) + Entry("push") + At(3) + Entry("run") + At(13, 16) + Entry("runs-on") + At(9) +
          Entry("steps") + At(10) + Entry("test") + At(8, 13) + Entry("tests") + At(12) + Entry("the") + At(12) +
-         Entry("ubuntu-latest") + At(9) + Entry("uses") + At(11) + Entry("v4") + At(11)},
+         Entry("ubuntu-latest") + At(9) + Entry("upload-artifac") + At(20) + Entry("uses") + At(11, 20) + Entry("v4") +
+         At(11, 20)},
     // TOML.  Keywords true and false.  Report: keys are names, opt-level
     // one of them; the values' literals whole; [profile.release] two names.
     {"Cargo.toml", "CARGO.TOML", "CARGO.PRN", kCargo,
@@ -885,4 +897,24 @@ TEST(TreeListing, HtmlCommentDirectives) {
                   dir.Prn())
             << file;
     }
+}
+
+// YAML's block scalars: a line that ends in a blank and | or > (with - or
+// + behind) opens text that goes on over blank lines and lines indented
+// deeper than it; the first line indented no deeper is code again.  A "|"
+// behind a name (c|) opens nothing.  A block open at a file's end does not
+// reach the next file of a combined report (" - " and the file name in 12
+// columns behind each entry's name; the headers show the last file).
+TEST(TreeXref, YamlBlockScalars) {
+    CliDir dir;
+    dir.Write("a.yml", "a: |-\n  x y\nb: c|\nd\ne: >\n   f\n\n  g\nh\nz: |\n  w\n");
+    dir.Write("b.yml", "w: 1\n");
+    RunResult r = dir.Run({"-XCO", "a.yml", "b.yml"});
+    ASSERT_EQ(0, r.exitCode) << r.out;
+    auto in = [](const std::string& file) { return " - " + file + Blanks(12 - static_cast<int>(file.size())); };
+    EXPECT_EQ(Crlf(TitleHeader("B.YML", 1, kReport) + Entry("1") + in("B.YML") + At(1) + Entry("a") + in("A.YML") +
+                   At(1) + Entry("b") + in("A.YML") + At(3) + Entry("c") + in("A.YML") + At(3) + Entry("d") +
+                   in("A.YML") + At(4) + Entry("e") + in("A.YML") + At(5) + Entry("h") + in("A.YML") + At(9) +
+                   Entry("w") + in("B.YML") + At(1) + Entry("z") + in("A.YML") + At(10)),
+              dir.Prn());
 }

@@ -274,6 +274,7 @@ std::string RulesOf(const LanguageProfile& p) {
     if (p.keySeparator != '\0') {
         out += std::string(", a literal with ") + p.keySeparator + " behind it is a key, recorded without its quotes";
     }
+    if (p.blockScalars) out += ", a line ending in | or > opens text over the lines indented deeper";
     if (p.sigils != nullptr) {
         out += "; a word behind";
         for (const char* const* g = p.sigils; *g != nullptr; ++g) out += std::string(g == p.sigils ? " " : " or ") + *g;
