@@ -210,3 +210,211 @@ const KeywordTable rustKeywords = {54, rustKeywordsWords};
 const KeywordTable shellKeywords = {32, shellKeywordsWords};
 const KeywordTable sqlKeywords = {136, sqlKeywordsWords};
 const KeywordTable swiftKeywords = {80, swiftKeywordsWords};
+
+// The keywords of the rows added for a tree of today: its build and data files
+// and ten more languages.  Same order and form as above; CMake's, PowerShell's
+// and Visual Basic's compare without regard to case and stand in lower case.
+namespace {
+
+// Make, 16 keywords.
+const char* const makeKeywordsWords[] = {
+    "define", "else", "endef", "endif", "export", "ifdef", "ifeq", "ifndef", "ifneq", "include",
+    "override", "private", "sinclude", "undefine", "unexport", "vpath",
+};
+
+// CMake, 97 keywords.
+const char* const cmakeKeywordsWords[] = {
+    "add_compile_definitions", "add_compile_options", "add_custom_command", "add_custom_target",
+    "add_definitions", "add_dependencies", "add_executable", "add_library", "add_link_options",
+    "add_subdirectory", "add_test", "aux_source_directory", "block", "break", "build_command",
+    "cmake_host_system_information", "cmake_language", "cmake_minimum_required",
+    "cmake_parse_arguments", "cmake_path", "cmake_pkg_config", "cmake_policy", "configure_file",
+    "continue", "create_test_sourcelist", "define_property", "else", "elseif", "enable_language",
+    "enable_testing", "endblock", "endforeach", "endfunction", "endif", "endmacro", "endwhile",
+    "execute_process", "export", "file", "find_file", "find_library", "find_package", "find_path",
+    "find_program", "fltk_wrap_ui", "foreach", "function", "get_cmake_property",
+    "get_directory_property", "get_filename_component", "get_property", "get_source_file_property",
+    "get_target_property", "get_test_property", "if", "include", "include_directories",
+    "include_external_msproject", "include_guard", "include_regular_expression", "install",
+    "link_directories", "link_libraries", "list", "load_cache", "macro", "mark_as_advanced", "math",
+    "message", "option", "project", "remove_definitions", "return", "separate_arguments", "set",
+    "set_directory_properties", "set_property", "set_source_files_properties",
+    "set_target_properties", "set_tests_properties", "site_name", "source_group", "string",
+    "target_compile_definitions", "target_compile_features", "target_compile_options",
+    "target_include_directories", "target_link_directories", "target_link_libraries",
+    "target_link_options", "target_precompile_headers", "target_sources", "try_compile", "try_run",
+    "unset", "variable_watch", "while",
+};
+
+// Dockerfile, 19 keywords.
+const char* const dockerfileKeywordsWords[] = {
+    "ADD", "ARG", "AS", "CMD", "COPY", "ENTRYPOINT", "ENV", "EXPOSE", "FROM", "HEALTHCHECK",
+    "LABEL", "MAINTAINER", "ONBUILD", "RUN", "SHELL", "STOPSIGNAL", "USER", "VOLUME", "WORKDIR",
+};
+
+// YAML, 3 keywords.
+const char* const yamlKeywordsWords[] = {
+    "false", "null", "true",
+};
+
+// TOML, 2 keywords.
+const char* const tomlKeywordsWords[] = {
+    "false", "true",
+};
+
+// JSON, 3 keywords.
+const char* const jsonKeywordsWords[] = {
+    "false", "null", "true",
+};
+
+// CSS and SCSS, 32 keywords.
+const char* const cssKeywordsWords[] = {
+    "@at-root", "@charset", "@container", "@counter-style", "@debug", "@each", "@else", "@error",
+    "@extend", "@font-face", "@font-feature-values", "@font-palette-values", "@for", "@forward",
+    "@function", "@if", "@import", "@include", "@keyframes", "@layer", "@media", "@mixin",
+    "@namespace", "@page", "@property", "@return", "@scope", "@starting-style", "@supports", "@use",
+    "@warn", "@while",
+};
+
+// Objective-C, 107 keywords.
+const char* const objcKeywordsWords[] = {
+    "@autoreleasepool", "@catch", "@class", "@compatibility_alias", "@defs", "@dynamic", "@encode",
+    "@end", "@finally", "@implementation", "@import", "@interface", "@optional", "@package",
+    "@private", "@property", "@protected", "@protocol", "@public", "@required", "@selector",
+    "@synchronized", "@synthesize", "@throw", "@try", "BOOL", "Class", "IMP", "NO", "Nil", "SEL",
+    "YES", "_Alignas", "_Alignof", "_Atomic", "_Bool", "_Complex", "_Generic", "_Noreturn",
+    "_Static_assert", "_Thread_local", "__block", "__bridge", "__strong", "__weak", "atomic",
+    "auto", "break", "bycopy", "byref", "case", "char", "const", "continue", "default", "define",
+    "do", "double", "elif", "else", "endif", "enum", "extern", "float", "for", "goto", "id", "if",
+    "ifdef", "ifndef", "import", "in", "include", "inline", "inout", "instancetype", "int", "long",
+    "nil", "nonatomic", "nonnull", "nullable", "oneway", "out", "pragma", "readonly", "readwrite",
+    "register", "restrict", "return", "self", "short", "signed", "sizeof", "static", "strong",
+    "struct", "super", "switch", "typedef", "undef", "union", "unsigned", "void", "volatile",
+    "weak", "while",
+};
+
+// Dart, 68 keywords.
+const char* const dartKeywordsWords[] = {
+    "Function", "abstract", "as", "assert", "async", "await", "base", "break", "case", "catch",
+    "class", "const", "continue", "covariant", "default", "deferred", "do", "dynamic", "else",
+    "enum", "export", "extends", "extension", "external", "factory", "false", "final", "finally",
+    "for", "get", "hide", "if", "implements", "import", "in", "interface", "is", "late", "library",
+    "mixin", "new", "null", "of", "on", "operator", "part", "required", "rethrow", "return",
+    "sealed", "set", "show", "static", "super", "switch", "sync", "this", "throw", "true", "try",
+    "type", "typedef", "var", "void", "when", "while", "with", "yield",
+};
+
+// Scala, 49 keywords.
+const char* const scalaKeywordsWords[] = {
+    "abstract", "case", "catch", "class", "def", "derives", "do", "else", "enum", "export",
+    "extends", "extension", "false", "final", "finally", "for", "given", "if", "implicit", "import",
+    "infix", "inline", "lazy", "match", "new", "null", "object", "opaque", "open", "override",
+    "package", "private", "protected", "return", "sealed", "super", "then", "throw", "trait",
+    "transparent", "true", "try", "type", "using", "val", "var", "while", "with", "yield",
+};
+
+// Haskell, 27 keywords.
+const char* const haskellKeywordsWords[] = {
+    "as", "case", "class", "data", "default", "deriving", "do", "else", "family", "forall",
+    "foreign", "hiding", "if", "import", "in", "infix", "infixl", "infixr", "instance", "let",
+    "module", "newtype", "of", "qualified", "then", "type", "where",
+};
+
+// Elixir, 47 keywords.
+const char* const elixirKeywordsWords[] = {
+    "after", "alias", "and", "case", "catch", "cond", "def", "defdelegate", "defexception",
+    "defguard", "defguardp", "defimpl", "defmacro", "defmacrop", "defmodule", "defoverridable",
+    "defp", "defprotocol", "defstruct", "do", "else", "end", "false", "fn", "for", "if", "import",
+    "in", "nil", "not", "or", "quote", "raise", "receive", "require", "reraise", "rescue", "super",
+    "throw", "true", "try", "unless", "unquote", "unquote_splicing", "use", "when", "with",
+};
+
+// Zig, 53 keywords.
+const char* const zigKeywordsWords[] = {
+    "addrspace", "align", "allowzero", "and", "anyframe", "anytype", "asm", "async", "await",
+    "break", "callconv", "catch", "comptime", "const", "continue", "defer", "else", "enum",
+    "errdefer", "error", "export", "extern", "false", "fn", "for", "if", "inline", "linksection",
+    "noalias", "noinline", "nosuspend", "null", "opaque", "or", "orelse", "packed", "pub", "resume",
+    "return", "struct", "suspend", "switch", "test", "threadlocal", "true", "try", "undefined",
+    "union", "unreachable", "usingnamespace", "var", "volatile", "while",
+};
+
+// Julia, 37 keywords.
+const char* const juliaKeywordsWords[] = {
+    "abstract", "baremodule", "begin", "break", "catch", "const", "continue", "do", "else",
+    "elseif", "end", "export", "false", "finally", "for", "function", "global", "if", "import",
+    "in", "isa", "let", "local", "macro", "module", "mutable", "outer", "primitive", "public",
+    "quote", "return", "struct", "true", "try", "using", "where", "while",
+};
+
+// R, 19 keywords.
+const char* const rKeywordsWords[] = {
+    "FALSE", "Inf", "NA", "NA_character_", "NA_complex_", "NA_integer_", "NA_real_", "NULL", "NaN",
+    "TRUE", "break", "else", "for", "function", "if", "in", "next", "repeat", "while",
+};
+
+// PowerShell, 73 keywords.
+const char* const powershellKeywordsWords[] = {
+    "and", "as", "band", "begin", "bnot", "bor", "break", "bxor", "catch", "ceq", "class", "clean",
+    "clike", "cmatch", "cne", "contains", "continue", "data", "define", "do", "dynamicparam",
+    "else", "elseif", "end", "enum", "eq", "exit", "filter", "finally", "for", "foreach", "from",
+    "function", "ge", "gt", "hidden", "ieq", "if", "in", "ine", "inlinescript", "is", "isnot",
+    "join", "le", "like", "lt", "match", "ne", "not", "notcontains", "notin", "notlike", "notmatch",
+    "or", "parallel", "param", "process", "replace", "return", "sequence", "split", "static",
+    "switch", "throw", "trap", "try", "until", "using", "var", "while", "workflow", "xor",
+};
+
+// Visual Basic .NET, 163 keywords.
+const char* const vbKeywordsWords[] = {
+    "addhandler", "addressof", "alias", "and", "andalso", "as", "async", "await", "boolean",
+    "byref", "byte", "byval", "call", "case", "catch", "cbool", "cbyte", "cchar", "cdate", "cdbl",
+    "cdec", "char", "cint", "class", "clng", "cobj", "compare", "const", "continue", "csbyte",
+    "cshort", "csng", "cstr", "ctype", "cuint", "culng", "cushort", "date", "decimal", "declare",
+    "default", "delegate", "dim", "directcast", "do", "double", "each", "else", "elseif", "end",
+    "endif", "enum", "erase", "error", "event", "exit", "explicit", "false", "finally", "for",
+    "friend", "function", "get", "gettype", "getxmlnamespace", "global", "gosub", "goto", "handles",
+    "if", "implements", "imports", "in", "infer", "inherits", "integer", "interface", "is", "isnot",
+    "iterator", "let", "lib", "like", "long", "loop", "me", "mod", "module", "mustinherit",
+    "mustoverride", "mybase", "myclass", "nameof", "namespace", "narrowing", "new", "next", "not",
+    "nothing", "notinheritable", "notoverridable", "object", "of", "on", "operator", "option",
+    "optional", "or", "orelse", "out", "overloads", "overridable", "overrides", "paramarray",
+    "partial", "preserve", "private", "property", "protected", "public", "raiseevent", "readonly",
+    "redim", "rem", "removehandler", "resume", "return", "sbyte", "select", "set", "shadows",
+    "shared", "short", "single", "static", "step", "stop", "strict", "string", "structure", "sub",
+    "synclock", "then", "throw", "to", "true", "try", "trycast", "typeof", "uinteger", "ulong",
+    "ushort", "using", "variant", "wend", "when", "while", "widening", "with", "withevents",
+    "writeonly", "xor", "yield",
+};
+
+// C23, 70 keywords.
+const char* const c23KeywordsWords[] = {
+    "_Alignas", "_Alignof", "_Atomic", "_BitInt", "_Bool", "_Complex", "_Decimal128", "_Decimal32",
+    "_Decimal64", "_Generic", "_Imaginary", "_Noreturn", "_Static_assert", "_Thread_local",
+    "alignas", "alignof", "auto", "bool", "break", "case", "char", "const", "constexpr", "continue",
+    "default", "define", "do", "double", "elif", "elifdef", "elifndef", "else", "embed", "endif",
+    "enum", "extern", "false", "float", "for", "goto", "if", "ifdef", "ifndef", "include", "inline",
+    "int", "long", "nullptr", "pragma", "register", "restrict", "return", "short", "signed",
+    "sizeof", "static", "static_assert", "struct", "switch", "thread_local", "true", "typedef",
+    "typeof", "typeof_unqual", "undef", "union", "unsigned", "void", "volatile", "while",
+};
+
+}  // namespace
+
+const KeywordTable makeKeywords = {16, makeKeywordsWords};
+const KeywordTable cmakeKeywords = {97, cmakeKeywordsWords};
+const KeywordTable dockerfileKeywords = {19, dockerfileKeywordsWords};
+const KeywordTable yamlKeywords = {3, yamlKeywordsWords};
+const KeywordTable tomlKeywords = {2, tomlKeywordsWords};
+const KeywordTable jsonKeywords = {3, jsonKeywordsWords};
+const KeywordTable cssKeywords = {32, cssKeywordsWords};
+const KeywordTable objcKeywords = {107, objcKeywordsWords};
+const KeywordTable dartKeywords = {68, dartKeywordsWords};
+const KeywordTable scalaKeywords = {49, scalaKeywordsWords};
+const KeywordTable haskellKeywords = {27, haskellKeywordsWords};
+const KeywordTable elixirKeywords = {47, elixirKeywordsWords};
+const KeywordTable zigKeywords = {53, zigKeywordsWords};
+const KeywordTable juliaKeywords = {37, juliaKeywordsWords};
+const KeywordTable rKeywords = {19, rKeywordsWords};
+const KeywordTable powershellKeywords = {73, powershellKeywordsWords};
+const KeywordTable vbKeywords = {163, vbKeywordsWords};
+const KeywordTable c23Keywords = {70, c23KeywordsWords};

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 // The longest keyword of any table; a longer token is never looked up.
-const int kMaxKeywordLength = 19;
+const int kMaxKeywordLength = 31;
 
 struct KeywordTable {
     int count;                   // number of keywords; 0 for the language None
@@ -26,7 +26,7 @@ extern const KeywordTable noKeywords;          // 0
 bool FindKeywordIn(const KeywordTable& table, const char* word);
 
 // For each first byte, bit n set when a keyword of the table begins with
-// that byte and is n characters long (keywords have 2 to 19).
+// that byte and is n characters long (keywords have 2 to 31).
 struct KeywordFilter {
     uint32_t lengthsByFirst[256];
 };
@@ -57,3 +57,23 @@ extern const KeywordTable rustKeywords;        // 54, Rust
 extern const KeywordTable shellKeywords;       // 32, Shell
 extern const KeywordTable sqlKeywords;         // 136, SQL
 extern const KeywordTable swiftKeywords;       // 80, Swift
+
+// The rows added for a tree of today, in the same file.
+extern const KeywordTable makeKeywords;          // 16, Make
+extern const KeywordTable cmakeKeywords;         // 97, CMake
+extern const KeywordTable dockerfileKeywords;    // 19, Dockerfile
+extern const KeywordTable yamlKeywords;          // 3, YAML
+extern const KeywordTable tomlKeywords;          // 2, TOML
+extern const KeywordTable jsonKeywords;          // 3, JSON
+extern const KeywordTable cssKeywords;           // 32, CSS and SCSS
+extern const KeywordTable objcKeywords;          // 107, Objective-C
+extern const KeywordTable dartKeywords;          // 68, Dart
+extern const KeywordTable scalaKeywords;         // 49, Scala
+extern const KeywordTable haskellKeywords;       // 27, Haskell
+extern const KeywordTable elixirKeywords;        // 47, Elixir
+extern const KeywordTable zigKeywords;           // 53, Zig
+extern const KeywordTable juliaKeywords;         // 37, Julia
+extern const KeywordTable rKeywords;             // 19, R
+extern const KeywordTable powershellKeywords;    // 73, PowerShell
+extern const KeywordTable vbKeywords;            // 163, Visual Basic .NET
+extern const KeywordTable c23Keywords;           // 70, C23

@@ -26,16 +26,31 @@ const char* const perlNames[] = {"pl", nullptr};
 const char* const rubyNames[] = {"rb", nullptr};
 const char* const fortranNames[] = {"f90", nullptr};
 const char* const kotlinNames[] = {"kt", nullptr};
+const char* const makeNames[] = {"makefile", "mk", nullptr};
+const char* const dockerfileNames[] = {"docker", "containerfile", nullptr};
+const char* const yamlNames[] = {"yml", nullptr};
+const char* const htmlNames[] = {"xml", "htm", "svg", "xhtml", nullptr};
+const char* const cssNames[] = {"scss", nullptr};
+const char* const markdownNames[] = {"md", nullptr};
+const char* const objectiveCNames[] = {"objc", "objective-c++", "objc++", nullptr};
+const char* const haskellNames[] = {"hs", nullptr};
+const char* const elixirNames[] = {"ex", "exs", nullptr};
+const char* const juliaNames[] = {"jl", nullptr};
+const char* const powershellNames[] = {"ps1", "pwsh", "posh", nullptr};
+const char* const vbNames[] = {"vb", "vbnet", "visualbasic", nullptr};
+const char* const c23Names[] = {"c17", "c11", "c99", nullptr};
 
 // What makes the word behind it a variable's name: $name ${name} ${#name}
 // ${!name} in the shell; $name ${name} $#name @name %name in Perl.
 const char* const shellSigils[] = {"$", "${", "${#", "${!", nullptr};
+const char* const dollarSigils[] = {"$", "${", nullptr};
 const char* const perlSigils[] = {"$", "${", "$#", "@", "%", nullptr};
 
 // A line of one of these alone ends the program text.
 const char* const perlDataMarkers[] = {"__END__", "__DATA__", nullptr};
 const char* const rubyDataMarkers[] = {"__END__", nullptr};
 
+const char* const vbStops[] = {"rem", nullptr};
 const char* const dbaseStops[] = {"enddo", "endif", "endcase", "exit", "cancel", "loop", "else", "otherwise", nullptr};
 
 // Each row, in the order of LanguageProfile's fields:
@@ -52,8 +67,9 @@ const char* const dbaseStops[] = {"enddo", "endif", "endcase", "exit", "cancel",
 //   open a literal (CompleteRow fills these two in), the characters that may
 //   end a word, the literal prefixes, keywords in any case in the
 //   cross-reference, other names for -T=, the sigils before a variable's
-//   name, the lines that end the program.  A list of forms ends with a
-//   nullptr opener unless it is full.
+//   name, the lines that end the program, the whole file names the row
+//   claims, whether it is text, the character that makes a literal a key.
+//   A list of forms ends with a nullptr opener unless it is full.
 constexpr LanguageProfile profiles[] = {
     CompleteRow({None, "none", {nullptr}, "", "", "", "", "", {{nullptr}, false, "", ""}, {{nullptr, nullptr, false}},
          {0, ""}, {{nullptr, nullptr, '\0', false, false}}, nullptr, -1, KeywordCase::AnyCase, NameCase::Lower, false,
@@ -229,6 +245,170 @@ constexpr LanguageProfile profiles[] = {
           {nullptr, nullptr, '\0', false, false}},
          nullptr, -1, KeywordCase::AnyCase, NameCase::AsWritten, true,
          &phpKeywords, &keywordFilters[Php], {}, false, nullptr, nullptr, true, nullptr}),
+    // The build and data files of a tree.
+    CompleteRow({Make, "Make", {".MK", nullptr}, "#PAGE", "#<S>", "", "_", "-.",
+         {{nullptr}, false, "", "", true},
+         {{"#", "", false}, {nullptr, nullptr, false}},
+         {0, ""},
+         {{"\"", "\"", '\\', false, false}, {"'", "'", '\0', false, false}, {nullptr, nullptr, '\0', false, false}},
+         nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
+         &makeKeywords, &keywordFilters[Make], {}, false, nullptr, nullptr, false, makeNames, nullptr, nullptr,
+         {"Makefile", "GNUmakefile", "makefile", nullptr}}),
+    CompleteRow({CMake, "CMake", {".CMAKE", nullptr}, "#PAGE", "#<S>", "", "_", "",
+         {{nullptr}, false, "", "", true},
+         {{"#[", "]", false, CommentPlace::Anywhere, nullptr, "[]="}, {"#", "", false}, {nullptr, nullptr, false}},
+         {0, ""},
+         {{"\"", "\"", '\\', false, true}, {"[", "]", '\0', false, true, false, "[]="}, {nullptr, nullptr, '\0', false, false}},
+         nullptr, -1, KeywordCase::AnyCase, NameCase::AsWritten, true,
+         &cmakeKeywords, &keywordFilters[CMake], {}, false, nullptr, nullptr, true, nullptr, nullptr, nullptr,
+         {"CMakeLists.txt", nullptr}}),
+    CompleteRow({Dockerfile, "Dockerfile", {".DOCKERFILE", nullptr}, "#PAGE", "#<S>", "", "_", "-",
+         {{nullptr}, false, "", "", true},
+         {{"#", "", false, CommentPlace::WordStart}, {nullptr, nullptr, false}},
+         {0, ""},
+         {{"\"", "\"", '\\', false, false}, {"'", "'", '\0', false, false}, {nullptr, nullptr, '\0', false, false}},
+         nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
+         &dockerfileKeywords, &keywordFilters[Dockerfile], {}, false, nullptr, nullptr, false, dockerfileNames,
+         dollarSigils, nullptr, {"Dockerfile", "Containerfile", "Dockerfile.*", nullptr}}),
+    CompleteRow({Yaml, "YAML", {".YML", ".YAML", nullptr}, "#PAGE", "#<S>", "", "_", "-",
+         {{nullptr}, false, "", "", true},
+         {{"#", "", false, CommentPlace::WordStart}, {nullptr, nullptr, false}},
+         {0, ""},
+         {{"\"", "\"", '\\', false, false}, {"'", "'", '\0', true, false}, {nullptr, nullptr, '\0', false, false}},
+         nullptr, -1, KeywordCase::AnyCase, NameCase::AsWritten, true,
+         &yamlKeywords, &keywordFilters[Yaml], {}, false, nullptr, nullptr, true, yamlNames, nullptr, nullptr, {},
+         false, '\0', true}),
+    CompleteRow({Toml, "TOML", {".TOML", nullptr}, "#PAGE", "#<S>", "", "_", "-",
+         {{nullptr}, false, "", "", true},
+         {{"#", "", false}, {nullptr, nullptr, false}},
+         {0, ""},
+         {{"\"\"\"", "\"\"\"", '\\', false, true}, {"'''", "'''", '\0', false, true}, {"\"", "\"", '\\', false, false},
+          {"'", "'", '\0', false, false}, {nullptr, nullptr, '\0', false, false}},
+         nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
+         &tomlKeywords, &keywordFilters[Toml], {}, false}),
+    CompleteRow({Json, "JSON", {".JSON", ".JSONC", nullptr}, "//PAGE", "//<S>", "", "_", "",
+         {{nullptr}, false, "", "", true},
+         {{"/*", "*/", false}, {"//", "", false}, {nullptr, nullptr, false}},
+         {0, ""},
+         {{"\"", "\"", '\\', false, false}, {nullptr, nullptr, '\0', false, false}},
+         nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
+         &jsonKeywords, &keywordFilters[Json], {}, false, nullptr, nullptr, false, nullptr, nullptr, nullptr, {}, false,
+         ':'}),
+    // The text between a tag's '>' and the next '<' is no code: a comment
+    // to the cross-reference, so that only element and attribute names and
+    // the attributes' values are recorded; "<!--" and "<![CDATA[" end at
+    // "--" and "]]", and the '>' behind them opens the text again.
+    CompleteRow({Html, "HTML", {".HTML", ".HTM", ".XML", ".SVG", nullptr}, "<!--PAGE-->", "<!--<S>", "-->", "_", "-.:",
+         {{nullptr}, false, "", "", true},
+         {{"!--", "--", false}, {"![CDATA[", "]]", false}, {">", "<", false}, {nullptr, nullptr, false}},
+         {0, ""},
+         {{"\"", "\"", '\0', false, true}, {"'", "'", '\0', false, true}, {nullptr, nullptr, '\0', false, false}},
+         nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
+         &noKeywords, &keywordFilters[Html], {}, false, nullptr, nullptr, false, htmlNames}),
+    CompleteRow({Css, "CSS", {".CSS", ".SCSS", nullptr}, "/*PAGE*/", "/*<S>", "*/", "_@", "-",
+         {{nullptr}, false, "", "", true},
+         {{"/*", "*/", false}, {"//", "", false, CommentPlace::WordStart}, {nullptr, nullptr, false}},
+         {0, ""},
+         {{"\"", "\"", '\\', false, false}, {"'", "'", '\\', false, false}, {nullptr, nullptr, '\0', false, false}},
+         nullptr, -1, KeywordCase::AnyCase, NameCase::AsWritten, true,
+         &cssKeywords, &keywordFilters[Css], {}, false, nullptr, nullptr, true, cssNames}),
+    CompleteRow({Markdown, "Markdown", {".MD", ".MARKDOWN", nullptr}, "<!--PAGE-->", "<!--<S>", "-->", "", "",
+         {{nullptr}, false, "", ""},
+         {{nullptr, nullptr, false}},
+         {0, ""},
+         {{nullptr, nullptr, '\0', false, false}},
+         nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, false,
+         &noKeywords, &keywordFilters[Markdown], {}, false, nullptr, nullptr, false, markdownNames, nullptr, nullptr, {},
+         true}),
+    // Ten more languages.
+    CompleteRow({ObjectiveC, "Objective-C", {".M", ".MM", nullptr}, "//PAGE", "//<S>", "", "_@", "",
+         {{nullptr}, false, "", "", true},
+         {{"/*", "*/", false}, {"//", "", false}, {nullptr, nullptr, false}},
+         {0, ""},
+         {{"\"", "\"", '\\', false, false}, {"'", "'", '\\', false, false}, {nullptr, nullptr, '\0', false, false}},
+         nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
+         &objcKeywords, &keywordFilters[ObjectiveC], {}, false, nullptr, "@LuU8", false, objectiveCNames}),
+    CompleteRow({Dart, "Dart", {".DART", nullptr}, "//PAGE", "//<S>", "", "_$", "",
+         {{nullptr}, false, "", "", true},
+         {{"/*", "*/", true}, {"//", "", false}, {nullptr, nullptr, false}},
+         {0, ""},
+         {{"\"\"\"", "\"\"\"", '\\', false, true}, {"'''", "'''", '\\', false, true}, {"\"", "\"", '\\', false, false},
+          {"'", "'", '\\', false, false}, {nullptr, nullptr, '\0', false, false}},
+         nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
+         &dartKeywords, &keywordFilters[Dart], {}, false, nullptr, "r", false, nullptr}),
+    CompleteRow({Scala, "Scala", {".SCALA", ".SC", nullptr}, "//PAGE", "//<S>", "", "_$", "",
+         {{nullptr}, false, "", "", true},
+         {{"/*", "*/", true}, {"//", "", false}, {nullptr, nullptr, false}},
+         {0, ""},
+         {{"\"\"\"", "\"\"\"", '\0', false, true}, {"\"", "\"", '\\', false, false}, {"'", "'", '\\', false, false, true},
+          {nullptr, nullptr, '\0', false, false}},
+         nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
+         &scalaKeywords, &keywordFilters[Scala], {}, false, nullptr, "sf", false, nullptr}),
+    CompleteRow({Haskell, "Haskell", {".HS", nullptr}, "--PAGE", "--<S>", "", "_", "",
+         {{nullptr}, false, "", "", true},
+         {{"{-", "-}", true}, {"--", "", false}, {nullptr, nullptr, false}},
+         {0, ""},
+         {{"\"", "\"", '\\', false, false}, {"'", "'", '\\', false, false, true}, {nullptr, nullptr, '\0', false, false}},
+         nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
+         &haskellKeywords, &keywordFilters[Haskell], {}, false, nullptr, nullptr, false, haskellNames}),
+    CompleteRow({Elixir, "Elixir", {".EX", ".EXS", nullptr}, "#PAGE", "#<S>", "", "_@", "",
+         {{nullptr}, false, "", "", true},
+         {{"#", "", false}, {nullptr, nullptr, false}},
+         {0, ""},
+         {{"\"\"\"", "\"\"\"", '\\', false, true}, {"'''", "'''", '\\', false, true}, {"\"", "\"", '\\', false, true},
+          {"'", "'", '\\', false, true}, {nullptr, nullptr, '\0', false, false}},
+         nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
+         &elixirKeywords, &keywordFilters[Elixir], {}, false, "?!", nullptr, false, elixirNames}),
+    CompleteRow({Zig, "Zig", {".ZIG", nullptr}, "//PAGE", "//<S>", "", "_@", "",
+         {{nullptr}, false, "", "", true},
+         {{"//", "", false}, {nullptr, nullptr, false}},
+         {0, ""},
+         {{"\"", "\"", '\\', false, false}, {"'", "'", '\\', false, false}, {nullptr, nullptr, '\0', false, false}},
+         nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
+         &zigKeywords, &keywordFilters[Zig], {}, false}),
+    CompleteRow({Julia, "Julia", {".JL", nullptr}, "#PAGE", "#<S>", "", "_", "",
+         {{nullptr}, false, "", "", true},
+         {{"#=", "=#", true}, {"#", "", false}, {nullptr, nullptr, false}},
+         {0, ""},
+         {{"\"\"\"", "\"\"\"", '\\', false, true}, {"\"", "\"", '\\', false, true}, {"`", "`", '\\', false, false},
+          {"'", "'", '\\', false, false, true}, {nullptr, nullptr, '\0', false, false}},
+         nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
+         &juliaKeywords, &keywordFilters[Julia], {}, false, "!", "rb", false, juliaNames}),
+    CompleteRow({R, "R", {".R", nullptr}, "#PAGE", "#<S>", "", "_.", "",
+         {{nullptr}, false, "", "", true},
+         {{"#", "", false}, {nullptr, nullptr, false}},
+         {0, ""},
+         {{"r\"", "\"", '\0', false, true, false, "()-"}, {"R\"", "\"", '\0', false, true, false, "()-"},
+          {"r'", "'", '\0', false, true, false, "()-"}, {"R'", "'", '\0', false, true, false, "()-"},
+          {"\"", "\"", '\\', false, true}, {"'", "'", '\\', false, true}, {"`", "`", '\0', false, false},
+          {nullptr, nullptr, '\0', false, false}},
+         nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
+         &rKeywords, &keywordFilters[R], {}, false}),
+    CompleteRow({PowerShell, "PowerShell", {".PS1", ".PSM1", nullptr}, "#PAGE", "#<S>", "", "_", "-",
+         {{nullptr}, false, "", "", true},
+         {{"<#", "#>", false}, {"#", "", false, CommentPlace::WordStart}, {nullptr, nullptr, false}},
+         {0, ""},
+         {{"@\"", "\"@", '`', false, true}, {"@'", "'@", '\0', false, true}, {"\"", "\"", '`', true, true},
+          {"'", "'", '\0', true, true}, {nullptr, nullptr, '\0', false, false}},
+         nullptr, -1, KeywordCase::AnyCase, NameCase::AsWritten, true,
+         &powershellKeywords, &keywordFilters[PowerShell], {}, false, nullptr, nullptr, true, powershellNames,
+         dollarSigils}),
+    CompleteRow({VisualBasic, "VB.NET", {".VB", nullptr}, "'PAGE", "'<S>", "", "_", "",
+         {{nullptr}, false, "", "", true},
+         {{"'", "", false}, {nullptr, nullptr, false}},
+         {0, ""},
+         {{"\"", "\"", '\0', true, false}, {nullptr, nullptr, '\0', false, false}},
+         vbStops, -1, KeywordCase::AnyCase, NameCase::AsWritten, true,
+         &vbKeywords, &keywordFilters[VisualBasic], {}, false, nullptr, nullptr, true, vbNames}),
+    // The C of today: chosen by -T=c23 or a mapping of .c and .h, never by
+    // an extension of its own, so that C sources keep the old row's listing.
+    CompleteRow({C23, "C23", {nullptr}, "/*PAGE*/", "/*<S>", "*/", "_", "",
+         {{nullptr}, false, "", "'", true},
+         {{"/*", "*/", false}, {"//", "", false}, {nullptr, nullptr, false}},
+         {0, ""},
+         {{"\"", "\"", '\\', false, false}, {"'", "'", '\\', false, false}, {nullptr, nullptr, '\0', false, false}},
+         nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
+         &c23Keywords, &keywordFilters[C23], {}, false, nullptr, "uUL8", false, c23Names}),
 };
 static_assert(sizeof profiles / sizeof profiles[0] == kLanguageCount, "one row for each LanguageType");
 
@@ -258,6 +438,22 @@ bool LookUp(const LanguageProfile& language, const char* word, size_t length, bo
 const LanguageProfile& ProfileOf(LanguageType language) { return profiles[language]; }
 
 void ResetLanguage() { chosenProfile = &profiles[None]; }
+
+LanguageType LanguageOfFileName(const char* fileName) {
+    for (const LanguageProfile& profile : profiles) {
+        for (int i = 0; i < kMaxFileNames && profile.fileNames[i] != nullptr; ++i) {
+            const char* claimed = profile.fileNames[i];
+            const char* name = fileName;
+            while (*claimed != '\0' && *claimed != '*' && ToLowerAscii(*claimed) == ToLowerAscii(*name)) {
+                ++claimed;
+                ++name;
+            }
+            // A claimed "Dockerfile.*" takes any name that goes on behind its dot.
+            if (*claimed == '*' ? *name != '\0' : *claimed == '\0' && *name == '\0') return profile.type;
+        }
+    }
+    return None;
+}
 
 LanguageType LanguageOfExtension(const char* extension) {
     for (const LanguageProfile& profile : profiles) {
@@ -347,6 +543,9 @@ LanguageType LanguageOfScriptLine(const char* line) {
 }
 
 LanguageType LanguageOfFile(const char* name, const char* firstLine) {
+    // A whole file name a row claims (Makefile, CMakeLists.txt) comes before its extension.
+    const LanguageType named = LanguageOfFileName(name);
+    if (named != None) return named;
     const char* dot = strrchr(name, '.');
     if (dot != nullptr) return LanguageOfExtension(dot);
     return firstLine != nullptr ? LanguageOfScriptLine(firstLine) : None;

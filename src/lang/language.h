@@ -33,9 +33,31 @@ enum LanguageType : int16_t {
     Swift = 20,
     Lua = 21,
     Php = 22,
+    Make = 23,
+    CMake = 24,
+    Dockerfile = 25,
+    Yaml = 26,
+    Toml = 27,
+    Json = 28,
+    Html = 29,          // and XML, SVG
+    Css = 30,           // and SCSS
+    Markdown = 31,
+    ObjectiveC = 32,
+    Dart = 33,
+    Scala = 34,
+    Haskell = 35,
+    Elixir = 36,
+    Zig = 37,
+    Julia = 38,
+    R = 39,
+    PowerShell = 40,
+    VisualBasic = 41,   // .NET
+    C23 = 42,
 };
 
-const int kLanguageCount = 23;   // None, the six of old and the sixteen of today
+// None, the six of old, the sixteen of today, the build and data files of a
+// tree, ten more languages and the C of today
+const int kLanguageCount = 43;
 
 enum CharClass : uint8_t {
     ClassOther = 0,      // any other character
@@ -123,6 +145,7 @@ enum class NameCase : uint8_t {
 };
 
 const int kMaxExtensions = 10;
+const int kMaxFileNames = 4;
 const int kMaxCommentForms = 4;
 const int kMaxStringForms = 8;
 
@@ -172,6 +195,20 @@ struct LanguageProfile {
                                                 //   aside, ends the program: the lines behind it
                                                 //   are data, kept out of the cross-reference
                                                 //   (Perl's __END__); nullptr-ended; nullptr: none
+    const char* fileNames[kMaxFileNames] = {};  // whole file names the row claims, as the manual
+                                                //   writes them, matched in any case; one that
+                                                //   ends in ".*" takes any extension behind it
+                                                //   (Dockerfile.*); nullptr ends the list
+    bool plainText = false;                     // text, not code: no words, no literals, no
+                                                //   comments, no numbers, as the language None
+    char keySeparator = '\0';                   // a literal closed on its line with this behind
+                                                //   it, blanks aside, is a key: the
+                                                //   cross-reference records the text between its
+                                                //   quotes as a name (JSON's "name": ...); '\0': none
+    bool blockScalars = false;                  // a line that ends in | or > (with - or + behind
+                                                //   it) opens a block of text: the lines behind it
+                                                //   indented deeper, and blank ones, are no code
+                                                //   (YAML's run: |)
 };
 
 // The row completed: its class table and wordStartsString made from its
@@ -186,7 +223,7 @@ constexpr LanguageProfile CompleteRow(LanguageProfile p) {
     CharClassTable& t = p.classTable;
     auto set = [&t](char c, CharClass k) { t.classes[static_cast<unsigned char>(c)] = k; };
     auto classOf = [&t](char c) { return t.classes[static_cast<unsigned char>(c)]; };
-    if (p.type != None) {
+    if (p.type != None && !p.plainText) {
         for (int c = 0; c < 256; ++c) {
             t.classes[c] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ? ClassWord : ClassOther;
         }
@@ -272,10 +309,17 @@ bool IsKnownLanguage(int decided, const char* name, const char* firstLine);
 // names none.
 LanguageType LanguageOfExtension(const char* extension);
 
+// The language that claims the file name (its name and extension, without a
+// directory) as a whole, in any case; None when no row claims it.
+LanguageType LanguageOfFileName(const char* fileName);
+
 // Tab stops for a file of the language when the run's setting is tabLength.
 inline int TabLengthOf(const LanguageProfile& language, int tabLength) {
     return language.tabLength >= 0 ? language.tabLength : tabLength;
 }
+
+// Whether the row lists its files as text, with no words (None and Markdown).
+inline bool IsPlainText(const LanguageProfile& language) { return language.type == None || language.plainText; }
 
 // The keyword test of the listing: the token of that length looked up by
 // the language's keywordCase.

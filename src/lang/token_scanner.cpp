@@ -239,6 +239,17 @@ bool IsDataMarker(const LanguageProfile& language, const char* line) {
     return false;
 }
 
+int BlockScalarIndent(const LanguageProfile& language, const char* line) {
+    if (!language.blockScalars) return -1;
+    const char* end = line + strlen(line);
+    while (end > line && IsWhite(static_cast<unsigned char>(end[-1]))) --end;
+    if (end > line && (end[-1] == '-' || end[-1] == '+')) --end;
+    if (end - line < 2 || (end[-1] != '|' && end[-1] != '>') || (end[-2] != ' ' && end[-2] != '\t')) return -1;
+    int indent = 0;
+    while (line[indent] == ' ') ++indent;
+    return indent;
+}
+
 bool IsColumnComment(const LanguageProfile& language, const char* line) {
     const int column = language.columnComment.column;
     if (column <= 0) return false;

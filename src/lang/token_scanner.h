@@ -46,6 +46,11 @@ const CommentForm* CommentOpenedAt(const LanguageProfile& language, const char* 
 // column rule.
 bool IsColumnComment(const LanguageProfile& language, const char* line);
 
+// The indentation of the line (as read) when it opens a block of text by
+// the row's blockScalars rule: it ends, blanks aside, in a blank and | or >,
+// with - or + behind them; -1 when it opens none.
+int BlockScalarIndent(const LanguageProfile& language, const char* line);
+
 // True when the line (as read) holds one of the language's data markers
 // alone, white space around it aside: the lines behind it are no code.
 bool IsDataMarker(const LanguageProfile& language, const char* line);
@@ -86,10 +91,10 @@ inline int WordLength(const LanguageProfile& language, const char* p, bool utf8 
 }
 
 // With utf8: the length of the word that a letter or digit beyond ASCII
-// begins at position in the language, 0 when none begins there (the
-// language None has no words).
+// begins at position in the language, 0 when none begins there (None and
+// the rows of plain text have no words).
 inline int WordBeyondAsciiAt(const LanguageProfile& language, const char* p, bool utf8) {
-    if (!utf8 || static_cast<unsigned char>(p[0]) < 0x80 || language.type == None) return 0;
+    if (!utf8 || static_cast<unsigned char>(p[0]) < 0x80 || IsPlainText(language)) return 0;
     return Utf8WordStartAt(p) > 0 ? WordLength(language, p, true) : 0;
 }
 

@@ -133,8 +133,12 @@ bool IsPageDirective(const LanguageProfile& language, const char* line) {
     if (directive[0] == '\0') return false;
     const char* p = SkipBlanks(line);
     if (ToUpperAscii(*p) != directive[0]) return false;
+    // The line's first 8 characters, blanks aside, are the directive, so that
+    // one of 8 (C's /*PAGE*/) may be followed by anything and a shorter one
+    // must stand alone; a longer one (<!--PAGE-->) is taken whole.
+    const size_t length = strlen(directive);
     std::string word;
-    CollectWord(p, 8, &word);
+    CollectWord(p, length > 8 ? length : 8, &word);
     return word == directive;
 }
 

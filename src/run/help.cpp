@@ -43,8 +43,13 @@ const HelpRow switchRows[] = {
     {"-S[D]", "sort by path ascending (default), -SD descending, -S- as given"},
     {"-Tx", "list every file as A Assembler, B BASIC, C C, D dBase, O COBOL\n"
             "or P Pascal"},
-    {"-T=name", "list every file as the language named, in any case: a name of\n"
-                "the manual's table, or asm, cpp, c++, cs, js, ts, py, sh ..."},
+    {"-T=name", "list every file as the language named, in any case: assembler,\n"
+                "basic, c, cobol, dbase, pascal, c++, java, c#, javascript, go,\n"
+                "rust, python, shell, perl, ruby, sql, fortran, kotlin, swift,\n"
+                "lua, php, make, cmake, dockerfile, yaml, toml, json, html,\n"
+                "css, markdown, objective-c, dart, scala, haskell, elixir, zig,\n"
+                "julia, r, powershell, vb.net, c23; or another name of the\n"
+                "manual's table: asm, cpp, cs, js, ts, py, sh, c17 ..."},
     {"-T.ext=name", "list the files of that extension as the language named, for\n"
                     "the run (-T.inc=asm); may be given again for more extensions"},
     {"-U[-]", "sources are UTF-8: columns by character width, names beyond\n"

@@ -27,6 +27,9 @@ OpenSpan openSpan;         // of the file being scanned; cleared by StartXrefFil
 bool dataFollows;          // of the file being scanned: a data marker's line has come, and
                            //   the lines behind it are no code; cleared by StartXrefFile
 char openClose[kMaxCloseLength];   // the close of an open comment or literal that its delimiter made
+int blockIndent;           // of the file being scanned: the indentation of the line that opened
+                           //   a block of text (YAML's run: |), -1 while none is open;
+                           //   set by StartXrefFile
 
 // The name being read: its first limit characters.  A name is never longer
 // than the piece of a line it stands in, so the text holds every name of
@@ -171,6 +174,26 @@ struct Step {
     bool record;
 };
 
+// A key at p, a literal of that form closed on its line with the row's key
+// separator behind it, blanks aside: the text between its quotes is taken
+// into s.token as a name, and *next is set behind the literal.  False, and
+// nothing taken, where no key stands.
+template <bool kUtf8>
+bool KeyAt(LineScan& s, char* p, const StringForm& form, char** next) {
+    if (form.delimiter != nullptr) return false;
+    bool closed;
+    const int length = LiteralLength(form, p, &closed);
+    if (!closed) return false;
+    const char* q = p + length;
+    while (*q == ' ' || *q == '\t') ++q;
+    if (*q != s.language.keySeparator) return false;
+    const size_t open = strlen(form.open);
+    const size_t body = static_cast<size_t>(length) - open - strlen(form.close);
+    StoreText<kUtf8>(s.token, p + open, body, s.language.nameCase == NameCase::Lower);
+    *next = p + length;
+    return true;
+}
+
 template <bool kUtf8>
 Step WordAt(LineScan& s, char* p) {
     const LanguageProfile& language = s.language;
@@ -213,6 +236,10 @@ Step StepAt(LineScan& s, char* p) {
         case ClassQuote: {
             const StringForm* form = StringOpenedAt(language, p);
             if (form == nullptr) return Step{p + 1, false};
+            char* next;
+            if (language.keySeparator != '\0' && KeyAt<kUtf8>(s, p, *form, &next)) {
+                return Step{next, s.token.length > 0 && settings.xrefNoVariables == 0};
+            }
             return Step{ReadLiteral<kUtf8>(s, p, *form), settings.xrefNoStrings == 0};
         }
         case ClassDigit: return NumberAt<kUtf8>(s, p);
@@ -252,6 +279,11 @@ void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNu
                      bool utf8) {
     if (dataFollows) return;
     char* p = SkipBlanks(line);
+    if (blockIndent >= 0) {
+        // A block of text goes on over blank lines and lines indented deeper.
+        if (*p == '\0' || *p == '\n' || *p == '\r' || p - line > blockIndent) return;
+        blockIndent = -1;
+    }
     if (openSpan.close != nullptr && openSpan.atLineStart) {
         if (StartsWith(line, openSpan.close)) openSpan.close = nullptr;
         return;
@@ -265,16 +297,19 @@ void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNu
         dataFollows = true;
         return;
     }
+    const int indent = BlockScalarIndent(language, line);
     LineScan scan{language, line, Token()};
     if (utf8) {
         RecordNames<true>(scan, p, lineNumber, displayName);
     } else {
         RecordNames<false>(scan, p, lineNumber, displayName);
     }
+    if (openSpan.close == nullptr) blockIndent = indent;
 }
 
 void StartXrefFile(bool isFirst) {
     openSpan = OpenSpan{nullptr, nullptr, '\0', false, 0, false};
     dataFollows = false;
+    blockIndent = -1;
     if (isFirst || settings.xrefCombine == 0) ClearXrefTable();
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/cli_harness.h"
+#include "lang/language.h"
 
 namespace {
 
@@ -112,6 +113,27 @@ TEST(HelpAndVersion, HelpShowsTreeRunsFirst) {
     EXPECT_NE(std::string::npos, r.out.find("\nExamples:\n  pagino -KE -XC src "));
     EXPECT_NE(std::string::npos,
               r.out.find("\n  PAGINO_PRN=- pagino -U -KE . | pagino-pdf -o project.pdf\n"));
+}
+
+// The -T=name row names every language of the manual's table, in lower
+// case, each followed by "," or ";" (the last by ";"), so that a user finds
+// every name -T= takes in the help alone.
+TEST(HelpAndVersion, HelpNamesEveryLanguage) {
+    CliDir dir;
+    RunResult r = dir.Run({"--help"});
+    ASSERT_EQ(0, r.exitCode);
+    const size_t from = r.out.find("  -T=name");
+    const size_t to = r.out.find("  -T.ext=name");
+    ASSERT_NE(std::string::npos, from);
+    ASSERT_NE(std::string::npos, to);
+    std::string row;
+    for (char c : r.out.substr(from, to - from)) row += c == '\n' ? ' ' : c;
+    for (int t = 1; t < kLanguageCount; ++t) {
+        std::string name = ProfileOf(static_cast<LanguageType>(t)).name;
+        for (char& c : name) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+        const bool listed = row.find(" " + name + ",") != std::string::npos || row.find(" " + name + ";") != std::string::npos;
+        EXPECT_TRUE(listed) << name;
+    }
 }
 
 // An error still shows the usage text as it always was, also for arguments

@@ -3,6 +3,7 @@
 // table of languages agrees with the language profiles the program uses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -172,6 +173,10 @@ const LanguageRow languages[] = {
     {Cpp, "C++"}, {Java, "Java"}, {CSharp, "C#"}, {JavaScript, "JavaScript"}, {Go, "Go"}, {Rust, "Rust"},
     {Python, "Python"}, {Shell, "Shell"}, {Perl, "Perl"}, {Ruby, "Ruby"}, {Sql, "SQL"}, {Fortran, "Fortran"},
     {Kotlin, "Kotlin"}, {Swift, "Swift"}, {Lua, "Lua"}, {Php, "PHP"},
+    {Make, "Make"}, {CMake, "CMake"}, {Dockerfile, "Dockerfile"}, {Yaml, "YAML"}, {Toml, "TOML"}, {Json, "JSON"},
+    {Html, "HTML"}, {Css, "CSS"}, {Markdown, "Markdown"}, {ObjectiveC, "Objective-C"}, {Dart, "Dart"},
+    {Scala, "Scala"}, {Haskell, "Haskell"}, {Elixir, "Elixir"}, {Zig, "Zig"}, {Julia, "Julia"}, {R, "R"},
+    {PowerShell, "PowerShell"}, {VisualBasic, "VB.NET"}, {C23, "C23"},
 };
 static_assert(sizeof languages / sizeof languages[0] == kLanguageCount - 1, "every row but None");
 
@@ -182,9 +187,18 @@ TEST(ManualPage, LanguageTablesMatchTheProfiles) {
     for (const LanguageRow& row : languages) {
         const LanguageProfile& profile = ProfileOf(row.type);
         EXPECT_STREQ(row.name, profile.name);
+        // The extensions, then the whole file names the row claims; a row
+        // of neither is chosen by name alone, and the page says so.
         std::string extensions;
         for (const char* const* e = profile.extensions; e < profile.extensions + kMaxExtensions && *e != nullptr; ++e) {
             extensions += std::string(extensions.empty() ? "" : ", ") + *e;
+        }
+        for (int i = 0; i < kMaxFileNames && profile.fileNames[i] != nullptr; ++i) {
+            extensions += std::string(extensions.empty() ? "" : ", ") + profile.fileNames[i];
+        }
+        if (extensions.empty()) {
+            extensions = "by -T=";
+            for (const char* c = row.name; *c != '\0'; ++c) extensions += static_cast<char>(tolower(*c));
         }
         EXPECT_NE(std::string::npos, page.text.find(std::string(" ") + row.name + " " + extensions + " "))
             << row.name << ": extensions " << extensions;
@@ -205,6 +219,12 @@ std::string DelimiterOf(const char* delimiter) {
 std::string RulesOf(const LanguageProfile& p) {
     std::string out = std::string(p.name) + " extensions";
     for (int i = 0; i < kMaxExtensions && p.extensions[i] != nullptr; ++i) out += std::string(" ") + p.extensions[i];
+    if (p.extensions[0] == nullptr) out += " none";
+    if (p.fileNames[0] != nullptr) {
+        out += "; file names";
+        for (int i = 0; i < kMaxFileNames && p.fileNames[i] != nullptr; ++i) out += std::string(" ") + p.fileNames[i];
+    }
+    if (p.plainText) return out + "; listed as text: no words, comments, literals or numbers; -K and -X find nothing.";
     out += "; comments ";
     std::string comments;
     for (const CommentForm* f = p.comments; f < p.comments + kMaxCommentForms && f->open != nullptr; ++f) {
@@ -267,6 +287,10 @@ std::string RulesOf(const LanguageProfile& p) {
     if (p.wholeWordKeywords) out += ", keywords looked up whole";
     if (p.nameKeywordsAnyCase) out += " in any case";
     if (p.wordTail != nullptr) out += std::string(", a word may end in one of ") + p.wordTail;
+    if (p.keySeparator != '\0') {
+        out += std::string(", a literal with ") + p.keySeparator + " behind it is a key, recorded without its quotes";
+    }
+    if (p.blockScalars) out += ", a line ending in | or > opens text over the lines indented deeper";
     if (p.sigils != nullptr) {
         out += "; a word behind";
         for (const char* const* g = p.sigils; *g != nullptr; ++g) out += std::string(g == p.sigils ? " " : " or ") + *g;
@@ -294,9 +318,11 @@ TEST(ManualPage, RulesOfEachLanguageMatchTheRows) {
         ++sentences;
     }
     size_t listed = 0;
-    for (size_t at = page.text.find(" extensions .", from); at != std::string::npos;
-         at = page.text.find(" extensions .", at + 1)) {
-        ++listed;
+    for (size_t at = page.text.find(" extensions ", from); at != std::string::npos;
+         at = page.text.find(" extensions ", at + 1)) {
+        if (page.text.compare(at, 13, " extensions .") == 0 || page.text.compare(at, 16, " extensions none") == 0) {
+            ++listed;
+        }
     }
     EXPECT_EQ(sentences, listed);
 }
@@ -312,7 +338,12 @@ struct TableRow {
 
 std::vector<TableRow> LanguageTable(const std::string& raw) {
     std::vector<TableRow> rows;
-    size_t head = raw.find("Language    Extensions");
+    // The head: "Language", the blanks that fill its column, "Extensions".
+    size_t head = raw.find("Language ");
+    while (head != std::string::npos &&
+           raw.compare(raw.find_first_not_of(' ', head + 8), 10, "Extensions") != 0) {
+        head = raw.find("Language ", head + 1);
+    }
     if (head == std::string::npos) return rows;
     size_t lineStart = raw.rfind('\n', head) + 1;
     const size_t nameColumn = head - lineStart;
@@ -327,7 +358,9 @@ std::vector<TableRow> LanguageTable(const std::string& raw) {
         const std::string cell = line.substr(nameColumn, nameWidth);
         const size_t first = cell.find_first_not_of(' ');
         if (first != std::string::npos) {
-            rows.push_back({cell.substr(first, cell.find_last_not_of(' ') - first + 1), {}});
+            const std::string name = cell.substr(first, cell.find_last_not_of(' ') - first + 1);
+            if (name.find(' ') != std::string::npos) break;   // no language's name: the next heading
+            rows.push_back({name, {}});
         } else if (rows.empty()) {
             rows.push_back({"", {}});
         }
@@ -368,6 +401,10 @@ TEST(ManualPage, TableOfLanguagesMatchesTheRows) {
                 if (w.size() > 1 && w[0] == '.') listed.push_back(w);
             }
             EXPECT_EQ(extensions, listed) << profile.name;
+            for (int i = 0; i < kMaxFileNames && profile.fileNames[i] != nullptr; ++i) {
+                const std::string name = profile.fileNames[i];
+                EXPECT_NE(row.words.end(), std::find(row.words.begin(), row.words.end(), name)) << name;
+            }
             auto holds = [&row](const std::string& w) {
                 for (const std::string& x : row.words) {
                     if (x == w) return true;

@@ -86,12 +86,56 @@ const TodayCase tables[] = {
      "echo function foreach endforeach isset include_once require_once namespace match fn "
      "readonly __halt_compiler __class__ __dir__ true false null self",
      "FUNCTION __CLASS__ strlen count this printf"},
+    // The build and data files of a tree, and ten more languages.
+    {"Make", &makeKeywords, 16, false, "ifeq ifneq ifdef ifndef else endif define endef include sinclude override export vpath",
+     "all clean install CC CFLAGS wildcard shell patsubst Include"},
+    {"CMake", &cmakeKeywords, 97, true,
+     "cmake_minimum_required project add_executable add_library target_link_libraries "
+     "target_include_directories find_package if endif foreach endforeach function endfunction set message "
+     "install option cmake_host_system_information",
+     "PUBLIC PRIVATE REQUIRED CMAKE_CXX_STANDARD ADD_EXECUTABLE fetchcontent_declare"},
+    {"Dockerfile", &dockerfileKeywords, 19, false, "FROM AS RUN COPY ADD ENV ARG WORKDIR EXPOSE CMD ENTRYPOINT USER LABEL HEALTHCHECK",
+     "from run apt-get install alpine ubuntu"},
+    {"YAML", &yamlKeywords, 3, true, "true false null", "yes no on off name uses"},
+    {"TOML", &tomlKeywords, 2, false, "true false", "True null package dependencies"},
+    {"JSON", &jsonKeywords, 3, false, "true false null", "True NULL name version"},
+    {"CSS and SCSS", &cssKeywords, 32, false, "@media @import @font-face @keyframes @supports @layer @mixin @include @use",
+     "color display media import important px auto"},
+    {"Objective-C", &objcKeywords, 107, false,
+     "@interface @implementation @end @property @synthesize @selector @protocol self super nil YES NO id "
+     "instancetype nonatomic strong import include static const enum",
+     "NSString NSObject alloc init NSLog interface end property"},
+    {"Dart", &dartKeywords, 68, false,
+     "abstract async await class extends factory final Function import late library mixin required "
+     "sealed void with yield",
+     "String int List print main setState Widget function"},
+    {"Scala", &scalaKeywords, 49, false, "case class def extends given implicit lazy match object sealed trait val var using",
+     "String Int println Some None List main"},
+    {"Haskell", &haskellKeywords, 27, false, "case class data deriving do import instance let module newtype where qualified",
+     "Maybe Just Nothing IO putStrLn map main"},
+    {"Elixir", &elixirKeywords, 47, false, "defmodule def defp do end fn case cond when with alias import use nil true",
+     "IO puts Enum map length String"},
+    {"Zig", &zigKeywords, 53, false, "const var fn pub comptime defer errdefer try catch orelse struct undefined null",
+     "std u8 i32 usize print import"},
+    {"Julia", &juliaKeywords, 37, false, "function end module using struct mutable abstract begin quote where isa",
+     "println Int Float64 Vector nothing missing"},
+    {"R", &rKeywords, 19, false, "function if else for while repeat TRUE FALSE NULL NA Inf NaN NA_integer_",
+     "library return print c data.frame true T F"},
+    {"PowerShell", &powershellKeywords, 73, true, "function param begin process end foreach if else try catch eq ne notin",
+     "Get-ChildItem Write-Host Where-Object Path FOREACH"},
+    {"VB.NET", &vbKeywords, 163, true, "dim as integer sub function end module imports if then else for next rem byval",
+     "Dim Console WriteLine Main Print"},
+    {"C23", &c23Keywords, 70, false,
+     "alignas bool constexpr nullptr static_assert thread_local typeof _BitInt _Generic _Static_assert "
+     "restrict inline embed elifdef include",
+     "NULL size_t printf main Bool defined line error"},
 };
 
 }  // namespace
 
-// Each table has its stated count of entries, 2 to 19 characters each, of
-// letters, digits and underscores (Ruby's defined? ends with its mark), in
+// Each table has its stated count of entries, 2 to 31 characters each, of
+// letters, digits and underscores (Ruby's defined? ends with its mark; the
+// at-words of CSS and Objective-C begin with "@", CSS's hold "-"), in
 // strictly ascending unsigned-byte order, so no word stands twice; the tables
 // of languages that compare keywords without regard to case hold no capital.
 TEST(KeywordTablesToday, AreStrictlyAscendingWithoutDuplicates) {
@@ -102,11 +146,12 @@ TEST(KeywordTablesToday, AreStrictlyAscendingWithoutDuplicates) {
             ASSERT_NE(nullptr, t.table->words[i]) << t.name << ' ' << i;
             std::string w = t.table->words[i];
             EXPECT_GE(w.size(), 2u) << t.name << ' ' << w;
-            EXPECT_LE(w.size(), 19u) << t.name << ' ' << w;
+            EXPECT_LE(w.size(), static_cast<size_t>(kMaxKeywordLength)) << t.name << ' ' << w;
             for (size_t j = 0; j < w.size(); ++j) {
                 char c = w[j];
                 bool ok = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9' && j > 0) || c == '_' ||
-                          (c >= 'A' && c <= 'Z' && !t.lowerCase) || (c == '?' && j + 1 == w.size() && j > 0);
+                          (c >= 'A' && c <= 'Z' && !t.lowerCase) || (c == '?' && j + 1 == w.size() && j > 0) ||
+                          (c == '@' && j == 0) || (c == '-' && w[0] == '@' && j > 1);
                 EXPECT_TRUE(ok) << t.name << ' ' << w;
             }
             EXPECT_TRUE(seen.insert(w).second) << t.name << " twice: " << w;
