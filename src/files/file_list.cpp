@@ -1,6 +1,7 @@
 // The file set builder.
 #include "files/file_list.h"
 
+#include <algorithm>
 #include <new>
 
 #include "common/chars.h"
@@ -68,26 +69,34 @@ void ExpandSpec(std::string spec) {
     }
 }
 
-size_t PlaceFor(const std::string& path) {
-    std::vector<FileEntry>& list = fileList.entries;
-    size_t i = 0;
-    if (settings.sortOrder == 0) return list.size();
-    if (settings.sortOrder == 2) {
-        while (i < list.size() && list[i].path > path) ++i;
-    } else {
-        while (i < list.size() && list[i].path < path) ++i;
-    }
-    return i;
-}
-
 }  // namespace
 
 void BuildFileList() {
     std::vector<std::string>& specs = fileSpecs.specs;
-    while (!specs.empty()) {
-        std::string spec = specs.back();
-        specs.pop_back();
-        ExpandSpec(spec);
+    try {
+        while (!specs.empty()) {
+            std::string spec = specs.back();
+            specs.pop_back();
+            ExpandSpec(spec);
+        }
+        OrderFileList();
+    } catch (const std::bad_alloc&) {
+        FatalError("Out of memory compiling file name list", false);
+    }
+}
+
+void OrderFileList() {
+    if (settings.sortOrder == 0) return;
+    std::vector<FileEntry>& list = fileList.entries;
+    // Reversed first, so that a stable sort puts each entry before the
+    // equal ones that came earlier.
+    std::reverse(list.begin(), list.end());
+    if (settings.sortOrder == 2) {
+        std::stable_sort(list.begin(), list.end(),
+                         [](const FileEntry& a, const FileEntry& b) { return a.path > b.path; });
+    } else {
+        std::stable_sort(list.begin(), list.end(),
+                         [](const FileEntry& a, const FileEntry& b) { return a.path < b.path; });
     }
 }
 
@@ -101,12 +110,8 @@ int AcceptFile(const std::string& extension, DosDate date, DosTime time) {
 }
 
 void InsertFile(const FileEntry& entry) {
-    if (fileList.entries.size() >= static_cast<size_t>(kMaxFiles)) {
-        FatalError("Too many input files", false);
-    }
-    size_t place = PlaceFor(entry.path);
     try {
-        fileList.entries.insert(fileList.entries.begin() + static_cast<long>(place), entry);
+        fileList.entries.push_back(entry);
     } catch (const std::bad_alloc&) {
         FatalError("Out of memory compiling file name list", false);
     }

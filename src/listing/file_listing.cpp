@@ -2,7 +2,9 @@
 //
 // A listed line:   "\n%5d: " (or "\n  " with -N), the indentation as blanks,
 //                  then the tokens while they fit in usableWidth columns.
-// A continuation:  "\n     - " (or "\n- "), the indentation again, the rest.
+// A continuation:  "\n     - " (or "\n- "), the indentation again, the rest;
+//                  also each later 511-byte piece of a longer source line,
+//                  which keeps the line's one number.
 // Every line feed goes out as CR LF.  Columns count bytes, or with -U the
 // widths of UTF-8 characters; a character is never cut in two.
 #include "listing/file_listing.h"
@@ -46,6 +48,13 @@ struct LineState {
 LineState current;
 
 HostSource source;
+
+// The name the cross-reference files the entry's lines under: its
+// displayName, or under -XCL the path as the page header shows it.
+const char* XrefFileName(const FileEntry& entry) {
+    const bool paths = settings.xrefLongNames != 0 && settings.xrefCombine != 0;
+    return paths ? entry.path.c_str() : entry.displayName.c_str();
+}
 
 void OpenListingOutput(const FileEntry& entry, bool isLast) {
     listing.outputOpen = false;
@@ -118,9 +127,9 @@ inline int32_t TokenColumns(const char* token, int length) {
 
 // A token longer than the whole usable width, cut into pieces between
 // characters; every continuation line takes at least one character of it.
-// A piece holds the characters that end by column usableWidth + 1, so a
-// wide character that would pass it begins the next piece, and a mark of
-// width 0 stays with the character before it.
+// A piece holds the characters that end by column usableWidth, so no line
+// is wider than the page: a wide character that would pass it begins the
+// next piece, and a mark of width 0 stays with the character before it.
 void SplitToken(const char* token, int length) {
     const bool utf8 = current.byWidth;
     bool pieceStarted = false;
@@ -129,7 +138,7 @@ void SplitToken(const char* token, int length) {
         if (utf8 && static_cast<unsigned char>(token[i]) >= 0x80) {
             ch = Utf8At(token + i, static_cast<size_t>(length - i));
         }
-        if (current.column + ch.width > current.usableWidth + 1 && pieceStarted) {
+        if (current.column + ch.width > current.usableWidth && pieceStarted) {
             BeginContinuation();
         }
         WriteRaw(token + i, static_cast<size_t>(ch.length));
@@ -252,19 +261,43 @@ void ListLine(const FileEntry& entry, const LanguageProfile& language) {
     ListTokens(language, text, length - static_cast<size_t>(current.indentation));
 }
 
+// A later piece of a long source line, in current.text: prepared as a line
+// is and listed behind the continuation prefix and the line's indentation,
+// under the line's number.  No page is begun and no directive looked for;
+// the continuation line counts on the page as it begins.  A piece that held
+// nothing but its line feed lists nothing.
+void ListContinuation(const LanguageProfile& language, size_t length) {
+    char* line = current.text;
+    if (length == 0 || (length == 1 && line[0] == '\n')) return;
+    length = StripLineEnd(line, length);
+    length = ExpandTabs(line, length, TabLengthOf(language, settings.tabLength), settings.utf8Sources != 0);
+    BeginContinuation();
+    ListTokens(language, line, length);
+}
+
+// The pieces of a source line longer than 511 characters share its number:
+// only a piece that begins a line is a numbered line.
 void ListLines(const FileEntry& entry, const LanguageProfile& language) {
     const bool utf8 = settings.utf8Sources != 0;
+    const char* const xrefName = XrefFileName(entry);
+    bool continues = false;   // the last piece ended inside its line
     for (int length; (length = ReadPiece(source, current.text, kPieceCapacity, utf8)) >= 0;) {
-        if (settings.verbose != 0) ConsolePrintf("%5d\b\b\b\b\b", listing.lineNumber);
+        if (settings.verbose != 0 && !continues) ConsolePrintf("%5d\b\b\b\b\b", listing.lineNumber);
         current.highBytes = -1;
         if (settings.xrefEnabled != 0) {
             if (utf8) current.highBytes = Utf8AnyHighByte(current.text, static_cast<size_t>(length));
-            CollectXrefLine(current.text, language, listing.lineNumber, entry.displayName.c_str(),
-                            current.highBytes == 1);
+            CollectXrefLine(current.text, language, listing.lineNumber, xrefName, current.highBytes == 1,
+                            continues);
         }
-        if (settings.xrefOnly == 0) ListLine(entry, language);
-        ++listing.lineNumber;
-        ++listing.linesOnPage;
+        const bool endsLine = length > 0 && current.text[length - 1] == '\n';
+        if (continues) {
+            if (settings.xrefOnly == 0) ListContinuation(language, static_cast<size_t>(length));
+        } else {
+            if (settings.xrefOnly == 0) ListLine(entry, language);
+            ++listing.linesOnPage;
+        }
+        if (endsLine) ++listing.lineNumber;
+        continues = !endsLine;
         CheckOutput();
     }
     if (source.failed) ReadFailure(entry.path.c_str());

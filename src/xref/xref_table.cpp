@@ -77,8 +77,9 @@ struct Table {
                                            //   after a visit until the next record
     int slotBits;                          // 10 to 32
     NameStore names;
-    std::vector<std::string> fileNames;    // each displayName once
+    std::vector<std::string> fileNames;    // the name of each file recorded, in order
     uint32_t lastFile;                     // the file of the latest record
+    bool fileBegun;                        // a new file has begun since the latest record
     size_t longest;                        // the columns of the widest name (LongestXrefName)
 };
 Table table;
@@ -125,14 +126,16 @@ const char* StoreName(const char* name, size_t length) {
     return stored;
 }
 
+// Each listed file is a file of its own, also one that shares its name
+// with another: a record starts a new file when its name differs from the
+// latest one's or a new file has begun since.
 uint32_t FileIndex(const char* displayName) {
     std::vector<std::string>& files = table.fileNames;
-    if (!files.empty() && files[table.lastFile] == displayName) return table.lastFile;
-    uint32_t i = 0;
-    while (i < files.size() && files[i] != displayName) ++i;
-    if (i == files.size()) files.emplace_back(displayName);
-    table.lastFile = i;
-    return i;
+    if (!table.fileBegun && !files.empty() && files[table.lastFile] == displayName) return table.lastFile;
+    files.emplace_back(displayName);
+    table.fileBegun = false;
+    table.lastFile = static_cast<uint32_t>(files.size() - 1);
+    return table.lastFile;
 }
 
 inline size_t HomeOf(uint32_t tag) { return tag >> (32 - table.slotBits); }
@@ -409,6 +412,16 @@ void RecordOccurrence(const char* name, size_t length, const char* displayName, 
     }
 }
 
+size_t LongestXrefFileName() {
+    size_t longest = 0;
+    for (const std::string& file : table.fileNames) {
+        const size_t columns = settings.utf8Sources != 0 ? static_cast<size_t>(Utf8Width(file.data(), file.size()))
+                                                         : file.size();
+        if (columns > longest) longest = columns;
+    }
+    return longest;
+}
+
 bool XrefTableEmpty() {
     EnterQueued();
     return table.entries.size == 0;
@@ -467,6 +480,10 @@ bool NextXrefName(XrefName* name) {
     return true;
 }
 
+void BeginXrefFile() {
+    table.fileBegun = true;
+}
+
 void ClearXrefTable() {
     queue.first = 0;
     queue.size = 0;
@@ -482,5 +499,6 @@ void ClearXrefTable() {
     table.names.used = 0;
     table.fileNames.clear();
     table.lastFile = 0;
+    table.fileBegun = false;
     table.longest = 0;
 }
