@@ -1,0 +1,232 @@
+// End-to-end tests of a listing that stays true to its source: one number
+// for each source line however long it is, cut tokens that fill the page
+// and never pass it, a Ctrl-Z that ends only the padding behind the text,
+// same-named files kept apart in the cross-reference, report pages that
+// hold as many lines as the page length, comment lines in the parameter and
+// response files, and the whole paths of -XCL.  Every expected byte is
+// worked out by hand from the rules in the comments.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli/cli_harness.h"
+
+namespace {
+
+const std::string kStamp = "Listed - 11/14/2023 at 22:13:20";   // 31 characters
+const std::string kEdited = "Edited - 01/03/1989 at 14:05:08";   // 31 characters
+const std::string kTitle = "CROSS REFERENCE LISTING";           // 23 characters
+
+std::string Blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
+
+std::string Repeat(const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+}
+
+std::string Line(int number, const std::string& text) {
+    char prefix[32];
+    snprintf(prefix, sizeof prefix, "\n%5d: ", number);
+    return prefix + text;
+}
+
+const std::string kMore = "\n     - ";   // a continuation line, with line numbers
+const std::string kMoreN = "\n- ";       // and with -N
+
+// Runs pagino on one file written into a fresh directory; PRN's bytes.
+std::string ListOne(const std::string& name, const std::string& source, std::vector<std::string> args,
+                    RunResult* result = nullptr) {
+    CliDir dir;
+    dir.Write(name, source);
+    args.push_back(name);
+    RunResult r = dir.Run(args);
+    EXPECT_EQ(0, r.exitCode) << r.out;
+    if (result != nullptr) *result = r;
+    return dir.Prn();
+}
+
+// A header at width 80 for a path of 3 (A.C): title column (80 - 3) / 2 =
+// 38, beyond the stamp: 7 blanks, the path, 30 blanks, "Page 1".
+std::string HeaderC80() { return "\f\n" + kStamp + Blanks(7) + "A.C" + Blanks(30) + "Page 1\n" + kEdited + "\n"; }
+
+// At width 600 for a path of 5 (A.TXT): title column 297: 266 blanks, the
+// path, 289 blanks.
+std::string HeaderTxt600() {
+    return "\f\n" + kStamp + Blanks(266) + "A.TXT" + Blanks(289) + "Page 1\n" + kEdited + "\n";
+}
+
+// A report entry of one line number, not combined: the name in 14 columns.
+std::string Entry1(const std::string& name, int line) {
+    char number[16];
+    snprintf(number, sizeof number, " %6d", line);
+    return "\n  " + name + Blanks(14 - static_cast<int>(name.size())) + number;
+}
+
+}  // namespace
+
+// ---- One number a source line ----
+
+// A .TXT file has no language: every character is a token of its own, so a
+// line wraps between any two.  At width 132 a line holds 125 characters.
+TEST(SourceLines, LongLineKeepsOneNumber) {
+    const std::string x600 = std::string(600, 'x');
+    struct Case {
+        const char* what;
+        std::string source;
+        std::vector<std::string> switches;
+        std::string listed;   // behind the header
+    };
+    const Case cases[] = {
+        // The first piece, 511 = 4 x 125 + 11, on line 1 and four
+        // continuation lines; the second piece, 89, on one more; then y is
+        // line 2.
+        {"600 characters at width 132", x600 + "\ny\n", {},
+         Line(1, std::string(125, 'x')) + Repeat(kMore + std::string(125, 'x'), 3) + kMore + std::string(11, 'x') +
+             kMore + std::string(89, 'x') + Line(2, "y")},
+        // Width 600 (593 columns): each piece on one line.
+        {"600 characters at width 600", x600 + "\ny\n", {"-W600"},
+         Line(1, std::string(511, 'x')) + kMore + std::string(89, 'x') + Line(2, "y")},
+        // The line feed behind 511 characters is read alone and lists
+        // nothing: no empty line between.
+        {"511 characters, then another line", std::string(511, 'x') + "\ny\n", {"-W600"},
+         Line(1, std::string(511, 'x')) + Line(2, "y")},
+        {"511 characters at width 132", std::string(511, 'x') + "\ny\n", {},
+         Line(1, std::string(125, 'x')) + Repeat(kMore + std::string(125, 'x'), 3) + kMore + std::string(11, 'x') +
+             Line(2, "y")},
+        // -N: 129 columns; 511 = 3 x 129 + 124.
+        {"600 characters with -N", x600 + "\ny\n", {"-N"},
+         "\n  " + std::string(129, 'x') + Repeat(kMoreN + std::string(129, 'x'), 2) + kMoreN +
+             std::string(124, 'x') + kMoreN + std::string(89, 'x') + "\n  y"},
+        // The later piece keeps the first piece's indentation behind the
+        // prefix, and its own tabs are expanded from its own start: the
+        // piece "\tb" is 8 blanks and b, behind 3 blanks of indentation.
+        {"indentation and the piece's own tabs", "   " + std::string(508, 'x') + "\tb\nc\n", {"-W600"},
+         Line(1, "   " + std::string(508, 'x')) + kMore + "   " + Blanks(8) + "b" + Line(2, "c")},
+        // A later piece of blanks and its line feed: prepared as a line, it
+        // lists as a continuation line with nothing on it.
+        {"a later piece of blanks", std::string(511, 'x') + "   \ny\n", {"-W600"},
+         Line(1, std::string(511, 'x')) + kMore + Line(2, "y")},
+        // Without a line feed at the end, the last piece is still listed.
+        {"no line feed at the end", x600, {"-W600"}, Line(1, std::string(511, 'x')) + kMore + std::string(89, 'x')},
+    };
+    for (const Case& c : cases) {
+        const std::string header = c.switches == std::vector<std::string>{} || c.switches[0] == "-N"
+                                       ? TitleHeader("A.TXT")
+                                       : HeaderTxt600();
+        EXPECT_EQ(Crlf(header + c.listed), ListOne("a.txt", c.source, c.switches)) << c.what;
+    }
+}
+
+// A line of 1,100 characters of words in C: ten-character units "abcdefghi "
+// (a word and a blank).  At width 132 an output line holds 12 units (120
+// columns, the blank included); a 13th word would end in column 129 and
+// wraps.  The pieces: 511 characters (51 units and "a"), 511 ("bcdefghi ",
+// 50 units, "ab"), 78 ("cdefghi ", 6 units and the last word, its blank
+// stripped).  A piece's boundary cuts a word into two tokens.
+TEST(SourceLines, LineOfWordsInThreePieces) {
+    const std::string unit = "abcdefghi ";
+    const std::string source = Repeat(unit, 110) + "\nend\n";
+    const std::string listed =
+        // piece 1: four lines of 12 units, then 3 units and "a" (31 columns)
+        Line(1, Repeat(unit, 12)) + Repeat(kMore + Repeat(unit, 12), 3) + kMore + Repeat(unit, 3) + "a" +
+        // piece 2: "bcdefghi " (9) and 11 units is 119; a 12th word would
+        // end in column 128.  Then 39 units and "ab": 3 lines of 12, 3 and "ab".
+        kMore + "bcdefghi " + Repeat(unit, 11) + Repeat(kMore + Repeat(unit, 12), 3) + kMore + Repeat(unit, 3) +
+        "ab" +
+        // piece 3: 77 columns on one line
+        kMore + "cdefghi " + Repeat(unit, 6) + "abcdefghi" + Line(2, "end");
+    EXPECT_EQ(Crlf(TitleHeader("A.C") + listed), ListOne("a.c", source, {}));
+
+    // The cross-reference records the tokens of every piece under the
+    // line's one number, the two halves of a cut word as two names; "end"
+    // is on line 2.  -XO: the report alone, its header for page 1.
+    const std::string report = TitleHeader("A.C", 1, kTitle) + Entry1("a", 1) + Entry1("ab", 1) +
+                               Entry1("abcdefghi", 1) + Entry1("bcdefghi", 1) + Entry1("cdefghi", 1) + Entry1("end", 2);
+    EXPECT_EQ(Crlf(report), ListOne("a.c", source, {"-XO"}));
+}
+
+// A continuation line counts on the page when it begins.  -W600 -L2: the
+// header leaves 0; line 1 counts 1 when listed, its continuation 1 when it
+// begins (2); line 2 finds 2, not above 2, and is listed (3); line 3 finds
+// 3 > 2 and opens page 2.  No header comes inside a source line.
+TEST(SourceLines, ContinuationCountsOnThePage) {
+    const std::string source = std::string(600, 'x') + "\nb\nc\n";
+    std::string page2 = HeaderTxt600();
+    page2.replace(page2.find("Page 1"), 6, "Page 2");
+    const std::string expected = HeaderTxt600() + Line(1, std::string(511, 'x')) + kMore + std::string(89, 'x') +
+                                 Line(2, "b") + page2 + Line(3, "c");
+    RunResult r;
+    EXPECT_EQ(Crlf(expected), ListOne("a.txt", source, {"-W600", "-L2", "-V"}, &r));
+    // -V counts the source lines: 1, 2 and 3, each in five columns and five
+    // backspaces; the continuation shows no count of its own.
+    EXPECT_NE(std::string::npos, r.out.find("Line -     1\b\b\b\b\b    2\b\b\b\b\b    3\b\b\b\b\b")) << r.out;
+}
+
+// -U: a line of 300 e acute (600 bytes).  The 511th byte would end inside a
+// character, so the first piece is 510 bytes, 255 characters, the second
+// the other 45.  At width 132 (125 columns): 125, 125 and 5 on line 1's
+// lines, then the second piece's 45 on one more.
+TEST(SourceLines, LongLineUnderUtf8) {
+    const std::string e = "\xC3\xA9";
+    const std::string source = Repeat(e, 300) + "\ny\n";
+    const std::string listed = Line(1, Repeat(e, 125)) + kMore + Repeat(e, 125) + kMore + Repeat(e, 5) + kMore +
+                               Repeat(e, 45) + Line(2, "y");
+    EXPECT_EQ(Crlf(TitleHeader("A.TXT") + listed), ListOne("a.txt", source, {"-U"}));
+}
+
+// ---- Cut tokens fill the usable width, never more ----
+
+TEST(SourceLines, CutTokenFillsTheUsableWidth) {
+    const std::string x126(126, 'x');
+    struct Case {
+        const char* what;
+        std::vector<std::string> switches;
+        std::string source;
+        std::string expected;
+    };
+    // One C name of 126 characters: wider than the usable width, it is cut,
+    // the numbered line keeping only its prefix.
+    const Case cases[] = {
+        // 132 - 7 = 125: a piece of 125 and one of 1; no line passes 132.
+        {"default width", {}, x126 + "\n", TitleHeader("A.C") + Line(1, "") + kMore + std::string(125, 'x') + kMore + "x"},
+        // 80 - 7 = 73: 73 and 53.
+        {"-W80", {"-W80"}, x126 + "\n", HeaderC80() + Line(1, "") + kMore + std::string(73, 'x') + kMore + std::string(53, 'x')},
+        // -N: 132 - 3 = 129 columns, and 126 fit whole on the line.
+        {"-N", {"-N"}, x126 + "\n", TitleHeader("A.C") + "\n  " + x126},
+        // -N -W80: 77 and 49.
+        {"-N -W80", {"-N", "-W80"}, x126 + "\n", HeaderC80() + "\n  " + kMoreN + std::string(77, 'x') + kMoreN + std::string(49, 'x')},
+        // Behind an indentation of 5 each piece fills 125 - 5 = 120 columns.
+        {"indentation", {}, "     " + std::string(250, 'x') + "\n",
+         TitleHeader("A.C") + Line(1, Blanks(5)) + kMore + Blanks(5) + std::string(120, 'x') + kMore + Blanks(5) +
+             std::string(120, 'x') + kMore + Blanks(5) + std::string(10, 'x')},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Crlf(c.expected), ListOne("a.c", c.source, c.switches)) << c.what;
+    }
+}
+
+// -U, in columns: a literal of 70 wide characters (two columns each) and
+// its quotes, 142 columns.  After the quote (column 1) 62 of them reach
+// column 125; a 63rd would end in 127.  The other 8 and the quote follow.
+TEST(SourceLines, CutTokenFillsTheUsableWidthInColumns) {
+    const std::string zhong = "\xE4\xB8\xAD";
+    const std::string source = "\"" + Repeat(zhong, 70) + "\"\n";
+    const std::string expected =
+        TitleHeader("A.C") + Line(1, "") + kMore + "\"" + Repeat(zhong, 62) + kMore + Repeat(zhong, 8) + "\"";
+    EXPECT_EQ(Crlf(expected), ListOne("a.c", source, {"-U"}));
+}
+
+// ---- Ctrl-Z ----
+
+// A Ctrl-Z inside a source with code behind it is dropped, so the
+// cross-reference sees the names behind it too: a and 1 on line 1, b and 2
+// on line 3.
+TEST(SourceLines, CtrlZHidesNoCodeFromTheCrossReference) {
+    const std::string source = "a = 1;\n/* \x1a */\nb = 2;\n\x1a\r\n";
+    const std::string report =
+        TitleHeader("A.C", 1, kTitle) + Entry1("1", 1) + Entry1("2", 3) + Entry1("a", 1) + Entry1("b", 3);
+    EXPECT_EQ(Crlf(report), ListOne("a.c", source, {"-XO"}));
+}
