@@ -230,3 +230,148 @@ TEST(SourceLines, CtrlZHidesNoCodeFromTheCrossReference) {
         TitleHeader("A.C", 1, kTitle) + Entry1("1", 1) + Entry1("2", 3) + Entry1("a", 1) + Entry1("b", 3);
     EXPECT_EQ(Crlf(report), ListOne("a.c", source, {"-XO"}));
 }
+
+// ---- The cross-reference report ----
+
+namespace {
+
+std::string Numbers(int first, int last) {
+    std::string out;
+    char field[16];
+    for (int n = first; n <= last; ++n) {
+        snprintf(field, sizeof field, " %6d", n);
+        out += field;
+    }
+    return out;
+}
+
+std::string Entry(const std::string& name) { return "\n  " + name + Blanks(14 - static_cast<int>(name.size())); }
+
+// With the files combined: " - " and the file name in 12 columns, on the
+// entry's line or, for every further file, behind 16 blanks.
+std::string FirstFile(const std::string& name) { return " - " + name + Blanks(12 - static_cast<int>(name.size())); }
+std::string FurtherFile(const std::string& name) { return "\n" + Blanks(16) + FirstFile(name); }
+
+std::string NameOf(int i) {
+    char name[8];
+    snprintf(name, sizeof name, "n%02d", i);
+    return name;
+}
+
+// The entries, a report page header for the path before each entry whose
+// number (from 1) is in opens; the pages numbered from 1.
+std::string Paged(const std::vector<std::string>& entries, const std::vector<int>& opens, const std::string& path) {
+    std::string out;
+    int page = 0;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        for (int open : opens) {
+            if (open == static_cast<int>(i) + 1) out += TitleHeader(path, ++page, kTitle);
+        }
+        out += entries[i];
+    }
+    return out;
+}
+
+// The given entry numbers, then from `from` on every `step`-th up to `to`.
+std::vector<int> Opens(std::vector<int> first, int from, int step, int to) {
+    for (int n = from; n <= to; n += step) first.push_back(n);
+    return first;
+}
+
+struct PageCase {
+    const char* length;
+    std::vector<int> opens;
+};
+
+}  // namespace
+
+// Two files of one name in different directories are two file references,
+// each with its own lines, both shown as X.C: k on line 1 of A/X.C, and on
+// lines 1 and 2 of B/X.C.  The headers show the last file, B/X.C.
+TEST(SourceLinesReport, SameNamedFilesAreReferencesOfTheirOwn) {
+    CliDir dir;
+    dir.Write("a/x.c", "k = 1;\n");
+    dir.Write("b/x.c", "k = 2;\nk;\n");
+    RunResult r = dir.Run({"-XCO", "a/x.c", "b/x.c"});
+    ASSERT_EQ(0, r.exitCode) << r.out;
+    const std::string report = TitleHeader("B/X.C", 1, kTitle) + Entry("1") + FirstFile("X.C") + Numbers(1, 1) +
+                               Entry("2") + FirstFile("X.C") + Numbers(1, 1) + Entry("k") + FirstFile("X.C") +
+                               Numbers(1, 1) + FurtherFile("X.C") + Numbers(1, 2);
+    EXPECT_EQ(Crlf(report), dir.Prn());
+}
+
+// The report counts the lines it prints.  At an entry's start a count of
+// the page length or more opens a page and starts the count at 0; the count
+// stands at 100 before the first entry.  57 entries of one line each: a page
+// holds L of them, and at length 120 the first 20 come before any header
+// (100 + 20 = 120 at the 21st).
+TEST(SourceLinesReport, OneLineEntriesFillThePage) {
+    std::string source;
+    std::vector<std::string> entries;
+    for (int i = 1; i <= 57; ++i) {
+        source += NameOf(i) + "\n";
+        entries.push_back(Entry(NameOf(i)) + Numbers(i, i));
+    }
+    const PageCase cases[] = {
+        {"-L2", Opens({}, 1, 2, 57)},  {"-L3", Opens({}, 1, 3, 57)},  {"-L4", Opens({}, 1, 4, 57)},
+        {"-L5", Opens({}, 1, 5, 57)},  {"-L55", {1, 56}},             {"-L120", {21}},
+    };
+    for (const PageCase& c : cases) {
+        EXPECT_EQ(Crlf(Paged(entries, c.opens, "A.C")), ListOne("a.c", source, {"-XO", c.length})) << c.length;
+    }
+}
+
+// With -XC each further file reference is a line: A.C holds n01 to n57 on
+// lines 1 to 57, B.C n02 and n05, whose entries take two lines.
+//   -L2   n01 1, n02 3 | n03 1, n04 2 | n05 2 | then two a page from n06
+//   -L3   n01 1, n02 3 | n03 1, n04 2, n05 4 | then three a page from n06
+//   -L4   n01, n02, n03 4 | n04 1, n05 3, n06 4 | then four from n07
+//   -L5   n01 .. n04 5 | n05 2 .. n08 5 | then five from n09
+//   -L120 100 + 7 after n05, 120 after n18: n19 opens the first page
+TEST(SourceLinesReport, FileReferencesCountALineEach) {
+    std::string a;
+    std::vector<std::string> entries;
+    for (int i = 1; i <= 57; ++i) {
+        a += NameOf(i) + "\n";
+        std::string entry = Entry(NameOf(i)) + FirstFile("A.C") + Numbers(i, i);
+        if (i == 2) entry += FurtherFile("B.C") + Numbers(1, 1);
+        if (i == 5) entry += FurtherFile("B.C") + Numbers(2, 2);
+        entries.push_back(entry);
+    }
+    const PageCase cases[] = {
+        {"-L2", Opens({1, 3, 5}, 6, 2, 57)}, {"-L3", Opens({1, 3}, 6, 3, 57)}, {"-L4", Opens({1, 4}, 7, 4, 57)},
+        {"-L5", Opens({1, 5}, 9, 5, 57)},    {"-L120", {19}},
+    };
+    for (const PageCase& c : cases) {
+        CliDir dir;
+        dir.Write("A.C", a);
+        dir.Write("B.C", "n02\nn05\n");
+        RunResult r = dir.Run({"-XCO", c.length, "A.C", "B.C"});
+        ASSERT_EQ(0, r.exitCode) << r.out;
+        EXPECT_EQ(Crlf(Paged(entries, c.opens, "B.C")), dir.Prn()) << c.length;
+    }
+}
+
+// A continuation line counts one: "a" stands on lines 1 to 17, 16 numbers
+// on its line and the 17th on a continuation line, so its entry is two
+// lines; then n01 to n57 of one line each (entries 2 to 58).
+//   -L2   a 2 | then two a page from n01
+//   -L3   a 2, n01 3 | then three from n02
+//   -L4   a, n01, n02 4 | then four from n03
+//   -L5   a, n01 .. n03 5 | then five from n04
+//   -L120 100 + 2 + 18 = 120 after n18: n19 opens the first page
+TEST(SourceLinesReport, ContinuationLinesCountALineEach) {
+    std::string source;
+    std::vector<std::string> entries = {Entry("a") + Numbers(1, 16) + "\n" + Blanks(16) + Numbers(17, 17)};
+    for (int i = 1; i <= 57; ++i) {
+        source += NameOf(i) + (i <= 17 ? " a\n" : "\n");
+        entries.push_back(Entry(NameOf(i)) + Numbers(i, i));
+    }
+    const PageCase cases[] = {
+        {"-L2", Opens({1}, 2, 2, 58)}, {"-L3", Opens({1}, 3, 3, 58)}, {"-L4", Opens({1}, 4, 4, 58)},
+        {"-L5", Opens({1}, 5, 5, 58)}, {"-L120", {20}},
+    };
+    for (const PageCase& c : cases) {
+        EXPECT_EQ(Crlf(Paged(entries, c.opens, "A.C")), ListOne("a.c", source, {"-XO", c.length})) << c.length;
+    }
+}
