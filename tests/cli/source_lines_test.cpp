@@ -375,3 +375,110 @@ TEST(SourceLinesReport, ContinuationLinesCountALineEach) {
         EXPECT_EQ(Crlf(Paged(entries, c.opens, "A.C")), ListOne("a.c", source, {"-XO", c.length})) << c.length;
     }
 }
+
+// ---- -XCL: whole paths in the file column ----
+
+// Under -XCL the file column shows each path as the page header does, F
+// wide: the longest path, as far as the page leaves room beside the name
+// column N for one line number (F <= W - 12 - N), at least 12.  The first
+// number stands at column N + F + 5, continuation lines begin behind
+// N + F + 5 blanks, a further file behind N + 2; a path wider than F stands
+// alone, its numbers on the next line.
+TEST(SourceLinesReport, LongNamesCombinedShowWholePaths) {
+    const std::string path30 = "SRC/COMPONENTS/WIDGETS/INDEX.C";   // 30 characters
+    {
+        // Width 132, the name column N = 21 (widget_registry_entry), room
+        // for F: 132 - 12 - 21 = 99, so F = 30, the longest path.
+        CliDir dir;
+        dir.Write("a/index.c", "x\n");
+        dir.Write("bb/index.c", "x\n");
+        dir.Write("src/components/widgets/index.c", "x\nwidget_registry_entry\n");
+        RunResult r = dir.Run({"-XCLO", "a/index.c", "bb/index.c", "src/components/widgets/index.c"});
+        ASSERT_EQ(0, r.exitCode) << r.out;
+        const std::string report = TitleHeader(path30, 1, kTitle) + "\n  widget_registry_entry - " + path30 +
+                                   Numbers(2, 2) + "\n  x" + Blanks(20) + " - A/INDEX.C" + Blanks(21) +
+                                   Numbers(1, 1) + "\n" + Blanks(23) + " - BB/INDEX.C" + Blanks(20) + Numbers(1, 1) +
+                                   "\n" + Blanks(23) + " - " + path30 + Numbers(1, 1);
+        EXPECT_EQ(Crlf(report), dir.Prn());
+    }
+    {
+        // Width 60: N = 14, F = 14 (SRC/LIB/UTIL.C; room 60 - 12 - 14 = 34).
+        // The column starts at 32: after three numbers 53 + 7 reaches 60,
+        // and the fourth goes on behind 33 blanks.  The header: title column
+        // (60 - 14) / 2 = 23, which the stamp passes: 21 blanks, "Page 1",
+        // the path behind 23 blanks; the subtitle behind (60 - 23) / 2 = 18.
+        CliDir dir;
+        dir.Write("a.c", "k\n");
+        dir.Write("src/lib/util.c", "k\nk\nk\nk\n");
+        RunResult r = dir.Run({"-XCLO", "-W60", "a.c", "src/lib/util.c"});
+        ASSERT_EQ(0, r.exitCode) << r.out;
+        const std::string header = "\f\n" + kStamp + Blanks(21) + "Page 1\n" + Blanks(23) + "SRC/LIB/UTIL.C\n" +
+                                   kEdited + "\n" + Blanks(18) + kTitle + "\n\n";
+        const std::string report = header + Entry("k") + " - A.C" + Blanks(11) + Numbers(1, 1) + "\n" +
+                                   Blanks(16) + " - SRC/LIB/UTIL.C" + Numbers(1, 3) + "\n" + Blanks(33) +
+                                   Numbers(4, 4);
+        EXPECT_EQ(Crlf(report), dir.Prn());
+    }
+    {
+        // Width 40: room for F is 40 - 12 - 14 = 14, so F = 14 and the path
+        // of 19 stands alone.  32 + 7 + 7 reaches 40: every number is
+        // followed by a continuation line.  Header: title column 13, one
+        // blank before "Page 1", the subtitle behind (40 - 23) / 2 = 8.
+        CliDir dir;
+        dir.Write("a.c", "k\n");
+        dir.Write("deep/er/path/name.c", "k\n");
+        dir.Write("src/lib/util.c", "k\n");
+        RunResult r = dir.Run({"-XCLO", "-W40", "a.c", "deep/er/path/name.c", "src/lib/util.c"});
+        ASSERT_EQ(0, r.exitCode) << r.out;
+        const std::string more = "\n" + Blanks(33);
+        const std::string header = "\f\n" + kStamp + " Page 1\n" + Blanks(13) + "SRC/LIB/UTIL.C\n" + kEdited + "\n" +
+                                   Blanks(8) + kTitle + "\n\n";
+        const std::string report = header + Entry("k") + " - A.C" + Blanks(11) + Numbers(1, 1) + more + "\n" +
+                                   Blanks(16) + " - DEEP/ER/PATH/NAME.C" + more + Numbers(1, 1) + more + "\n" +
+                                   Blanks(16) + " - SRC/LIB/UTIL.C" + Numbers(1, 1) + more;
+        EXPECT_EQ(Crlf(report), dir.Prn());
+    }
+}
+
+// ---- Comment lines in pagino.prm and response files ----
+
+// A line whose first character that is not white space is "#" is a
+// comment: its words are neither switches nor specifications.  A "#"
+// further on in a line is a word like any other.  A Ctrl-Z still ends
+// these files wherever it stands.
+TEST(SourceLinesSettings, CommentLinesInParameterAndResponseFiles) {
+    const std::string listedN = Crlf(TitleHeader("A.TXT") + "\n  a");   // -N, width 132
+    {
+        CliDir dir;
+        dir.Write("a.txt", "a\n");
+        dir.Write("pagino.prm", "# settings of this tree\n   # -W80 would narrow the page\n\t#-L10\n-N\n"
+                                "#emphasize on 1\n");
+        RunResult r = dir.Run({"a.txt"});
+        EXPECT_EQ(0, r.exitCode) << r.out;
+        EXPECT_EQ(listedN, dir.Prn());
+    }
+    {
+        CliDir dir;
+        dir.Write("a.txt", "a\n");
+        dir.Write("r.lst", "# the files\n-N\n  # b.txt is left out\na.txt\n");
+        RunResult r = dir.Run({"@r.lst"});
+        EXPECT_EQ(0, r.exitCode) << r.out;
+        EXPECT_EQ(listedN, dir.Prn());
+    }
+    {
+        CliDir dir;
+        dir.Write("a.txt", "a\n");
+        dir.Write("r.lst", "-N #x\na.txt\n");
+        RunResult r = dir.Run({"@r.lst"});
+        EXPECT_EQ(1, r.exitCode);
+        EXPECT_NE(std::string::npos, r.out.find("\nUnable to find any files matching #X")) << r.out;
+    }
+    {
+        CliDir dir;
+        dir.Write("a.txt", "a\n");
+        dir.Write("r.lst", "-N\n\x1a\n-W80\n");
+        RunResult r = dir.Run({"@r.lst", "a.txt"});
+        EXPECT_EQ(0, r.exitCode) << r.out;
+        EXPECT_EQ(listedN, dir.Prn());
+    }
+}
