@@ -65,6 +65,10 @@ std::string Entry1(const std::string& name, int line) {
     return "\n  " + name + Blanks(14 - static_cast<int>(name.size())) + number;
 }
 
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
 }  // namespace
 
 // ---- One number a source line ----
@@ -146,6 +150,18 @@ TEST(SourceLines, LineOfWordsInThreePieces) {
     const std::string report = TitleHeader("A.C", 1, kTitle) + Entry1("a", 1) + Entry1("ab", 1) +
                                Entry1("abcdefghi", 1) + Entry1("bcdefghi", 1) + Entry1("cdefghi", 1) + Entry1("end", 2);
     EXPECT_EQ(Crlf(report), ListOne("a.c", source, {"-XO"}));
+}
+
+// A later piece is no line of its own: COBOL's indicator column is not
+// looked for in it.  Line 1 is DISPLAY and blanks to 511 characters, then
+// "      *TOTAL." as its second piece, where the "*" stands seventh: TOTAL
+// is recorded, on line 1 (COBOL names in lower case).  Line 2 has its "*"
+// in column 7 of the line itself, a comment line.
+TEST(SourceLines, LaterPieceHasNoIndicatorColumn) {
+    std::string line1 = "       DISPLAY";
+    line1 += Blanks(511 - static_cast<int>(line1.size()));
+    const std::string source = line1 + "      *TOTAL.\n      * COUNT IS NOT SCANNED.\n";
+    EXPECT_EQ(Crlf(TitleHeader("A.COB", 1, kTitle) + Entry1("total", 1)), ListOne("a.cob", source, {"-XO"}));
 }
 
 // A continuation line counts on the page when it begins.  -W600 -L2: the
@@ -481,4 +497,31 @@ TEST(SourceLinesSettings, CommentLinesInParameterAndResponseFiles) {
         EXPECT_EQ(0, r.exitCode) << r.out;
         EXPECT_EQ(listedN, dir.Prn());
     }
+}
+
+// ---- No fixed number of files; memory the only bound ----
+
+// 200,000 specifications of one file, from a response file, in a process
+// whose address space is held to 50 MB: the file list outgrows it, and the
+// run ends with the out-of-memory message and exit status 1, nothing
+// listed; never a crash.  (Sanitizers reserve more address space than that
+// at start, so the test has nothing to say under them.)
+TEST(SourceLinesFiles, RunningOutOfMemoryEndsTheRunCleanly) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address space limit leaves no room for AddressSanitizer";
+#endif
+    CliDir dir;
+    dir.Write("a.c", "x\n");
+    std::string words;
+    for (int i = 0; i < 200000; ++i) words += "a.c\n";
+    dir.Write("r.lst", words);
+    RunResult r = dir.RunProgram("/bin/sh", {"-c", std::string("ulimit -v 50000; exec ") + PAGINO_BINARY + " @r.lst"});
+    const std::string tail = r.out.substr(r.out.size() > 300 ? r.out.size() - 300 : 0);
+    EXPECT_EQ(1, r.exitCode) << tail;
+    // Where it runs out depends on the host's libraries: the list of files
+    // or, earlier, the list of specifications.
+    const bool files = EndsWith(r.out, Cancel("Out of memory compiling file name list"));
+    const bool specs = EndsWith(r.out, Cancel("\nOut of memory while allocating file name space."));
+    EXPECT_TRUE(files || specs) << tail;
+    EXPECT_FALSE(dir.Exists("PRN.OUT"));
 }
