@@ -234,45 +234,45 @@ void ListTokens(const LanguageProfile& language, const char* p, size_t rest) {
     }
 }
 
-// The piece in current.text, up to its first NUL.
-void ListLine(const FileEntry& entry, const LanguageProfile& language) {
+// The piece in current.text, length bytes: a source line, or a later piece
+// of a longer one (continuation).  A later piece is prepared as a line is
+// and listed behind the continuation prefix and the line's indentation,
+// under the line's number; no page is begun and no directive looked for in
+// it, and its continuation line counts on the page as it begins.  One that
+// held nothing but its line feed lists nothing.
+void ListPiece(const FileEntry& entry, const LanguageProfile& language, size_t length, bool continuation) {
     char* line = current.text;
-    size_t length = strlen(line);
-    TakeSubtitleDirective(language, line);
-    // A new page starts when the page is more than full (being equal is not
-    // enough), or at a page directive; never twice for one line.
-    if (listing.linesOnPage > settings.pageLength || IsPageDirective(language, line)) {
-        listing.linesOnPage = 0;
-        PrintPageHeader(entry);
-    }
-    length = StripLineEnd(line, length);
-    length = ExpandTabs(line, length, TabLengthOf(language, settings.tabLength), settings.utf8Sources != 0);
-    const char* text = SkipBlanks(line);
-    current.indentation = static_cast<int32_t>(text - line);
-    current.column = current.indentation;
-    if (settings.noLineNumbers != 0) {
-        WriteText("\n  ");
+    const int tabLength = TabLengthOf(language, settings.tabLength);
+    const char* text = line;
+    if (continuation) {
+        if (length == 0 || (length == 1 && line[0] == '\n')) return;
+        length = StripLineEnd(line, length);
+        length = ExpandTabs(line, length, tabLength, settings.utf8Sources != 0);
+        BeginContinuation();
     } else {
-        WriteText("\n");
-        WriteNumber(listing.lineNumber, 5);
-        WriteRaw(": ", 2);
+        TakeSubtitleDirective(language, line);
+        // A new page starts when the page is more than full (being equal is
+        // not enough), or at a page directive; never twice for one line.
+        if (listing.linesOnPage > settings.pageLength || IsPageDirective(language, line)) {
+            listing.linesOnPage = 0;
+            PrintPageHeader(entry);
+        }
+        length = StripLineEnd(line, length);
+        length = ExpandTabs(line, length, tabLength, settings.utf8Sources != 0);
+        text = SkipBlanks(line);
+        current.indentation = static_cast<int32_t>(text - line);
+        current.column = current.indentation;
+        if (settings.noLineNumbers != 0) {
+            WriteText("\n  ");
+        } else {
+            WriteText("\n");
+            WriteNumber(listing.lineNumber, 5);
+            WriteRaw(": ", 2);
+        }
+        PadBlanks(current.indentation);
+        length -= static_cast<size_t>(current.indentation);
     }
-    PadBlanks(current.indentation);
-    ListTokens(language, text, length - static_cast<size_t>(current.indentation));
-}
-
-// A later piece of a long source line, in current.text: prepared as a line
-// is and listed behind the continuation prefix and the line's indentation,
-// under the line's number.  No page is begun and no directive looked for;
-// the continuation line counts on the page as it begins.  A piece that held
-// nothing but its line feed lists nothing.
-void ListContinuation(const LanguageProfile& language, size_t length) {
-    char* line = current.text;
-    if (length == 0 || (length == 1 && line[0] == '\n')) return;
-    length = StripLineEnd(line, length);
-    length = ExpandTabs(line, length, TabLengthOf(language, settings.tabLength), settings.utf8Sources != 0);
-    BeginContinuation();
-    ListTokens(language, line, length);
+    ListTokens(language, text, length);
 }
 
 // The pieces of a source line longer than 511 characters share its number:
@@ -290,12 +290,9 @@ void ListLines(const FileEntry& entry, const LanguageProfile& language) {
                             continues);
         }
         const bool endsLine = length > 0 && current.text[length - 1] == '\n';
-        if (continues) {
-            if (settings.xrefOnly == 0) ListContinuation(language, static_cast<size_t>(length));
-        } else {
-            if (settings.xrefOnly == 0) ListLine(entry, language);
-            ++listing.linesOnPage;
-        }
+        if (settings.xrefOnly == 0) ListPiece(entry, language, static_cast<size_t>(length), continues);
+        // A continuation line counted itself as it began.
+        if (!continues) ++listing.linesOnPage;
         if (endsLine) ++listing.lineNumber;
         continues = !endsLine;
         CheckOutput();
