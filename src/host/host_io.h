@@ -127,7 +127,7 @@ void OutputText(HostOutput& out, const char* data, size_t length);
 
 struct HostSource {
     int fd;                  // -1 while closed
-    bool atEnd;              // end of file or a Ctrl-Z reached
+    bool atEnd;              // end of file, or a Ctrl-Z that ends the text, reached
     bool ctrlZEndsAlways;    // every Ctrl-Z ends the text (parameter and response files);
                              //   else only one behind which DOS padding alone follows
     size_t heldLineEnds;     // line ends read behind a Ctrl-Z that text followed: each
@@ -154,8 +154,8 @@ bool StandardInputId(HostFileId* id);
 void StandardInputStamp(DosDate* date, DosTime* time);
 
 // Reads the next piece of a line into line: carriage returns and NULs
-// dropped, at most capacity - 1 bytes kept, ending
-// behind a line feed.  The piece is closed by a NUL.  Returns the piece's
+// dropped, at most capacity - 1 bytes kept, ending behind a line feed.
+// The piece is closed by a NUL.  Returns the piece's
 // length (0 for a piece that held only NULs, an empty line as it always
 // was); -1 when nothing more can be read.
 //
