@@ -108,6 +108,12 @@ void TakeWords(const char* text) {
     }
 }
 
+// A line whose first character that is not white space is "#" is a comment.
+bool IsCommentLine(const char* line) {
+    while (IsWhite(static_cast<unsigned char>(*line))) ++line;
+    return *line == '#';
+}
+
 }  // namespace
 
 bool OpenWithSearch(const char* name, const char* description, HostSource& source, std::string* found) {
@@ -146,9 +152,11 @@ void ReadParameterFile(const char* name, const char* description) {
     static HostSource source;
     std::string found;
     if (!OpenWithSearch(name, description, source, &found)) return;
+    source.ctrlZEndsAlways = true;   // a Ctrl-Z ends these files wherever it stands
     char line[kLineCapacity];
     char lower[kLineCapacity];
     while (ReadPiece(source, line, kLineCapacity) >= 0) {
+        if (IsCommentLine(line)) continue;
         StripLineEnd(line);
         const char* text = SkipBlanks(line);
         CopyLower(lower, text);

@@ -134,9 +134,6 @@ void ParseSwitch(const char* argument) {
 }
 
 void AddFileSpec(const char* argument) {
-    if (fileSpecs.specs.size() >= static_cast<size_t>(kMaxFileSpecs)) {
-        FatalError("\nToo many input files.", false);
-    }
     try {
         fileSpecs.specs.emplace_back(argument);
     } catch (const std::bad_alloc&) {

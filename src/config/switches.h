@@ -6,15 +6,13 @@
 #include <string>
 #include <vector>
 
-// At most 100 specifications, held as typed, in the order of arrival.  The
-// file set builder takes them from the last to the first.
+// The specifications, held as typed, in the order of arrival; as many as
+// memory holds.  The file set builder takes them from the last to the first.
 struct FileSpecList {
     std::vector<std::string> specs;
 };
 
 extern FileSpecList fileSpecs;
-
-const int kMaxFileSpecs = 100;
 
 // On the host the switch prefix is "-" alone: "/" begins absolute paths.
 bool IsSwitchPrefix(char c);

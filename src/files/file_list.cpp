@@ -79,27 +79,12 @@ Reach ReachOf(const std::string& typed) {
     return Reach::OneDirectory;
 }
 
-// Files the walk's entries in at their places, as InsertFile would one by
-// one: the ascending order keeps a new path before an equal one, and of
-// two equal new paths the later one first; the descending order likewise.
+// Files the walk's entries in, in the walk's order, as InsertFile would one
+// by one; the list is ordered once it is whole.
 void InsertFiles(std::vector<FileEntry>& batch) {
     std::vector<FileEntry>& list = fileList.entries;
     try {
-        if (settings.sortOrder == 0) {
-            list.insert(list.end(), batch.begin(), batch.end());
-            return;
-        }
-        std::reverse(batch.begin(), batch.end());
-        auto before = [](const FileEntry& a, const FileEntry& b) {
-            return settings.sortOrder == 2 ? a.path > b.path : a.path < b.path;
-        };
-        std::stable_sort(batch.begin(), batch.end(), before);
-        std::vector<FileEntry> merged;
-        merged.reserve(list.size() + batch.size());
-        std::merge(std::make_move_iterator(batch.begin()), std::make_move_iterator(batch.end()),
-                   std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()),
-                   std::back_inserter(merged), before);
-        list.swap(merged);
+        list.insert(list.end(), std::make_move_iterator(batch.begin()), std::make_move_iterator(batch.end()));
     } catch (const std::bad_alloc&) {
         FatalError("Out of memory compiling file name list", false);
     }
@@ -245,28 +230,36 @@ void LeaveOutListingFiles() {
     list.resize(kept);
 }
 
-size_t PlaceFor(const std::string& path) {
-    std::vector<FileEntry>& list = fileList.entries;
-    size_t i = 0;
-    if (settings.sortOrder == 0) return list.size();
-    if (settings.sortOrder == 2) {
-        while (i < list.size() && list[i].path > path) ++i;
-    } else {
-        while (i < list.size() && list[i].path < path) ++i;
-    }
-    return i;
-}
-
 }  // namespace
 
 void BuildFileList() {
     std::vector<std::string>& specs = fileSpecs.specs;
-    while (!specs.empty()) {
-        std::string spec = specs.back();
-        specs.pop_back();
-        ExpandSpec(spec);
+    try {
+        while (!specs.empty()) {
+            std::string spec = specs.back();
+            specs.pop_back();
+            ExpandSpec(spec);
+        }
+        OrderFileList();
+        LeaveOutListingFiles();
+    } catch (const std::bad_alloc&) {
+        FatalError("Out of memory compiling file name list", false);
     }
-    LeaveOutListingFiles();
+}
+
+void OrderFileList() {
+    if (settings.sortOrder == 0) return;
+    std::vector<FileEntry>& list = fileList.entries;
+    // Reversed first, so that a stable sort puts each entry before the
+    // equal ones that came earlier.
+    std::reverse(list.begin(), list.end());
+    if (settings.sortOrder == 2) {
+        std::stable_sort(list.begin(), list.end(),
+                         [](const FileEntry& a, const FileEntry& b) { return a.path > b.path; });
+    } else {
+        std::stable_sort(list.begin(), list.end(),
+                         [](const FileEntry& a, const FileEntry& b) { return a.path < b.path; });
+    }
 }
 
 std::string ListingHostPath(const FileEntry& entry) {
@@ -284,9 +277,8 @@ int AcceptFile(const std::string& extension, DosDate date, DosTime time) {
 }
 
 void InsertFile(const FileEntry& entry) {
-    size_t place = PlaceFor(entry.path);
     try {
-        fileList.entries.insert(fileList.entries.begin() + static_cast<long>(place), entry);
+        fileList.entries.push_back(entry);
     } catch (const std::bad_alloc&) {
         FatalError("Out of memory compiling file name list", false);
     }

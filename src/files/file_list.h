@@ -19,7 +19,7 @@ struct FileEntry {
 };
 
 struct FileList {
-    std::vector<FileEntry> entries;   // in listing order
+    std::vector<FileEntry> entries;   // in listing order once built; as many as memory holds
 };
 
 extern FileList fileList;
@@ -38,5 +38,11 @@ extern const char kStandardInputPath[];
 // listing or backup file, and changed after the -D moment.
 int AcceptFile(const std::string& extension, DosDate date, DosTime time);
 
-// Files one entry at its place for settings.sortOrder, or ends the run.
+// Adds one entry behind those before it, or ends the run when memory runs
+// out.  BuildFileList puts the whole list in order once at its end.
 void InsertFile(const FileEntry& entry);
+
+// Puts the entries added in the order settings.sortOrder asks for: by path
+// ascending or descending, an entry before the equal ones added earlier; or
+// as they came.
+void OrderFileList();

@@ -147,6 +147,8 @@ bool AdoptSource(HostSource& source, int fd) {
     source.position = 0;
     source.length = 0;
     source.carriedLength = 0;
+    source.ctrlZEndsAlways = false;
+    source.heldLineEnds = 0;
     if (fd < 0) return false;
     for (HostSource*& slot : openSources) {
         if (slot == nullptr || slot == &source) {
@@ -450,8 +452,37 @@ void PeekFirstLine(HostSource& source, char* line, size_t capacity) {
     line[n] = '\0';
 }
 
+// Whether only DOS padding (Ctrl-Z, CR, LF, NUL) follows up to the end of
+// the source.  The padding is read on the way and its line feeds counted
+// into *lineEnds; a byte that is not padding stays unread.  A read error
+// ends the source there, as the end of the file does.
+bool OnlyPaddingFollows(HostSource& source, size_t* lineEnds) {
+    for (;;) {
+        if (source.position == source.length) {
+            ssize_t got = read(source.fd, source.buffer, sizeof source.buffer);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) {
+                source.failed = got < 0;
+                return true;
+            }
+            source.position = 0;
+            source.length = static_cast<size_t>(got);
+        }
+        const char c = source.buffer[source.position];
+        if (c != 26 && c != '\r' && c != '\n' && c != '\0') return false;
+        if (c == '\n') ++*lineEnds;
+        ++source.position;
+    }
+}
+
 // ReadPiece for bytes: every piece that meets no line end takes capacity - 1.
 int ReadBytePiece(HostSource& source, char* line, int capacity) {
+    if (source.heldLineEnds > 0) {
+        --source.heldLineEnds;
+        line[0] = '\n';
+        line[1] = '\0';
+        return 1;
+    }
     int n = 0;
     bool readAny = false;   // a NUL counts for the piece's being there, not its length
     const int room = capacity - 1;
@@ -486,8 +517,15 @@ int ReadBytePiece(HostSource& source, char* line, int capacity) {
             continue;
         }
         if (c == 26) {
-            source.atEnd = true;
-            break;
+            size_t lineEnds = 0;
+            if (source.ctrlZEndsAlways || OnlyPaddingFollows(source, &lineEnds)) {
+                source.atEnd = true;
+                break;
+            }
+            // Text follows: the Ctrl-Z is dropped, the padding's line feeds
+            // still end lines.
+            if (lineEnds == 0) continue;
+            source.heldLineEnds = lineEnds - 1;
         }
         line[n++] = '\n';
         break;

@@ -129,7 +129,11 @@ void OutputText(HostOutput& out, const char* data, size_t length);
 
 struct HostSource {
     int fd;                  // -1 while closed
-    bool atEnd;              // end of file or a Ctrl-Z reached
+    bool atEnd;              // end of file, or a Ctrl-Z that ends the text, reached
+    bool ctrlZEndsAlways;    // every Ctrl-Z ends the text (parameter and response files);
+                             //   else only one behind which DOS padding alone follows
+    size_t heldLineEnds;     // line ends read behind a Ctrl-Z that text followed: each
+                             //   still ends a piece
     bool failed;             // a read failed (anything but the end)
     size_t position;         // next unread byte of buffer
     size_t length;           // bytes held in buffer
@@ -157,10 +161,15 @@ void StandardInputStamp(DosDate* date, DosTime* time);
 void PeekFirstLine(HostSource& source, char* line, size_t capacity);
 
 // Reads the next piece of a line into line: carriage returns and NULs
-// dropped, a Ctrl-Z ends the file, at most capacity - 1 bytes kept, ending
-// behind a line feed.  The piece is closed by a NUL.  Returns the piece's
+// dropped, at most capacity - 1 bytes kept, ending behind a line feed.
+// The piece is closed by a NUL.  Returns the piece's
 // length (0 for a piece that held only NULs, an empty line as it always
 // was); -1 when nothing more can be read.
+//
+// A Ctrl-Z ends the text when nothing but Ctrl-Z, carriage returns, line
+// feeds and NULs follow it to the end of the file (the padding DOS editors
+// left); any other Ctrl-Z is dropped as a NUL is and the text goes on.  With
+// ctrlZEndsAlways (set by the caller after the open) every Ctrl-Z ends it.
 //
 // With wholeCharacters (UTF-8 sources) a full piece that ends inside a
 // character, its last bytes a lead byte and fewer continuation bytes than

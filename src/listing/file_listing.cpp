@@ -2,7 +2,9 @@
 //
 // A listed line:   "\n%5d: " (or "\n  " with -N), the indentation as blanks,
 //                  then the tokens while they fit in usableWidth columns.
-// A continuation:  "\n     - " (or "\n- "), the indentation again, the rest.
+// A continuation:  "\n     - " (or "\n- "), the indentation again, the rest;
+//                  also each later 511-byte piece of a longer source line,
+//                  which keeps the line's one number.
 // Every line feed goes out as CR LF.  Columns count bytes, or with -U the
 // widths of UTF-8 characters; a character is never cut in two.
 #include "listing/file_listing.h"
@@ -52,6 +54,13 @@ HostSource source;
 void ChooseStyles() {
     listing.emphasis = StyleForOutput(settings.emphasisOn, settings.emphasisOff, kPrinterBold, kTerminalBold,
                                       listing.output.terminal);
+}
+
+// The name the cross-reference files the entry's lines under: its
+// displayName, or under -XCL the path as the page header shows it.
+const char* XrefFileName(const FileEntry& entry) {
+    const bool paths = settings.xrefLongNames != 0 && settings.xrefCombine != 0;
+    return paths ? entry.path.c_str() : entry.displayName.c_str();
 }
 
 void OpenListingOutput(const FileEntry& entry, bool isLast) {
@@ -125,9 +134,9 @@ inline int32_t TokenColumns(const char* token, int length) {
 
 // A token longer than the whole usable width, cut into pieces between
 // characters; every continuation line takes at least one character of it.
-// A piece holds the characters that end by column usableWidth + 1, so a
-// wide character that would pass it begins the next piece, and a mark of
-// width 0 stays with the character before it.
+// A piece holds the characters that end by column usableWidth, so no line
+// is wider than the page: a wide character that would pass it begins the
+// next piece, and a mark of width 0 stays with the character before it.
 void SplitToken(const char* token, int length) {
     const bool utf8 = current.byWidth;
     bool pieceStarted = false;
@@ -136,7 +145,7 @@ void SplitToken(const char* token, int length) {
         if (utf8 && static_cast<unsigned char>(token[i]) >= 0x80) {
             ch = Utf8At(token + i, static_cast<size_t>(length - i));
         }
-        if (current.column + ch.width > current.usableWidth + 1 && pieceStarted) {
+        if (current.column + ch.width > current.usableWidth && pieceStarted) {
             BeginContinuation();
         }
         WriteRaw(token + i, static_cast<size_t>(ch.length));
@@ -232,46 +241,67 @@ void ListTokens(const LanguageProfile& language, const char* p, size_t rest) {
     }
 }
 
-// The piece in current.text, up to its first NUL.
-void ListLine(const FileEntry& entry, const LanguageProfile& language) {
+// The piece in current.text, length bytes: a source line, or a later piece
+// of a longer one (continuation).  A later piece is prepared as a line is
+// and listed behind the continuation prefix and the line's indentation,
+// under the line's number; no page is begun and no directive looked for in
+// it, and its continuation line counts on the page as it begins.  One that
+// held nothing but its line feed lists nothing.
+void ListPiece(const FileEntry& entry, const LanguageProfile& language, size_t length, bool continuation) {
     char* line = current.text;
-    size_t length = strlen(line);
-    TakeSubtitleDirective(language, line);
-    // A new page starts when the page is more than full (being equal is not
-    // enough), or at a page directive; never twice for one line.
-    if (listing.linesOnPage > settings.pageLength || IsPageDirective(language, line)) {
-        listing.linesOnPage = 0;
-        PrintPageHeader(entry);
-    }
-    length = StripLineEnd(line, length);
-    length = ExpandTabs(line, length, TabLengthOf(language, settings.tabLength), settings.utf8Sources != 0);
-    const char* text = SkipBlanks(line);
-    current.indentation = static_cast<int32_t>(text - line);
-    current.column = current.indentation;
-    if (settings.noLineNumbers != 0) {
-        WriteText("\n  ");
+    const int tabLength = TabLengthOf(language, settings.tabLength);
+    const char* text = line;
+    if (continuation) {
+        if (length == 0 || (length == 1 && line[0] == '\n')) return;
+        length = StripLineEnd(line, length);
+        length = ExpandTabs(line, length, tabLength, settings.utf8Sources != 0);
+        BeginContinuation();
     } else {
-        WriteText("\n");
-        WriteNumber(listing.lineNumber, 5);
-        WriteRaw(": ", 2);
+        TakeSubtitleDirective(language, line);
+        // A new page starts when the page is more than full (being equal is
+        // not enough), or at a page directive; never twice for one line.
+        if (listing.linesOnPage > settings.pageLength || IsPageDirective(language, line)) {
+            listing.linesOnPage = 0;
+            PrintPageHeader(entry);
+        }
+        length = StripLineEnd(line, length);
+        length = ExpandTabs(line, length, tabLength, settings.utf8Sources != 0);
+        text = SkipBlanks(line);
+        current.indentation = static_cast<int32_t>(text - line);
+        current.column = current.indentation;
+        if (settings.noLineNumbers != 0) {
+            WriteText("\n  ");
+        } else {
+            WriteText("\n");
+            WriteNumber(listing.lineNumber, 5);
+            WriteRaw(": ", 2);
+        }
+        PadBlanks(current.indentation);
+        length -= static_cast<size_t>(current.indentation);
     }
-    PadBlanks(current.indentation);
-    ListTokens(language, text, length - static_cast<size_t>(current.indentation));
+    ListTokens(language, text, length);
 }
 
+// The pieces of a source line longer than 511 characters share its number:
+// only a piece that begins a line is a numbered line.
 void ListLines(const FileEntry& entry, const LanguageProfile& language) {
     const bool utf8 = settings.utf8Sources != 0;
+    const char* const xrefName = XrefFileName(entry);
+    bool continues = false;   // the last piece ended inside its line
     for (int length; (length = ReadPiece(source, current.text, kPieceCapacity, utf8)) >= 0;) {
-        if (settings.verbose != 0) ConsolePrintf("%5d\b\b\b\b\b", listing.lineNumber);
+        if (settings.verbose != 0 && !continues) ConsolePrintf("%5d\b\b\b\b\b", listing.lineNumber);
         current.highBytes = -1;
         if (settings.xrefEnabled != 0) {
             if (utf8) current.highBytes = Utf8AnyHighByte(current.text, static_cast<size_t>(length));
-            CollectXrefLine(current.text, language, listing.lineNumber, entry.displayName.c_str(),
-                            current.highBytes == 1);
+            CollectXrefLine(current.text, language, listing.lineNumber, xrefName, current.highBytes == 1,
+                            continues);
         }
-        if (settings.xrefOnly == 0) ListLine(entry, language);
-        ++listing.lineNumber;
-        ++listing.linesOnPage;
+        const bool endsLine = length > 0 && current.text[length - 1] == '\n';
+        if (settings.xrefOnly == 0) ListPiece(entry, language, static_cast<size_t>(length), continues);
+        // A continuation line counted itself as it began.
+        if (!continues) ++listing.linesOnPage;
+        if (endsLine) ++listing.lineNumber;
+        continues = !endsLine;
         CheckOutput();
     }
     if (source.failed) ReadFailure(entry.path.c_str());

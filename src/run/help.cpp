@@ -59,8 +59,9 @@ const HelpRow switchRows[] = {
            "progress by file and line"},
     {"-Wn", "page width in columns (default 132)"},
     {"-X[CLNOSV]", "cross-reference after each file: C once over all files,\n"
-                   "L names kept whole in a wider column, N no numbers,\n"
-                   "O the cross-reference only, S no literals, V no identifiers"},
+                   "L names kept whole in a wider column (with C, whole paths\n"
+                   "in the file column), N no numbers, O the cross-reference\n"
+                   "only, S no literals, V no identifiers"},
     {"--help", "show this help and stop"},
     {"--version", "show the version and stop"},
 };

@@ -13,6 +13,20 @@
 // longer than N stands alone on its line, and what would follow it begins
 // on the next line behind N + 2 blanks.
 //
+// Under -XCL the file column shows each file's path as the page header
+// shows it, F wide in place of 12: the longest path's length, as far as the
+// page leaves room beside the name column for one line number
+// (F <= W - 12 - N), and never less than 12.  Every 12 becomes F (so 31
+// becomes N + F + 5).  A path is never cut: one longer than F stands alone
+// on its line, and its numbers begin on the next line behind N + F + 5
+// blanks.
+//
+// Page accounting: each printed line counts one, the entry's own line,
+// every further file's line, every continuation line and the line a long
+// name or path leaves.  At an entry's start, when the count is the page
+// length or more, a page header is printed and the count starts again at
+// 0; it stands at 100 before the first entry.  An entry is never cut.
+//
 // With -U the fields count columns: a name's length is its width (a name of
 // wide characters can be wider than its 14 characters and then stands alone
 // like a long one), and a file name is cut to the whole characters within 12
@@ -35,9 +49,11 @@ namespace {
 const char kReportTitle[] = "CROSS REFERENCE LISTING";
 
 struct ReportState {
-    int32_t linesOnPage;   // the report's own count; starts at 99
+    int32_t linesOnPage;   // the report's own count of lines printed on the page; 100 at start
     int32_t column;        // where the next number would begin
     int32_t nameWidth;     // the name column: 14, or under -XL as wide as NameWidth says
+    int32_t fileWidth;     // the file column: 12, or under -XCL as wide as FileWidth says
+    bool paths;            // -XCL: the file column shows whole paths
 };
 ReportState report;
 
@@ -51,7 +67,40 @@ int32_t NameWidth() {
     return width > standard ? width : standard;
 }
 
+// The width of the file column, the name column's width being nameWidth.
+int32_t FileWidth(int32_t nameWidth) {
+    const int32_t standard = 12;
+    if (settings.xrefLongNames == 0 || settings.xrefCombine == 0) return standard;
+    const int32_t room = settings.pageWidth - 12 - nameWidth;
+    const int32_t longest = static_cast<int32_t>(LongestXrefFileName());
+    const int32_t width = longest < room ? longest : room;
+    return width > standard ? width : standard;
+}
+
+inline int32_t Columns(const char* text, size_t length) {
+    return settings.utf8Sources != 0 ? Utf8Width(text, length) : static_cast<int32_t>(length);
+}
+
+// A path of -XCL, whole and filled to the column; one wider stands alone
+// and what follows goes on behind the blanks of a continuation line.
+void WritePath(const char* path) {
+    const size_t length = strlen(path);
+    WriteRaw(path, length);
+    const int32_t columns = Columns(path, length);
+    if (columns <= report.fileWidth) {
+        PadBlanks(report.fileWidth - columns);
+        return;
+    }
+    ++report.linesOnPage;
+    WriteText("\n");
+    PadBlanks(report.nameWidth + report.fileWidth + 5);
+}
+
 void WriteFileName(const char* fileName) {
+    if (report.paths) {
+        WritePath(fileName);
+        return;
+    }
     if (settings.utf8Sources == 0) {
         char field[16];
         snprintf(field, sizeof field, "%-12.12s", fileName);
@@ -67,17 +116,17 @@ void WriteFileName(const char* fileName) {
 // The lines of one file of a name: lines[0..count) share the file.
 void PrintFileLines(const XrefLine* lines, size_t count, const char* fileName, bool firstOfEntry) {
     const bool combine = settings.xrefCombine != 0;
-    ++report.linesOnPage;
     if (combine) {
         if (firstOfEntry) {
             WriteRaw(" - ", 3);
         } else {
+            ++report.linesOnPage;
             WriteText("\n");
             PadBlanks(report.nameWidth + 2);
             WriteRaw(" - ", 3);
         }
         WriteFileName(fileName);
-        report.column = report.nameWidth + 16;
+        report.column = report.nameWidth + report.fileWidth + 4;
     } else {
         report.column = report.nameWidth + 2;
     }
@@ -88,21 +137,21 @@ void PrintFileLines(const XrefLine* lines, size_t count, const char* fileName, b
         if (report.column + 7 >= settings.pageWidth) {
             ++report.linesOnPage;
             WriteText("\n");
-            PadBlanks(combine ? report.nameWidth + 17 : report.nameWidth + 2);
-            report.column = combine ? report.nameWidth + 16 : report.nameWidth + 2;
+            PadBlanks(combine ? report.nameWidth + report.fileWidth + 5 : report.nameWidth + 2);
+            report.column = combine ? report.nameWidth + report.fileWidth + 4 : report.nameWidth + 2;
         }
     }
 }
 
 void PrintName(const XrefName& name, const FileEntry& entry) {
-    if (++report.linesOnPage >= settings.pageLength) {
+    if (report.linesOnPage >= settings.pageLength) {
         PrintPageHeader(entry);
         report.linesOnPage = 0;
     }
+    ++report.linesOnPage;
     WriteText("\n  ");
     WriteTextN(name.name, name.length);
-    const int32_t length = settings.utf8Sources != 0 ? Utf8Width(name.name, name.length)
-                                                     : static_cast<int32_t>(name.length);
+    const int32_t length = Columns(name.name, name.length);
     if (length > report.nameWidth) {
         ++report.linesOnPage;
         WriteText("\n");
@@ -129,8 +178,10 @@ void PrintXrefReport(const FileEntry& entry) {
         return;
     }
     ConsoleText("Cross Reference Listing");
-    report.linesOnPage = 99;
+    report.linesOnPage = 100;
     report.nameWidth = NameWidth();
+    report.fileWidth = FileWidth(report.nameWidth);
+    report.paths = settings.xrefLongNames != 0 && settings.xrefCombine != 0;
     OrderXrefNames();
     XrefName name;
     while (NextXrefName(&name)) PrintName(name, entry);

@@ -276,7 +276,7 @@ void RecordNames(LineScan& scan, char* p, int32_t lineNumber, const char* displa
 }  // namespace
 
 void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNumber, const char* displayName,
-                     bool utf8) {
+                     bool utf8, bool continuation) {
     if (dataFollows) return;
     char* p = SkipBlanks(line);
     if (blockIndent >= 0) {
@@ -285,12 +285,14 @@ void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNu
         blockIndent = -1;
     }
     if (openSpan.close != nullptr && openSpan.atLineStart) {
-        if (StartsWith(line, openSpan.close)) openSpan.close = nullptr;
+        if (!continuation && StartsWith(line, openSpan.close)) openSpan.close = nullptr;
         return;
     }
     if (openSpan.close != nullptr) {
         p = PassSpan(p);
         if (p == nullptr) return;
+    } else if (continuation) {
+        // Only the start of a source line is tested for a comment column or a data marker.
     } else if (IsColumnComment(language, line)) {
         return;
     } else if (IsDataMarker(language, line)) {
@@ -312,4 +314,5 @@ void StartXrefFile(bool isFirst) {
     dataFollows = false;
     blockIndent = -1;
     if (isFirst || settings.xrefCombine == 0) ClearXrefTable();
+    BeginXrefFile();
 }

@@ -13,9 +13,12 @@ struct LanguageProfile;
 // lineNumber of the file of that displayName.  A form feed met at a scan
 // position becomes a blank in the line.  With utf8 the line is UTF-8 text:
 // letters and digits beyond ASCII belong to names, and a name keeps its
-// first 14 characters (all of them under -XL), whole.
+// first 14 characters (all of them under -XL), whole.  A continuation is
+// a later 511-byte piece of a longer source line: it is scanned as a line
+// is, but no test of a line's start (a comment column, a data marker, a
+// close that must begin the line) is made on it.
 void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNumber, const char* displayName,
-                     bool utf8 = false);
+                     bool utf8 = false, bool continuation = false);
 
 // The cross-reference part of the per-file reset: nothing is left open,
 // and the table is emptied too when isFirst or the files are not combined.

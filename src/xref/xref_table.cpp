@@ -78,9 +78,9 @@ struct Table {
                                            //   after a visit until the next record
     int slotBits;                          // 10 to 32
     NameStore names;
-    std::vector<std::string> fileNames;    // each displayName once
-    std::unordered_map<std::string, uint32_t> fileIndexes;   // each fileNames entry's index
+    std::vector<std::string> fileNames;    // the name of each file recorded, in order
     uint32_t lastFile;                     // the file of the latest record
+    bool fileBegun;                        // a new file has begun since the latest record
     size_t longest;                        // the columns of the widest name (LongestXrefName)
 };
 Table table;
@@ -127,13 +127,15 @@ const char* StoreName(const char* name, size_t length) {
     return stored;
 }
 
+// Each listed file is a file of its own, also one that shares its name
+// with another: a record starts a new file when its name differs from the
+// latest one's or a new file has begun since.
 uint32_t FileIndex(const char* displayName) {
     std::vector<std::string>& files = table.fileNames;
-    if (!files.empty() && files[table.lastFile] == displayName) return table.lastFile;
-    // A tree of many files: each new name found at once, not by a search.
-    auto found = table.fileIndexes.try_emplace(displayName, static_cast<uint32_t>(files.size()));
-    if (found.second) files.emplace_back(displayName);
-    table.lastFile = found.first->second;
+    if (!table.fileBegun && !files.empty() && files[table.lastFile] == displayName) return table.lastFile;
+    files.emplace_back(displayName);
+    table.fileBegun = false;
+    table.lastFile = static_cast<uint32_t>(files.size() - 1);
     return table.lastFile;
 }
 
@@ -411,6 +413,16 @@ void RecordOccurrence(const char* name, size_t length, const char* displayName, 
     }
 }
 
+size_t LongestXrefFileName() {
+    size_t longest = 0;
+    for (const std::string& file : table.fileNames) {
+        const size_t columns = settings.utf8Sources != 0 ? static_cast<size_t>(Utf8Width(file.data(), file.size()))
+                                                         : file.size();
+        if (columns > longest) longest = columns;
+    }
+    return longest;
+}
+
 bool XrefTableEmpty() {
     EnterQueued();
     return table.entries.size == 0;
@@ -469,6 +481,10 @@ bool NextXrefName(XrefName* name) {
     return true;
 }
 
+void BeginXrefFile() {
+    table.fileBegun = true;
+}
+
 void ClearXrefTable() {
     queue.first = 0;
     queue.size = 0;
@@ -483,7 +499,7 @@ void ClearXrefTable() {
     table.names.blocks.clear();
     table.names.used = 0;
     table.fileNames.clear();
-    table.fileIndexes.clear();
     table.lastFile = 0;
+    table.fileBegun = false;
     table.longest = 0;
 }

@@ -23,7 +23,7 @@ size_t XrefNameLimit();
 
 // One line a name occurs on, in the order recorded.
 struct XrefLine {
-    uint32_t file;          // the file's displayName in XrefName::fileNames
+    uint32_t file;          // the file's name in XrefName::fileNames
     int32_t line;           // the source line number
 };
 
@@ -33,7 +33,7 @@ struct XrefName {
     size_t length;          // bytes of name; trailing blanks are not kept
     const XrefLine* lines;  // every line it occurs on, in the order recorded
     size_t count;           // lines
-    const char* const* fileNames;   // each displayName of the table once, whole
+    const char* const* fileNames;   // the name of each file recorded, whole
 };
 
 // Records that the name (its first XrefNameLimit() characters, with utf8
@@ -43,12 +43,20 @@ struct XrefName {
 void RecordOccurrence(const char* name, size_t length, const char* displayName, int32_t lineNumber,
                       bool utf8 = false);
 
+// A new file of the run begins: its records are a file of their own, also
+// when its name is that of the file before.
+void BeginXrefFile();
+
 // True while nothing is recorded.
 bool XrefTableEmpty();
 
 // The columns of the widest name recorded, its bytes or, for a name
 // recorded as UTF-8, its characters' widths; 0 while nothing is.
 size_t LongestXrefName();
+
+// The columns of the widest file name recorded (with -U its characters'
+// widths); 0 while nothing is.
+size_t LongestXrefFileName();
 
 // Orders the names once, in ascending order of their blank-filled bytes as
 // unsigned values, for NextXrefName to hand out.  The order holds until the

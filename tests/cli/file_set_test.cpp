@@ -248,42 +248,32 @@ TEST(CliFileSet, OnlyRejectedFilesLeaveNothingToPrint) {
     EXPECT_FALSE(dir.Exists("PRN.OUT"));
 }
 
-// At most 100 specifications: the hundredth is taken, the 101st ends the run
-// with a message that itself begins with a line feed, no usage text.
-TEST(CliFileSet, HundredSpecificationsAtMost) {
+// No fixed number of specifications: 250 of them, each the same file, list
+// it 250 times (a specification that matches a file lists it each time).
+TEST(CliFileSet, SpecificationsHaveNoFixedLimit) {
     CliDir dir;
     dir.Write("a.c", "x\n");
-    std::vector<std::string> args(100, "a.c");
+    std::vector<std::string> args(250, "a.c");
     RunResult r = dir.Run(args);
     EXPECT_EQ(0, r.exitCode);
     std::string expected;
-    for (int i = 0; i < 100; ++i) expected += TitleHeader("A.C") + "\n    1: x";
+    for (int i = 0; i < 250; ++i) expected += TitleHeader("A.C") + "\n    1: x";
     EXPECT_EQ(Crlf(expected), dir.Prn());
-
-    args.push_back("a.c");
-    r = dir.Run(args);
-    EXPECT_EQ(1, r.exitCode);
-    EXPECT_EQ(std::string(kBanner) + "\n -- \nToo many input files. -- PAGINO canceled", r.out);
+    EXPECT_EQ(std::string::npos, r.out.find("Too many"));
 }
 
-// 100 accepted files over all specifications together, rejected files
-// not counted, and a 101st: no limit holds a run back.
-TEST(CliFileSet, HundredFilesAtMost) {
+// No fixed number of files: a wildcard matching 150 files and a second one
+// matching 50 more list all 200, sorted by path across both; rejected files
+// are still left out.
+TEST(CliFileSet, FilesHaveNoFixedLimit) {
     CliDir dir;
-    for (int i = 0; i < 60; ++i) dir.Write("w/" + Numbered("a", i, "c"), "x\n");
-    for (int i = 0; i < 40; ++i) dir.Write("w/" + Numbered("b", i, "c"), "x\n");
+    for (int i = 0; i < 150; ++i) dir.Write("w/" + Numbered("a", i, "c"), "x\n");
+    for (int i = 0; i < 50; ++i) dir.Write("w/" + Numbered("b", i, "c"), "x\n");
     dir.Write("w/b.obj", "x\n");
-    RunResult r = dir.Run({"a*.*", "b*.*"}, {}, "w");
+    RunResult r = dir.Run({"b*.*", "a*.*"}, {}, "w");
     EXPECT_EQ(0, r.exitCode);
     std::string expected;
-    for (int i = 0; i < 60; ++i) expected += TitleHeader(Numbered("A", i, "C")) + "\n    1: x";
-    for (int i = 0; i < 40; ++i) expected += TitleHeader(Numbered("B", i, "C")) + "\n    1: x";
+    for (int i = 0; i < 150; ++i) expected += TitleHeader(Numbered("A", i, "C")) + "\n    1: x";
+    for (int i = 0; i < 50; ++i) expected += TitleHeader(Numbered("B", i, "C")) + "\n    1: x";
     EXPECT_EQ(Crlf(expected), dir.Prn());
-
-    // No limit of 100 files: the 101st is listed as every other.
-    dir.Write("w/" + Numbered("b", 40, "c"), "x\n");
-    unlink((dir.path() + "/PRN.OUT").c_str());
-    r = dir.Run({"a*.*", "b*.*"}, {}, "w");
-    EXPECT_EQ(0, r.exitCode);
-    EXPECT_EQ(Crlf(expected + TitleHeader(Numbered("B", 40, "C")) + "\n    1: x"), dir.Prn());
 }

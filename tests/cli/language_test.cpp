@@ -115,11 +115,12 @@ TEST(ListedKeywords, SplitTokenCarriesNoEmphasis) {
     dir.Write("A.C", "return\nif\n");
     RunResult r = dir.Run({"-KCE", "-W10", "A.C"});
     ASSERT_EQ(0, r.exitCode) << r.out;
-    // Path of 3 at width 10: T = 3, the stamp layout.
+    // Path of 3 at width 10: T = 3, the stamp layout.  Usable width 10 - 7
+    // = 3: the six letters are cut into pieces that fill 3 columns each.
     EXPECT_EQ(Crlf(NarrowHeader("A.C", 10) +
                    "\n    1: "
-                   "\n     - RETU"
-                   "\n     - RN"
+                   "\n     - RET"
+                   "\n     - URN"
                    "\n    2: " + Em("IF")),
               dir.Prn());
 }
@@ -225,7 +226,7 @@ TEST(ListedLanguage, UnknownExtensionKeepsTheLanguageBefore) {
 // every character is a token of its own, so a narrow page wraps it between
 // any two characters where a C word would be split.  -W10: usable width 3;
 // in NOTES.TXT "abc" fits and "d" wraps whole, "ef" follows it; in Z.C the
-// word "abcdef" is cut into "abcd" and "ef".
+// word "abcdef" is cut into pieces that fill the 3 columns, "abc" and "def".
 TEST(ListedLanguage, FirstFileOfNoLanguage) {
     CliDir dir;
     dir.Write("NOTES.TXT", "abcdef\n");
@@ -237,8 +238,8 @@ TEST(ListedLanguage, FirstFileOfNoLanguage) {
                    "\n     - def" +
                    NarrowHeader("Z.C", 10) +
                    "\n    1: "
-                   "\n     - abcd"
-                   "\n     - ef"),
+                   "\n     - abc"
+                   "\n     - def"),
               dir.Prn());
 
     CliDir plain;

@@ -287,32 +287,32 @@ TEST(ListingWrap, TokensAgainstTheUsableWidth) {
         {"word ending in column 126", "a.c", {}, Repeat('a', 119) + " bcdefg", HeaderC(),
          Line(1, Repeat('a', 119) + " ") + kMore + "bcdefg"},
         // 300 letters: the numbered line holds only its prefix, then pieces
-        // of 125 - 0 + 1 = 126, 126 and 48.
-        {"long word cut in pieces of 126", "a.c", {}, Repeat('a', 300), HeaderC(),
-         Line(1, "") + kMore + Repeat('a', 126) + kMore + Repeat('a', 126) + kMore + Repeat('a', 48)},
+        // that fill the usable width, 125 - 0 = 125, 125, and 50.
+        {"long word cut in pieces of 125", "a.c", {}, Repeat('a', 300), HeaderC(),
+         Line(1, "") + kMore + Repeat('a', 125) + kMore + Repeat('a', 125) + kMore + Repeat('a', 50)},
         // After the last piece the column is that piece's length: " b" follows on its line.
         {"tokens behind the last piece", "a.c", {}, Repeat('a', 300) + " b", HeaderC(),
-         Line(1, "") + kMore + Repeat('a', 126) + kMore + Repeat('a', 126) + kMore + Repeat('a', 48) + " b"},
+         Line(1, "") + kMore + Repeat('a', 125) + kMore + Repeat('a', 125) + kMore + Repeat('a', 50) + " b"},
         // Behind 100 blanks a word of 100 (not above 125) goes whole onto a
         // continuation line and runs to column 200; the blank behind it wraps,
         // leaving the column at 101, so "b" fits behind it.
         {"whole word past the usable width", "a.c", {}, Blanks(100) + Repeat('a', 100) + " b", HeaderC(),
          Line(1, Blanks(100)) + kMore + Blanks(100) + Repeat('a', 100) + kMore + Blanks(100) + " b"},
-        // -N: 132 - 3 = 129 columns, pieces of 130.
+        // -N: 132 - 3 = 129 columns, pieces of 129.
         {"-N: 129 characters fit", "a.txt", {"-N"}, Repeat('x', 129), HeaderA(1), "\n  " + Repeat('x', 129)},
         {"-N: the 130th wraps", "a.txt", {"-N"}, Repeat('x', 130), HeaderA(1),
          "\n  " + Repeat('x', 129) + kMoreN + "x"},
         {"-N: indentation carried", "a.txt", {"-N"}, Blanks(3) + Repeat('x', 127), HeaderA(1),
          "\n  " + Blanks(3) + Repeat('x', 126) + kMoreN + Blanks(3) + "x"},
-        {"-N: long word cut in pieces of 130", "a.c", {"-N"}, Repeat('a', 131), HeaderC(),
-         "\n  " + kMoreN + Repeat('a', 130) + kMoreN + "a"},
+        {"-N: long word cut in pieces of 129", "a.c", {"-N"}, Repeat('a', 131), HeaderC(),
+         "\n  " + kMoreN + Repeat('a', 129) + kMoreN + "aa"},
         // Indentation 4: 121 characters reach column 125, the other 4 go
         // onto a continuation line behind 4 blanks again.
         {"indentation carried", "a.txt", {}, Blanks(4) + Repeat('x', 125), HeaderA(1),
          Line(1, Blanks(4) + Repeat('x', 121)) + kMore + Blanks(4) + Repeat('x', 4)},
-        // Indentation 10 and a word of 200: pieces of 125 - 10 + 1 = 116, then 84.
+        // Indentation 10 and a word of 200: pieces of 125 - 10 = 115, then 85.
         {"long word behind indentation", "a.c", {}, Blanks(10) + Repeat('a', 200), HeaderC(),
-         Line(1, Blanks(10)) + kMore + Blanks(10) + Repeat('a', 116) + kMore + Blanks(10) + Repeat('a', 84)},
+         Line(1, Blanks(10)) + kMore + Blanks(10) + Repeat('a', 115) + kMore + Blanks(10) + Repeat('a', 85)},
         // Width 20, 13 columns, behind 15 blanks: a word of 16 is cut one
         // character a line; shorter words go whole, each on its own line.
         {"indentation wider than the usable width, cut", "a.c", {"-W20"}, Blanks(15) + "abcdefghijklmnop",
@@ -350,8 +350,10 @@ TEST(ListingWrap, TokensAgainstTheUsableWidth) {
 
 // ---- Reading the source ----
 
-// Lines are read in pieces of 511 characters, each listed under a number of
-// its own; the carriage returns dropped do not count.  Width 600 keeps the
+// Lines are read in pieces of 511 characters; a later piece of a longer
+// line goes on as a continuation of it under the same number, and a later
+// piece of nothing but the line feed lists nothing.  The carriage returns
+// and NULs dropped do not count.  Width 600 keeps the
 // pieces on one line each: title column (600 - 5) / 2 = 297, 297 - 31 = 266 blanks
 // before the path and 289 behind it.
 TEST(ListingSource, LongLinesInPiecesOf511) {
@@ -364,27 +366,31 @@ TEST(ListingSource, LongLinesInPiecesOf511) {
     };
     const Case cases[] = {
         {"600 characters", Repeat('x', 600) + "\ny\n",
-         Line(1, Repeat('x', 511)) + Line(2, Repeat('x', 89)) + Line(3, "y")},
+         Line(1, Repeat('x', 511)) + kMore + Repeat('x', 89) + Line(2, "y")},
         {"511 characters and the line feed alone", Repeat('x', 511) + "\ny\n",
-         Line(1, Repeat('x', 511)) + Line(2, "") + Line(3, "y")},
+         Line(1, Repeat('x', 511)) + Line(2, "y")},
         {"510 characters", Repeat('x', 510) + "\ny\n", Line(1, Repeat('x', 510)) + Line(2, "y")},
         {"carriage returns not counted", Repeat('x', 300) + "\r\r\r" + Repeat('x', 210) + "\r\ny\n",
          Line(1, Repeat('x', 510)) + Line(2, "y")},
         // 510 x, then NULs where the 511-byte piece would end: the NULs take
-        // no place, so the piece is the 510 x and the "a" behind them.
+        // no place, so the piece is the 510 x and the "a" behind them; "b"
+        // is the line's continuation.
         {"NULs across the piece boundary", Repeat('x', 510) + std::string(5, '\0') + "ab\ny\n",
-         Line(1, Repeat('x', 510) + "a") + Line(2, "b") + Line(3, "y")},
+         Line(1, Repeat('x', 510) + "a") + kMore + "b" + Line(2, "y")},
         {"NULs not counted", Repeat('x', 300) + std::string(200, '\0') + Repeat('x', 211) + "\ny\n",
-         Line(1, Repeat('x', 511)) + Line(2, "") + Line(3, "y")},
+         Line(1, Repeat('x', 511)) + Line(2, "y")},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Crlf(header + c.listed), ListOne("a.txt", c.source, {"-W600"})) << c.what;
     }
 }
 
-// DOS text: CR and NUL dropped wherever they stand, Ctrl-Z ends the file, a
-// last line without line feed is listed; the output has CR LF.  A line of
-// NULs alone (the padding behind many DOS files) is an empty line.
+// DOS text: CR and NUL dropped wherever they stand, a last line without
+// line feed is listed; the output has CR LF.  A line of NULs alone (the
+// padding behind many DOS files) is an empty line.  A Ctrl-Z ends the file
+// only where nothing but Ctrl-Z, CR, LF and NUL follow it to the end (that
+// padding); any other is dropped as a NUL is, and its line feeds behind it
+// still end lines.
 TEST(ListingSource, DosTextRules) {
     const std::string ctrlZ = "\x1a";
     struct Case {
@@ -396,9 +402,21 @@ TEST(ListingSource, DosTextRules) {
         {"CR LF lines", "a\r\nb\r\n", HeaderA(1) + Line(1, "a") + Line(2, "b")},
         {"CR inside a line", "a\rb\n", HeaderA(1) + Line(1, "ab")},
         {"last line without line feed", "a\nb", HeaderA(1) + Line(1, "a") + Line(2, "b")},
-        {"Ctrl-Z after a line", "a\nb" + ctrlZ + "c\nd\n", HeaderA(1) + Line(1, "a") + Line(2, "b")},
-        {"Ctrl-Z inside a line", "ab" + ctrlZ + "cd\n", HeaderA(1) + Line(1, "ab")},
-        {"Ctrl-Z first", ctrlZ + "abc\n", ""},
+        {"Ctrl-Z after a line", "a\nb" + ctrlZ + "c\nd\n", HeaderA(1) + Line(1, "a") + Line(2, "bc") + Line(3, "d")},
+        {"Ctrl-Z inside a line", "ab" + ctrlZ + "cd\n", HeaderA(1) + Line(1, "abcd")},
+        {"Ctrl-Z first", ctrlZ + "abc\n", HeaderA(1) + Line(1, "abc")},
+        {"Ctrl-Z at a line's start", "x = 1\n" + ctrlZ + "import os\n",
+         HeaderA(1) + Line(1, "x = 1") + Line(2, "import os")},
+        {"Ctrl-Z in a comment", "x = 1\n# " + ctrlZ + "\nimport os\n",
+         HeaderA(1) + Line(1, "x = 1") + Line(2, "#") + Line(3, "import os")},
+        // Dropped with padding behind it that text follows: the two line
+        // feeds of the padding still end "a" and an empty line.
+        {"Ctrl-Z and padding before text", "a" + ctrlZ + std::string("\r\n\0\r\n", 5) + ctrlZ + "b\n",
+         HeaderA(1) + Line(1, "a") + Line(2, "") + Line(3, "b")},
+        {"Ctrl-Z as padding behind the last line", "a\nb\n" + ctrlZ, HeaderA(1) + Line(1, "a") + Line(2, "b")},
+        {"Ctrl-Z, NULs and CR LF to the end", "a\nb" + ctrlZ + std::string("\0\0\r\n", 4) + ctrlZ + ctrlZ + "\r\n",
+         HeaderA(1) + Line(1, "a") + Line(2, "b")},
+        {"Ctrl-Z alone", ctrlZ, ""},
         {"NUL inside a line", std::string("ab\0cd\nef\n", 9), HeaderA(1) + Line(1, "abcd") + Line(2, "ef")},
         {"NUL at a line's start", std::string("\0xyz\nq\n", 7), HeaderA(1) + Line(1, "xyz") + Line(2, "q")},
         {"NULs and CRs mixed", std::string("a\0\r\0b\r\n", 7), HeaderA(1) + Line(1, "ab")},

@@ -120,24 +120,23 @@ std::string ReadTail(const std::string& path, size_t n) {
 // ---- A line of 100 MB ----
 
 // 104,857,600 bytes without a line feed: the source is read in pieces of
-// 511 characters, 205,200 full ones and a last one of 400, each listed as a
-// numbered line of its own, lines 1 to 205,201.  A .TXT file has no language,
-// so every character is a token of one, and at width 132 a line holds 125
-// of them: a full piece takes its numbered line and four continuation lines
-// (125 + 3 x 125 + 11), the last one its numbered line and three (3 x 125 +
-// 25).  In bytes: the prefix "\r\n%5d: " is 9 up to line 99,999 and 10 from
-// line 100,000 on (six digits), a continuation prefix 9, each character 1:
-// a full piece 9 + 36 + 511 = 556 bytes (557 with six digits), the last
-// piece 10 + 27 + 400 = 437.  A full piece counts 5 on its page, so 12 go on
-// a page (60 > 55 opens the next): 17,101 pages (205,201 = 12 x 17,100 + 1),
-// the last holding line 205,201 alone.  A header is 166 bytes and the digits
-// of its page number: \f CR LF, stamp 31, 32 blanks, A.TXT, 55 blanks,
-// "Page " and the number, CR LF, edit stamp 31, CR LF.
-//   lines    99,999 x 556 + 105,201 x 557 + 437            = 114,196,838
-//   headers  17,101 x 166 + 9 + 90 x 2 + 900 x 3 + 9,000 x 4
-//            + 7,102 x 5                                     =   2,913,165
-// The listing file holds 117,110,003 bytes.  It is checked whole against
-// the expected bytes, made page by page as it is read, so the test keeps
+// 511 characters, 205,200 full ones and a last one of 400, in bounded
+// memory; they are all one source line, number 1: the first piece is its
+// numbered line, every later one goes on as continuation lines under it.  A
+// .TXT file has no language, so every character is a token of one, and at
+// width 132 a line holds 125 of them: the first piece takes its numbered
+// line and four continuation lines (125 + 3 x 125 + 11), every later full
+// piece five continuation lines (4 x 125 + 11), the last piece four (3 x 125
+// + 25).  One line is never cut by a page break, so one header opens the
+// listing and no other follows.  In bytes: the prefix "\r\n    1: " is 9,
+// a continuation prefix 9, each character 1: the first piece 9 + 36 + 511 =
+// 556, every later full piece 45 + 511 = 556, the last 36 + 400 = 436.  The
+// header is 166 bytes and the digit of its page number: \f CR LF, stamp 31,
+// 32 blanks, A.TXT, 55 blanks, "Page 1", CR LF, edit stamp 31, CR LF.
+//   lines    205,200 x 556 + 436   = 114,091,636
+//   header   167
+// The listing file holds 114,091,803 bytes.  It is checked whole against
+// the expected bytes, made piece by piece as it is read, so the test keeps
 // little of it in memory.
 TEST(RobustnessLimits, HundredMegabyteLineWithoutLineFeed) {
     const long long kSourceSize = 100LL * 1024 * 1024;
@@ -166,7 +165,7 @@ TEST(RobustnessLimits, HundredMegabyteLineWithoutLineFeed) {
     const std::string listingPath = dir.path() + "/A.PRN";
     struct stat info;
     ASSERT_EQ(0, stat(listingPath.c_str(), &info));
-    EXPECT_EQ(117110003LL, static_cast<long long>(info.st_size));
+    EXPECT_EQ(114091803LL, static_cast<long long>(info.st_size));
 
     // The source's characters: the letter at offset o is kPattern[o % 16].
     std::string repeated;
@@ -176,29 +175,30 @@ TEST(RobustnessLimits, HundredMegabyteLineWithoutLineFeed) {
         long long length = std::min<long long>(511, kSourceSize - first);
         return repeated.substr(static_cast<size_t>(first % 16), static_cast<size_t>(length));
     };
-    auto listed = [&](int number) {
-        std::string text = piece(number);
-        std::string out = Line(number, text.substr(0, 125));
+    // Piece k of the line: the first on line 1, the others continued.
+    auto listed = [&](int k) {
+        std::string text = piece(k);
+        std::string out = k == 1 ? Line(1, text.substr(0, 125)) : kMore + text.substr(0, 125);
         for (size_t from = 125; from < text.size(); from += 125) out += kMore + text.substr(from, 125);
         return Crlf(out);
     };
     const int kPieces = 205201;
 
-    // The end first: the header of page 17,101 and line 205,201, the last
-    // piece, in lines of 125, 125, 125 and 25 characters.
-    const std::string lastPage = Crlf(Header132("A.TXT", 17101)) + listed(kPieces);
-    EXPECT_EQ(lastPage, ReadTail(listingPath, lastPage.size()));
+    // The end first: the last piece, in lines of 125, 125, 125 and 25
+    // characters, behind the end of the piece before it.
+    const std::string end = listed(kPieces - 1) + listed(kPieces);
+    EXPECT_EQ(end, ReadTail(listingPath, end.size()));
 
     FileMatcher matcher(listingPath);
-    int numberedLines = 0;
-    for (int number = 1; number <= kPieces; ++number) {
+    int pieces = 0;
+    for (int k = 1; k <= kPieces; ++k) {
         std::string expected;
-        if ((number - 1) % 12 == 0) expected = Crlf(Header132("A.TXT", (number - 1) / 12 + 1));
-        expected += listed(number);
+        if (k == 1) expected = Crlf(Header132("A.TXT", 1));
+        expected += listed(k);
         if (!matcher.Next(expected)) break;
-        ++numberedLines;
+        ++pieces;
     }
-    EXPECT_EQ(kPieces, numberedLines) << "first difference at byte " << matcher.mismatchAt();
+    EXPECT_EQ(kPieces, pieces) << "first difference at byte " << matcher.mismatchAt();
     EXPECT_TRUE(matcher.AtEnd());
 }
 
@@ -208,8 +208,8 @@ TEST(RobustnessLimits, HundredMegabyteLineWithoutLineFeed) {
 // Trailing blanks are stripped before the tabs are expanded, so the blanks
 // stay; they are the line's indentation, the whole line, and no token
 // follows: the numbered line holds only its prefix and the 10,220 blanks.
-// The line feed behind the tabs is read as a piece of its own, an empty
-// line 2.  With -N the prefix is "\n  ".
+// The line feed behind the tabs is read as a piece of its own, which lists
+// nothing: "y" is line 2.  With -N the prefix is "\n  ".
 TEST(RobustnessLimits, LineOfTabsAtTabLengthTwenty) {
     const std::string source = std::string(511, '\t') + "\ny\n";
     const std::string header = Header132("A.TXT", 1);
@@ -218,8 +218,8 @@ TEST(RobustnessLimits, LineOfTabsAtTabLengthTwenty) {
         std::string listed;
     };
     const Case cases[] = {
-        {{"-B20"}, Line(1, Blanks(10220)) + Line(2, "") + Line(3, "y")},
-        {{"-B20", "-N"}, "\n  " + Blanks(10220) + "\n  " + "\n  y"},
+        {{"-B20"}, Line(1, Blanks(10220)) + Line(2, "y")},
+        {{"-B20", "-N"}, "\n  " + Blanks(10220) + "\n  y"},
     };
     for (const Case& c : cases) {
         CliDir dir;
@@ -324,46 +324,37 @@ Shape ReadShape(const std::string& out, const std::string& path) {
     return shape;
 }
 
-// The number of pieces the reader makes of a text: carriage returns
-// dropped, a piece ending behind a line feed or at 511 characters, a last
-// piece without line feed counted too.
-int CountPieces(const std::string& text) {
-    int pieces = 0;
-    int length = 0;
-    for (char c : text) {
-        if (c == '\r') continue;
-        ++length;
-        if (c == '\n' || length == 511) {
-            ++pieces;
-            length = 0;
-        }
-    }
-    return length > 0 ? pieces + 1 : pieces;
+// The number of source lines of a text that ends in a character other
+// than a line feed: its line feeds and one.  A line longer than 511
+// characters keeps one number over its pieces.
+int CountLines(const std::string& text) {
+    int lines = 1;
+    for (char c : text) lines += c == '\n';
+    return lines;
 }
 
-// 64 KB of random bytes with every value but Ctrl-Z (26), all of those
-// also in one run in the middle; then the Ctrl-Z and text that must never
-// be listed.
+// 64 KB of random bytes with every value, Ctrl-Z (26) included, all of
+// them also in one run in the middle, and a letter last; then a Ctrl-Z and
+// the DOS padding behind it (NULs, CR LF, Ctrl-Z) to the end.  Every
+// Ctrl-Z inside the body has text behind it and is dropped.
 struct RandomSource {
     std::string body;        // what is read
-    std::string file;        // body, Ctrl-Z, and what is not
+    std::string file;        // body, Ctrl-Z and padding
 };
 
-const char kBehindCtrlZ[] = "NEVER-LISTED-BEHIND-CTRL-Z";
+const char kPadding[] = "\x1a\0\0\r\n\x1a\0\r\n";
 
 RandomSource MakeRandomSource(unsigned seed) {
     std::mt19937 random(seed);
     RandomSource s;
     for (int i = 0; i < 65536; ++i) {
         if (i == 32768) {
-            for (int b = 0; b < 256; ++b) {
-                if (b != 26) s.body += static_cast<char>(b);
-            }
+            for (int b = 0; b < 256; ++b) s.body += static_cast<char>(b);
         }
-        unsigned value = random() % 255;
-        s.body += static_cast<char>(value >= 26 ? value + 1 : value);
+        s.body += static_cast<char>(random() % 256);
     }
-    s.file = s.body + "\x1a" + kBehindCtrlZ + "\n" + kBehindCtrlZ + "\n";
+    s.body += 'x';
+    s.file = s.body + std::string(kPadding, sizeof kPadding - 1);
     return s;
 }
 
@@ -372,14 +363,14 @@ RandomSource MakeRandomSource(unsigned seed) {
 // Every language reads the same random bytes with cross-reference and
 // keywords capitalised and emphasised, each file into its own listing file.
 // Each run ends well; the listing has the shape above and numbers every
-// piece of the text before the Ctrl-Z, and nothing behind it; the report
+// source line of the text before the padding, and nothing behind it; the report
 // follows when names were found (none can be in a .TXT file, the first and
 // only one of its run and so of no language).  Then all seven in one run
 // with -XC: the language of TXT.TXT is the one of the file before it, and
 // the combined report comes once, into the last listing file.
 TEST(RobustnessRandom, RandomBytesInEveryLanguage) {
     const RandomSource source = MakeRandomSource(1989);
-    const int pieces = CountPieces(source.body);
+    const int lines = CountLines(source.body);
     const std::vector<std::string> names = {"ASM.ASM", "BAS.BAS", "C.C", "COB.COB", "PAS.PAS", "PRG.PRG", "TXT.TXT"};
     auto start = std::chrono::steady_clock::now();
     for (const std::string& name : names) {
@@ -394,9 +385,8 @@ TEST(RobustnessRandom, RandomBytesInEveryLanguage) {
         const std::string listing = dir.Read(base + ".PRN");
         Shape shape = ReadShape(listing, name);
         EXPECT_EQ("", shape.fault) << name;
-        EXPECT_EQ(pieces, shape.lastNumber) << name;
+        EXPECT_EQ(lines, shape.lastNumber) << name;
         EXPECT_NE(none, shape.report) << name;
-        EXPECT_EQ(std::string::npos, listing.find(kBehindCtrlZ)) << name;
         EXPECT_FALSE(dir.Exists("PRN.OUT")) << name;
     }
 
@@ -413,9 +403,8 @@ TEST(RobustnessRandom, RandomBytesInEveryLanguage) {
         const std::string listing = dir.Read(name.substr(0, name.find('.')) + ".PRN");
         Shape shape = ReadShape(listing, name);
         EXPECT_EQ("", shape.fault) << name;
-        EXPECT_EQ(pieces, shape.lastNumber) << name;
+        EXPECT_EQ(lines, shape.lastNumber) << name;
         EXPECT_EQ(name == "TXT.TXT", shape.report) << name;
-        EXPECT_EQ(std::string::npos, listing.find(kBehindCtrlZ)) << name;
     }
     EXPECT_LT(SecondsSince(start), Bound(20.0));
 }
@@ -690,8 +679,6 @@ std::string UndocumentedEnding(const RunResult& r) {
         {"I found file names but I have nothing to print!", false},
         {"Invalid tab length setting.  Must be between 1 and 20", false},
         {"Cannot nest or use multiple response files", false},
-        {"\nToo many input files.", false},
-        {"Too many input files", false},
     };
     for (const Fixed& f : fixed) {
         if (EndsWith(text, "\n -- " + std::string(f.message) + canceled)) {

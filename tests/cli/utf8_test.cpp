@@ -60,7 +60,7 @@ std::string ListOne(const std::string& name, const std::string& content, std::ve
 
 // At -W40 a line holds 33 columns of text (40 - 7); a token that would end
 // beyond them wraps, a token wider than 33 is cut into pieces of the
-// characters that end by column 34.
+// characters that end by column 33, so no line is wider than the page.
 TEST(Utf8Listing, WrapsByColumnsAtWidth40) {
     struct Case { const char* what; std::string line; std::string listed; };
     const Case cases[] = {
@@ -76,22 +76,22 @@ TEST(Utf8Listing, WrapsByColumnsAtWidth40) {
         // s = is 4 columns; the literal is 42 ("" and 20 wide characters):
         // it goes to a continuation line and is cut.  The first piece holds
         // the quote and 16 wide characters, 33 columns; a 17th would end in
-        // column 35, past the piece's last column 34, so it begins the next
+        // column 35, past the piece's last column 33, so it begins the next
         // piece whole: 4 wide characters and the quote, 9 columns, then ;.
         {"wide characters that do not fit the last column", "s = \"" + Times(zhong, 20) + "\";\n",
          Line(1, "s = ") + kMore + "\"" + Times(zhong, 16) + kMore + Times(zhong, 4) + "\";"},
-        // The emoji are two columns each: 1 + 16 x 2 = 33 fills the piece
-        // but for column 34, which no emoji fits in.
+        // The emoji are two columns each: 1 + 16 x 2 = 33 fills the piece.
         {"four-byte wide characters", "\"" + Times(smile, 18) + "\"\n",
          Line(1, "") + kMore + "\"" + Times(smile, 16) + kMore + Times(smile, 2) + "\""},
-        // The quote and 33 e take columns 1 to 34, the whole first piece; the
-        // mark takes no column and stays with its e; x begins the next piece.
+        // The quote and 32 e take columns 1 to 33, the whole first piece; the
+        // 33rd e begins the next one, and its mark, which takes no column,
+        // stays with it.
         {"a combining accent", "\"" + std::string(33, 'e') + acute + "xy\"\n",
-         Line(1, "") + kMore + "\"" + std::string(33, 'e') + acute + kMore + "xy\""},
+         Line(1, "") + kMore + "\"" + std::string(32, 'e') + kMore + "e" + acute + "xy\""},
         // e and its mark count one column: 33 columns in 36 bytes fit.
         {"combining accents fit by columns", "\"" + Times("e" + acute, 31) + "\"\n",
          Line(1, "\"" + Times("e" + acute, 31) + "\"")},
-        // Behind an indentation of 4 the pieces hold 34 - 4 = 30 columns:
+        // Behind an indentation of 4 the pieces hold 33 - 4 = 29 columns:
         // the quote and 14 wide characters (29), then 6 and the quote (13).
         {"continuation lines keep the indentation", "    \"" + Times(zhong, 20) + "\"\n",
          Line(1, "    ") + kMore + "    \"" + Times(zhong, 14) + kMore + "    " + Times(zhong, 6) + "\""},
@@ -101,13 +101,14 @@ TEST(Utf8Listing, WrapsByColumnsAtWidth40) {
     }
 
     // Without -U the first line, as ever, counts bytes: printf( is 7, the
-    // literal's 34 bytes do not fit and are cut into a piece of 34 (columns
-    // 0 to 33), ) wraps again; behind "); /* " (6) the 36 bytes of the
-    // 18 e acute are single tokens: 27 fit (columns 7 to 33), the 28th, the
-    // second byte of the 14th e acute, begins the next continuation line.
-    const std::string literal = "\"caf" + eAcute + " na" + iUml + "ve " + Times(box, 3) + " " + zhong + wen + zi + "\"";
-    EXPECT_EQ(Crlf(kHeaderUC40 + Line(1, "printf(") + kMore + literal + kMore + "); /* " + Times(eAcute, 13) + "\xC3" +
-                   kMore + "\xA9" + Times(eAcute, 4) + " */"),
+    // literal's 34 bytes do not fit and are cut into a piece of 33 (all but
+    // its closing quote), the quote goes on on the next line; behind
+    // "\"); /* " (7) the 36 bytes of the 18 e acute are single tokens: 26
+    // fit (columns 8 to 33), 13 whole e acute; the other 5 and " */" go on
+    // the next continuation line.
+    const std::string literal = "\"caf" + eAcute + " na" + iUml + "ve " + Times(box, 3) + " " + zhong + wen + zi;
+    EXPECT_EQ(Crlf(kHeaderUC40 + Line(1, "printf(") + kMore + literal + kMore + "\"); /* " + Times(eAcute, 13) +
+                   kMore + Times(eAcute, 5) + " */"),
               ListOne("u.c", cases[0].line, {"-W40"}));
 }
 
@@ -157,9 +158,10 @@ TEST(Utf8Listing, InvalidBytesAreOneColumnEach) {
               ListOne("a.txt", line + "\n", {"-U", "-W20"}));
 }
 
-// A line longer than 511 bytes is listed in pieces.  With -U a piece that
-// its 511th byte would end inside a character ends before it, and the
-// character begins the next piece; without -U the piece takes 511 bytes.
+// A line longer than 511 bytes is listed in pieces, the later ones as
+// continuations ("\n- " under -N).  With -U a piece that its 511th byte
+// would end inside a character ends before it, and the character begins the
+// next piece; without -U the piece takes 511 bytes.
 TEST(Utf8Listing, PieceBoundaryNeverCutsACharacter) {
     struct Case { const char* what; std::string tail; std::string first; std::string second; };
     // Behind 508 letters: the bytes 509 to 511 and what follows.
@@ -188,7 +190,7 @@ TEST(Utf8Listing, PieceBoundaryNeverCutsACharacter) {
         const std::string listing = dir.Prn();
         const size_t body = listing.find("\r\n\r\n  ");
         ASSERT_NE(std::string::npos, body) << c.what;
-        EXPECT_EQ(Crlf("\n\n  " + std::string(508, 'a') + c.first + "\n  " + c.second), listing.substr(body))
+        EXPECT_EQ(Crlf("\n\n  " + std::string(508, 'a') + c.first + "\n- " + c.second), listing.substr(body))
             << c.what;
     }
     // Without -U the piece takes 511 bytes, e acute cut after its first.
@@ -196,7 +198,7 @@ TEST(Utf8Listing, PieceBoundaryNeverCutsACharacter) {
     dir.Write("b.txt", std::string(510, 'a') + eAcute + "b\n");
     ASSERT_EQ(0, dir.Run({"-N", "-W600", "b.txt"}).exitCode);
     const std::string listing = dir.Prn();
-    EXPECT_EQ(Crlf("\n\n  " + std::string(510, 'a') + "\xC3" + "\n  \xA9" "b"),
+    EXPECT_EQ(Crlf("\n\n  " + std::string(510, 'a') + "\xC3" + "\n- \xA9" "b"),
               listing.substr(listing.find("\r\n\r\n  ")));
 }
 

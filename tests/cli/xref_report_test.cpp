@@ -190,39 +190,40 @@ TEST(XrefReport, CombinedFilesLayout) {
     EXPECT_EQ(Crlf(report), dir.Prn());
 }
 
-TEST(XrefReport, TwentyEightOneLineEntriesAPageAtLength55) {
-    // After a header the counter is 0; the entry line behind it is not
-    // counted, its file reference is, and every further entry counts 2: the
-    // 28th entry leaves 55, and the 29th reaches 56 >= 55 at its start.
+TEST(XrefReport, FiftyFiveOneLineEntriesAPageAtLength55) {
+    // The report counts the lines it prints: after a header the count is 0,
+    // each one-line entry adds 1, so the 55th leaves 55 and the 56th finds
+    // 55 >= 55 at its start and opens page 2.
     CliDir dir;
-    dir.Write("A.C", NameLines(29));
+    dir.Write("A.C", NameLines(57));
     RunResult r = dir.Run({"-XO", "A.C"});
     EXPECT_EQ(0, r.exitCode);
-    std::string report = Header("A.C", 1, true) + NameEntries(1, 28) + Header("A.C", 2, true) + NameEntry(29);
+    std::string report = Header("A.C", 1, true) + NameEntries(1, 55) + Header("A.C", 2, true) + NameEntries(56, 57);
     EXPECT_EQ(Crlf(report), dir.Prn());
 }
 
 TEST(XrefReport, PageLengthAbove100StartsWithoutAHeader) {
-    // The counter starts at 99, and entry k reaches 98 + 2k at its start:
-    // below 120 up to the 10th entry, 120 at the 11th, which opens a page.
+    // The count stands at 100 before the first entry, and entry k finds
+    // 99 + k at its start: below 120 up to the 20th entry, 120 at the 21st,
+    // which opens a page.
     CliDir dir;
-    dir.Write("A.C", NameLines(12));
+    dir.Write("A.C", NameLines(22));
 
     // Behind the listing, on the page where it ended; the listing took page 1.
     RunResult r = dir.Run({"-X", "-L120", "A.C"});
     EXPECT_EQ(0, r.exitCode);
     std::string listing = Header("A.C", 1, false);
     char line[32];
-    for (int i = 1; i <= 12; ++i) {
+    for (int i = 1; i <= 22; ++i) {
         snprintf(line, sizeof line, "\n%5d: n%02d", i, i);
         listing += line;
     }
-    EXPECT_EQ(Crlf(listing + NameEntries(1, 10) + Header("A.C", 2, true) + NameEntries(11, 12)), dir.Prn());
+    EXPECT_EQ(Crlf(listing + NameEntries(1, 20) + Header("A.C", 2, true) + NameEntries(21, 22)), dir.Prn());
 
     // Without the listing, at the very start of the output.
     r = dir.Run({"-XO", "-L120", "A.C"});
     EXPECT_EQ(0, r.exitCode);
-    EXPECT_EQ(Crlf(NameEntries(1, 10) + Header("A.C", 1, true) + NameEntries(11, 12)), dir.Prn());
+    EXPECT_EQ(Crlf(NameEntries(1, 20) + Header("A.C", 1, true) + NameEntries(21, 22)), dir.Prn());
 }
 
 TEST(XrefReport, PageLengthZeroOrLessPutsEveryEntryOnANewPage) {
@@ -308,11 +309,11 @@ TEST(XrefReport, CombinedXrefOnlyIntoTheLastListingFile) {
 TEST(XrefReport, LiteralWithTheLineFeedBreaksItsEntryLine) {
     // The unclosed literal is "abc, the line feed and " (6 characters, 8
     // blanks of fill); its line feed goes out as CR LF and is not counted.
-    // At length 5: the header leaves 0; "abc: 1; s: 2, 3; t: 4, 5; u: 6 >= 5
-    // opens page 2 (counting the break, t would already open it).
+    // At length 3: the header leaves 0; "abc 1, s 2, t 3; u finds 3 >= 3
+    // and opens page 2 (counting the break, t would already open it).
     CliDir dir;
     dir.Write("A.C", "s = \"abc\nt = u;\n");
-    RunResult r = dir.Run({"-XO", "-L5", "A.C"});
+    RunResult r = dir.Run({"-XO", "-L3", "A.C"});
     EXPECT_EQ(0, r.exitCode);
     std::string report = Header("A.C", 1, true) + "\n  \"abc\n\"" + std::string(8, ' ') + Numbers(1, 1) +
                          Entry("s") + Numbers(1, 1) + Entry("t") + Numbers(2, 2) + Header("A.C", 2, true) +

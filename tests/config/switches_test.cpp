@@ -192,11 +192,11 @@ TEST_F(SwitchParser, OtherWordsAreSpecificationsOrTheResponseFile) {
     EXPECT_EQ(50, settings.pageLength);
 }
 
-// The hundredth specification is still taken.
-TEST_F(SwitchParser, HundredSpecificationsAreTaken) {
+// No fixed number of specifications: 250 are all taken, in order.
+TEST_F(SwitchParser, SpecificationsHaveNoFixedLimit) {
     Clear();
-    for (int i = 0; i < kMaxFileSpecs; ++i) ParseArgument(("f" + std::to_string(i)).c_str());
-    ASSERT_EQ(100u, fileSpecs.specs.size());
+    for (int i = 0; i < 250; ++i) ParseArgument(("f" + std::to_string(i)).c_str());
+    ASSERT_EQ(250u, fileSpecs.specs.size());
     EXPECT_EQ("f0", fileSpecs.specs.front());
-    EXPECT_EQ("f99", fileSpecs.specs.back());
+    EXPECT_EQ("f249", fileSpecs.specs.back());
 }

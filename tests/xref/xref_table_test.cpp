@@ -116,14 +116,18 @@ TEST_F(XrefTableTest, FilesOfOneName) {
     EXPECT_EQ(E("k", "A.C:3,7;B.C:1,7;UTIL.C:2"), Dump());
 }
 
-TEST_F(XrefTableTest, SameDisplayNameInARowSharesOneFileReference) {
-    // SUB1/MAIN.C then SUB2/MAIN.C: one file reference; the second file's
-    // line 8 equals the last line recorded and is not added, its line 2 is.
+TEST_F(XrefTableTest, SameDisplayNameInAnotherFileIsAReferenceOfItsOwn) {
+    // SUB1/MAIN.C then SUB2/MAIN.C: a file reference each, with its own
+    // lines; the second file's line 8 is its own, though it equals the last
+    // line recorded for the first.  Within one file the name's records in a
+    // row share one reference.
+    BeginXrefFile();
     Record("k", "MAIN.C", 4);
     Record("k", "MAIN.C", 8);
+    BeginXrefFile();
     Record("k", "MAIN.C", 8);   // the second MAIN.C, its own line 8
     Record("k", "MAIN.C", 2);
-    EXPECT_EQ(E("k", "MAIN.C:4,8,2"), Dump());
+    EXPECT_EQ(E("k", "MAIN.C:4,8;MAIN.C:8,2"), Dump());
 }
 
 TEST_F(XrefTableTest, WholeDisplayNameIsCompared) {
@@ -216,6 +220,7 @@ TEST_F(XrefTableTest, ClearStartsAnEmptyTable) {
 TEST_F(XrefTableTest, RandomInsertionsMatchAModel) {
     struct FileLines {
         std::string file;
+        size_t serial;          // which file of the run
         std::vector<int> lines;
     };
     std::map<std::string, std::vector<FileLines>> model;
@@ -233,9 +238,11 @@ TEST_F(XrefTableTest, RandomInsertionsMatchAModel) {
         pool.push_back(name);
     }
 
-    // Two files of the same displayName in a row share their references.
+    // Two files of the same displayName in a row are references of their own.
     const char* files[] = {"A.C", "B.C", "B.C", "MAIN.C", "LONGFILENAME1.C", "LONGFILENAME2.C"};
-    for (const char* file : files) {
+    for (size_t serial = 0; serial < sizeof files / sizeof files[0]; ++serial) {
+        const char* file = files[serial];
+        BeginXrefFile();
         int line = 1;
         for (int i = 0; i < 2000; ++i) {
             if (random() % 3 == 0) line += 1 + static_cast<int>(random() % 4);
@@ -245,8 +252,8 @@ TEST_F(XrefTableTest, RandomInsertionsMatchAModel) {
             char padded[15];
             snprintf(padded, sizeof padded, "%-14.14s", name.c_str());
             std::vector<FileLines>& refs = model[padded];
-            if (refs.empty() || refs.back().file != file) {
-                refs.push_back({file, {line}});
+            if (refs.empty() || refs.back().serial != serial) {
+                refs.push_back({file, serial, {line}});
             } else if (refs.back().lines.back() != line) {
                 refs.back().lines.push_back(line);
             }
