@@ -1,9 +1,10 @@
 // A whole run on one source file: the first line of the input holds the
 // switches, its first byte the language, the rest is the source.
 //
-//   byte 0       language of the file name: its value modulo 24 picks
-//                .ASM .BAS .C .COB .PRG .PAS .TXT .H, then the first
-//                extension of each row of today (.CPP .JAVA ... .PHP);
+//   byte 0       language of the file name: its value modulo the count of
+//                names picks .ASM .BAS .C .COB .PRG .PAS .TXT .H, then the
+//                first extension of each row of today that has one
+//                (.CPP .JAVA ... .PHP ...);
 //                bit 7 set adds -U, so that half of the runs read the source
 //                as UTF-8
 //   bytes 1..LF  switches, separated by blanks (only words beginning with
@@ -24,7 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     static const std::vector<std::string> names = [] {
         std::vector<std::string> n = {"F.ASM", "F.BAS", "F.C", "F.COB", "F.PRG", "F.PAS", "F.TXT", "F.H"};
-        for (int t = Cpp; t < kLanguageCount; ++t) n.push_back(std::string("F") + ProfileOf(static_cast<LanguageType>(t)).extensions[0]);
+        for (int t = Cpp; t < kLanguageCount; ++t) {
+            // A row may have no extension of its own (one chosen by -T= alone).
+            const char* extension = ProfileOf(static_cast<LanguageType>(t)).extensions[0];
+            if (extension != nullptr) n.push_back(std::string("F") + extension);
+        }
         return n;
     }();
     const char* name = names[data[0] % names.size()].c_str();
