@@ -1,6 +1,6 @@
 // The PDF printer on any listing bytes and options: the first line holds
 // pagino-pdf's options as words (-8, -u for UTF-8, -2, -e VALUE, -p letter, -l landscape,
-// -l portrait, -t THREADS), the rest is the listing.  Every document made
+// -l portrait), the rest is the listing.  Every document made
 // must be one that qpdf reads without a warning: every stream decoded,
 // every page's content parsed, the page count as the printer model says.
 #include <qpdf/Pl_Discard.hh>
@@ -78,7 +78,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Paper paper = Paper::A4;
     Orientation orientation = Orientation::Automatic;
     int across = 1;
-    unsigned threads = 1;
     EmphasisCodes codes = DefaultEmphasis();
     for (size_t i = 0; i < words.size(); ++i) {
         const std::string& w = words[i];
@@ -92,8 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const std::string& v = words[++i];
             orientation = v == "landscape" ? Orientation::Landscape : v == "portrait" ? Orientation::Portrait
                                                                                       : Orientation::Automatic;
-        } else if (w == "-t" && valued) threads = static_cast<unsigned>(atoi(words[++i].c_str()) % 5 + 1);
-        else if (w == "-e" && valued) ParseEmphasis(words[++i], codes, error);
+        } else if (w == "-e" && valued) ParseEmphasis(words[++i], codes, error);
     }
     const uint8_t* bytes = reinterpret_cast<const uint8_t*>(listing.data());
     ListingShape shape;
@@ -111,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RenderJob job{bytes, listing.size(), charset, &codes, &shape,
                   ChooseLayout(shape, paper, orientation, across, MeasureFont()), fonts};
     std::string pdf;
-    std::string fault = WriteDocument(job, info, threads, [&pdf](const char* d, size_t n) {
+    std::string fault = WriteDocument(job, info, [&pdf](const char* d, size_t n) {
         pdf.append(d, n);
         return true;
     });

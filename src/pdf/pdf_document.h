@@ -1,9 +1,12 @@
-// The whole document: the pages set in ranges of kPagesPerRange, on as many
-// threads as there are ranges and processors (PAGINO_PDF_THREADS caps
-// them), and joined with qpdf, in order as they come, into one document
-// with the outline and the document information.  The ranges do not depend on the thread count, and
-// neither do the bytes written.  Font objects that are equal, their data
-// included, are kept once.
+// The whole document: one cairo PDF surface that takes the pages in order
+// and streams each one out as it is finished, so that the memory a run
+// takes does not grow with its pages beyond a few bytes each (cairo's list
+// of page objects, the outline entries, the link targets).  cairo writes
+// the outline, the document information and the links itself.
+//
+// Every cairo object lives on the thread that runs WriteDocument: cairo's
+// font caches are shared by every surface in the process, and used from
+// several threads at once they could wait on each other for ever.
 #pragma once
 
 #include <cstddef>
@@ -14,8 +17,6 @@
 #include "pdf/pdf_outline.h"
 #include "pdf/pdf_render.h"
 
-const size_t kPagesPerRange = 64;
-
 struct DocumentInfo {
     std::string title;                   // UTF-8
     long long seconds;                   // creation time, seconds since 1970
@@ -25,9 +26,6 @@ struct DocumentInfo {
 // Takes the bytes of the document in pieces; false stops the writing.
 using PdfWriter = std::function<bool(const char* data, size_t size)>;
 
-// Sets and writes the document.  "" on success, else what went wrong.
-std::string WriteDocument(const RenderJob& job, const DocumentInfo& info, unsigned threads, const PdfWriter& write);
-
-// The threads to use: PAGINO_PDF_THREADS when it holds a number from 1 on
-// (64 at most), else one for each processor, 8 at most.
-unsigned ThreadsWanted();
+// Sets and writes the document.  "" on success, else what went wrong
+// ("write error" when `write` refused bytes).
+std::string WriteDocument(const RenderJob& job, const DocumentInfo& info, const PdfWriter& write);

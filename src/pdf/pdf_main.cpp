@@ -200,7 +200,7 @@ int Run(int argc, char** argv) {
     PdfWriter write = [&writeError](const char* bytes, size_t size) {
         return WritePdfOutput(output, bytes, size, writeError);
     };
-    error = WriteDocument(job, info, ThreadsWanted(), write);
+    error = WriteDocument(job, info, write);
     FreeFonts(fonts);
     // Every cairo object is gone: let cairo and its fonts free their caches,
     // so that a leak checker sees no memory left behind.  Not after pages

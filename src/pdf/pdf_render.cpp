@@ -211,41 +211,6 @@ void DrawSheet(Sheet& sh, const RenderJob& job, const SheetMark& mark) {
     EndSheet(sh);
 }
 
-// The primer: for each weight the listing prints in, plain first, the blank
-// and every character it prints in that weight, in the order of their code
-// points, each in its own face.
-void DrawPrimer(Sheet& sh, const ListingShape& shape) {
-    const PageLayout& l = sh.layout;
-    for (int weight = 0; weight < 2; ++weight) {
-        std::vector<uint32_t> codes;
-        for (uint32_t code = 0; code < 256; ++code) {
-            if (shape.usedLow[weight][code]) codes.push_back(code);
-        }
-        codes.insert(codes.end(), shape.usedHigh[weight].begin(), shape.usedHigh[weight].end());
-        if (codes.empty()) continue;
-        double y = l.top + weight * l.pitch + l.baseline;
-        PushGlyph(sh.runs[static_cast<size_t>(weight)], sh.space[weight], l.left, y);
-        int column = 0;
-        for (uint32_t code : codes) {
-            GlyphRef g = Resolve(sh, code, CharWidth(code), weight);
-            PushGlyph(sh.runs[static_cast<size_t>(g.face)], g.index, l.left + ++column % kMinColumns * l.advance, y);
-        }
-        EndSheet(sh);
-    }
-    cairo_show_page(sh.cr);
-}
-
-// cairo's writer: no exception may pass through cairo's own frames, so a
-// failed allocation comes back as cairo's status.
-cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned int length) {
-    try {
-        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    } catch (const std::bad_alloc&) {
-        return CAIRO_STATUS_NO_MEMORY;
-    }
-    return CAIRO_STATUS_SUCCESS;
-}
-
 std::string CairoFault(cairo_status_t status) {
     return std::string("cairo: ") + cairo_status_to_string(status);
 }
@@ -335,10 +300,10 @@ size_t PageCount(const RenderJob& job) {
     return (job.shape->sheets.size() + across - 1) / across;
 }
 
-std::string RenderPages(const RenderJob& job, size_t first, size_t count, std::string& pdf) {
+std::string RenderPages(const RenderJob& job, cairo_surface_t* surface) {
     Sheet sh;
     const PageLayout& l = job.layout;
-    sh.surface = cairo_pdf_surface_create_for_stream(AppendToString, &pdf, l.width, l.height);
+    sh.surface = surface;
     sh.cr = cairo_create(sh.surface);
     sh.job = &job;
     sh.layout = l;
@@ -346,49 +311,40 @@ std::string RenderPages(const RenderJob& job, size_t first, size_t count, std::s
     sh.lastLine = -1;
     sh.lastFace = 0;
     std::string fault;
-    // Memory running out in the drawing still ends the surface and frees
-    // every cairo object below.
+    // Memory running out in the drawing still frees every cairo object below.
     try {
         sh.faces.assign(kFirstFallback + 2 * job.fonts->faces.size(), Typeface{nullptr});
         sh.runs.resize(sh.faces.size());
-        if (cairo_surface_status(sh.surface) != CAIRO_STATUS_SUCCESS) fault = CairoFault(cairo_surface_status(sh.surface));
-        if (fault.empty()) {
-            sh.faces[0].font = LoadFace(sh, CAIRO_FONT_WEIGHT_NORMAL);
-            sh.faces[1].font = LoadFace(sh, CAIRO_FONT_WEIGHT_BOLD);
-            for (int weight = 0; weight < 2; ++weight) {
-                for (int code = 0; code < 128; ++code) {
-                    bool prints = ByteClasses(job.charset)[code] == ByteClass::Glyph;
-                    sh.ascii[weight][code] = prints ? GlyphOf(sh.faces[weight].font, std::string(1, static_cast<char>(code))) : 0;
-                }
-                sh.space[weight] = GlyphOf(sh.faces[weight].font, " ");
+        sh.faces[0].font = LoadFace(sh, CAIRO_FONT_WEIGHT_NORMAL);
+        sh.faces[1].font = LoadFace(sh, CAIRO_FONT_WEIGHT_BOLD);
+        for (int weight = 0; weight < 2; ++weight) {
+            for (int code = 0; code < 128; ++code) {
+                bool prints = ByteClasses(job.charset)[code] == ByteClass::Glyph;
+                sh.ascii[weight][code] = prints ? GlyphOf(sh.faces[weight].font, std::string(1, static_cast<char>(code))) : 0;
             }
-            cairo_set_source_rgb(sh.cr, 0, 0, 0);
-            DrawPrimer(sh, *job.shape);
-            const std::vector<SheetMark>& sheets = job.shape->sheets;
-            for (size_t page = first; page < first + count; ++page) {
-                for (int k = 0; k < l.across; ++k) {
-                    size_t index = page * static_cast<size_t>(l.across) + static_cast<size_t>(k);
-                    if (index >= sheets.size()) break;
-                    sh.left = l.left + k * l.sheetStep;
-                    DrawSheet(sh, job, sheets[index]);
-                }
-                cairo_show_page(sh.cr);
-                if (cairo_status(sh.cr) != CAIRO_STATUS_SUCCESS) break;
-            }
-            if (cairo_status(sh.cr) != CAIRO_STATUS_SUCCESS) fault = CairoFault(cairo_status(sh.cr));
+            sh.space[weight] = GlyphOf(sh.faces[weight].font, " ");
         }
+        cairo_set_source_rgb(sh.cr, 0, 0, 0);
+        const std::vector<SheetMark>& sheets = job.shape->sheets;
+        size_t pages = PageCount(job);
+        for (size_t page = 0; page < pages; ++page) {
+            for (int k = 0; k < l.across; ++k) {
+                size_t index = page * static_cast<size_t>(l.across) + static_cast<size_t>(k);
+                if (index >= sheets.size()) break;
+                sh.left = l.left + k * l.sheetStep;
+                DrawSheet(sh, job, sheets[index]);
+            }
+            cairo_show_page(sh.cr);
+            if (cairo_status(sh.cr) != CAIRO_STATUS_SUCCESS) break;
+        }
+        if (cairo_status(sh.cr) != CAIRO_STATUS_SUCCESS) fault = CairoFault(cairo_status(sh.cr));
     } catch (const std::bad_alloc&) {
         fault = "out of memory";
-    }
-    cairo_surface_finish(sh.surface);
-    if (fault.empty() && cairo_surface_status(sh.surface) != CAIRO_STATUS_SUCCESS) {
-        fault = CairoFault(cairo_surface_status(sh.surface));
     }
     for (Typeface& face : sh.faces) {
         if (face.font != nullptr) cairo_scaled_font_destroy(face.font);
     }
     cairo_destroy(sh.cr);
-    cairo_surface_destroy(sh.surface);
     return fault;
 }
 

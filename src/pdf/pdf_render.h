@@ -14,17 +14,13 @@
 // tie, portrait.  The text block is centred across the page and starts at
 // the top margin.
 //
-// A range of pages is set on a cairo PDF surface of its own, so that ranges
-// can be set side by side (pdf_document.h joins them).  Every range opens
-// with a primer page, which the join leaves out: it shows each character
-// the whole listing prints, in each weight it prints in, in one fixed
-// order, so that every range embeds the same font subsets and the join
-// keeps one of each.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+
+#include <cairo.h>
 
 #include "pdf/pdf_scan.h"
 
@@ -93,6 +89,6 @@ struct RenderJob {
 // The number of pages of the document.
 size_t PageCount(const RenderJob& job);
 
-// Sets the pages [first, first + count) behind a primer page into `pdf`.
+// Sets every page of the document on the cairo PDF surface, in order.
 // "" on success, else cairo's account of what went wrong.
-std::string RenderPages(const RenderJob& job, size_t first, size_t count, std::string& pdf);
+std::string RenderPages(const RenderJob& job, cairo_surface_t* surface);

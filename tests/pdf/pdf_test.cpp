@@ -442,10 +442,9 @@ TEST(PdfListing, PaperAndOrientation) {
     EXPECT_EQ("595.276 x 841.89", PageSize(dir, "tall.pdf"));
 }
 
-// A long listing is set in page ranges side by side and joined: the joined
-// document has every page, the same text as one set in one piece, and
-// nothing poppler complains about.  Bold carries over page ends, and so
-// over the ends of the ranges.
+// A long listing, whatever the threads asked for, has every page, the same
+// text as one set on one thread, and nothing poppler complains about.  Bold
+// carries over page ends.
 TEST(PdfListing, PartsJoinIntoOneDocument) {
     NEED_PDF_TOOLS();
     CliDir dir;
@@ -582,6 +581,70 @@ TEST(PdfListing, PageOfAMillionLinesUnderAMemoryLimit) {
     std::string last = Text(dir, "long.pdf", "-f 1954 -l 1954");
     EXPECT_EQ(0u, last.find("line 999935\n"));
     EXPECT_NE(std::string::npos, last.find("line 999999\n"));
+}
+
+// The prefix that runs a command under an address space limit of `kb`
+// KB; none under a sanitizer, whose shadow memory alone is larger.
+std::string AddressLimit(long kb) {
+#if defined(__SANITIZE_ADDRESS__)
+    (void)kb;
+    return "";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    (void)kb;
+    return "";
+#else
+    return "ulimit -v " + std::to_string(kb) + " && ";
+#endif
+#else
+    return "ulimit -v " + std::to_string(kb) + " && ";
+#endif
+}
+
+// A UTF-8 listing of 20,000 distinct CJK characters (U+4E00 on), 40 to a
+// line, 60 lines to a page: every character needs a fallback font.  Set
+// with 2 and with 8 threads asked for, ten times each, every run ends
+// within its time and gives the same bytes.
+TEST(PdfListing, TwentyThousandCjkCharactersNeverHang) {
+    NEED_QPDF();
+    CliDir dir;
+    std::string prn;
+    for (int i = 0; i < 20000; ++i) {
+        if (i % 2400 == 0) prn += "\f\r\nhanzi.txt  Page " + std::to_string(i / 2400 + 1) + "\r\n";
+        else if (i % 40 == 0) prn += "\r\n";
+        uint32_t c = 0x4E00 + static_cast<uint32_t>(i);
+        prn += static_cast<char>(0xE0 | (c >> 12));
+        prn += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        prn += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    dir.Write("hanzi.prn", prn + "\r\n");
+    std::string first;
+    for (int threads : {2, 8}) {
+        for (int run = 0; run < 10; ++run) {
+            ShellRun r = Shell(dir, "PAGINO_PDF_THREADS=" + std::to_string(threads) +
+                                        " SOURCE_DATE_EPOCH=1700000000 timeout 60 " + Quote(kPdfBinary) +
+                                        " -o h.pdf hanzi.prn");
+            ASSERT_EQ(0, r.exitCode) << threads << " threads, run " << run << ": " << r.err;
+            std::string bytes = dir.Read("h.pdf");
+            if (first.empty()) first = bytes;
+            EXPECT_TRUE(bytes == first) << threads << " threads, run " << run;
+        }
+    }
+    EXPECT_EQ(9, PageCount(dir, "h.pdf"));   // 20,000 / 2,400 = 8.3: nine pages
+    EXPECT_TRUE(CheckedClean(dir, "h.pdf"));
+}
+
+// 100,000 form feeds make 100,000 empty pages, set within 400 MB of
+// address space: the memory of a run does not grow by more than a few
+// hundred bytes a page.
+TEST(PdfListing, HundredThousandPagesInBoundedMemory) {
+    NEED_QPDF();
+    CliDir dir;
+    dir.Write("ff.prn", std::string(100000, '\f'));
+    ShellRun r = Shell(dir, AddressLimit(400000) + "SOURCE_DATE_EPOCH=1700000000 " + Quote(kPdfBinary) +
+                                " -o ff.pdf ff.prn");
+    ASSERT_EQ(0, r.exitCode) << r.err;
+    EXPECT_EQ(100000, PageCount(dir, "ff.pdf"));
 }
 
 // A listing of one page of 50 MB under address space limits from too small
@@ -776,8 +839,8 @@ TEST(PdfListing, TabsAndBackspaces) {
     EXPECT_NEAR(words[0].first + 1.5 * width, words[2].first, 0.01);
 }
 
-// The same bytes whatever the number of threads, on listings on both sides
-// of the 64-page range; two font subsets (plain, bold) in every document,
+// The same bytes whatever the number of threads asked for, on listings of
+// one page to thousands; two font subsets (plain, bold) in every document,
 // and nothing qpdf complains about.
 TEST(PdfListing, SameBytesWithAnyThreadCount) {
     NEED_QPDF();
@@ -799,8 +862,7 @@ TEST(PdfListing, SameBytesWithAnyThreadCount) {
         // Page 1 prints plain ASCII alone: one font, the plain face's
         // WinAnsi subset.  From page 7 on there are the box drawing
         // characters of page 3 too (cairo's CID subset of the plain face)
-        // and the bold word of page 7: three.  However many ranges the
-        // pages were set in, each comes once.
+        // and the bold word of page 7: three, each once.
         std::vector<std::string> expected = {"DejaVuSansMono TrueType WinAnsi"};
         if (pages >= 7) {
             expected = {"DejaVuSansMono TrueType WinAnsi", "DejaVuSansMono CID TrueType Identity-H",
