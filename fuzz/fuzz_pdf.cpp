@@ -94,15 +94,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         } else if (w == "-e" && valued) ParseEmphasis(words[++i], codes, error);
     }
     const uint8_t* bytes = reinterpret_cast<const uint8_t*>(listing.data());
-    ListingShape shape;
-    // The listing as one file, or cut in two at its middle as two files.
+    ListingShape measured, shape;
+    // The listing as one file, or cut in two at its middle as two files;
+    // measured on the widest paper, then on the paper its pages choose.
     size_t cut = words.size() % 2 == 0 ? listing.size() : listing.size() / 2;
+    MeasureListing(bytes, 0, cut, charset, codes, measured);
+    if (cut < listing.size()) MeasureListing(bytes, cut, listing.size(), charset, codes, measured);
+    shape.paper = ChooseFanfold(bytes, measured);
     MeasureListing(bytes, 0, cut, charset, codes, shape);
     if (cut < listing.size()) MeasureListing(bytes, cut, listing.size(), charset, codes, shape);
     if (shape.sheets.size() > kMostSheets) return 0;
 
     DocumentInfo info;
-    info.outline = ReadOutline(bytes, listing.size(), shape.sheets, charset);
+    info.outline = ReadOutline(bytes, listing.size(), shape.sheets);
     info.title = ShownText(listing.substr(0, 40), charset);
     info.seconds = 1700000000;
     FontSet* fonts = ChooseFonts(shape);

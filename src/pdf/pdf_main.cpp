@@ -32,15 +32,16 @@ const char* const kUsageText =
     "  pagino-pdf < X.PRN > x.pdf         without a file: standard input to standard output\n"
     "Options:\n"
     "  -o FILE      write FILE (\"-\" is standard output)\n"
-    "  -p a4|letter paper size (default a4)\n"
+    "  -p PAPER     a4, a3, a5, letter, legal or tabloid (default a4)\n"
     "  -l landscape|portrait\n"
     "               orientation (default: the one that gives the larger type)\n"
     "  -2           two listing pages side by side on each sheet\n"
     "  -e ON,OFF    the emphasis sequences, as EMPHASIZE ON and OFF lines give them:\n"
     "               values separated by blanks, decimal or hexadecimal ending in h\n"
     "               (default \"1Bh 45h,1Bh 46h\": ESC E, ESC F)\n"
-    "  -c SET       how bytes 128-255 read: utf-8, cp437 or latin1 (default: UTF-8\n"
-    "               for a listing that is valid UTF-8 beyond ASCII, else code page 437)\n"
+    "  -c SET       how bytes 128-255 read: utf-8, cp437 or latin1 (default: each\n"
+    "               listing on its own, UTF-8 when it is valid UTF-8 beyond ASCII,\n"
+    "               else code page 437)\n"
     "  -8           the same as -c latin1\n"
     "  -h           show this text\n";
 
@@ -86,8 +87,12 @@ void TakeOption(Options& o, int letter, const char* value) {
         break;
     case 'p':
         if (SameWord(value, "a4")) o.paper = Paper::A4;
+        else if (SameWord(value, "a3")) o.paper = Paper::A3;
+        else if (SameWord(value, "a5")) o.paper = Paper::A5;
         else if (SameWord(value, "letter")) o.paper = Paper::Letter;
-        else FailUsage(std::string("-p: unknown paper \"") + value + "\" (a4 or letter)");
+        else if (SameWord(value, "legal")) o.paper = Paper::Legal;
+        else if (SameWord(value, "tabloid")) o.paper = Paper::Tabloid;
+        else FailUsage(std::string("-p: unknown paper \"") + value + "\" (a4, a3, a5, letter, legal or tabloid)");
         break;
     case 'l':
         if (SameWord(value, "landscape")) o.orientation = Orientation::Landscape;
@@ -179,16 +184,29 @@ int Run(int argc, char** argv) {
         if (!ReadWholeFile(in, data, error)) Fail("cannot read " + Shown(in) + ": " + error);
     }
     starts.push_back(data.size());
-    if (!o.charsetChosen && IsUtf8Listing(data.data(), data.size())) o.charset = Charset::Utf8;
-    ListingShape shape;
+    // Each file reads as UTF-8 or code page 437 on its own, unless -c or -8 chose.
+    std::vector<Charset> readings;
     for (size_t i = 0; i < o.inputs.size(); ++i) {
-        FileCounts counts = MeasureListing(data.data(), starts[i], starts[i + 1], o.charset, o.codes, shape);
+        bool utf8 = !o.charsetChosen && IsUtf8Listing(data.data() + starts[i], starts[i + 1] - starts[i]);
+        readings.push_back(utf8 ? Charset::Utf8 : o.charset);
+    }
+    // Measured on the widest carriage and the longest sheet for the paper
+    // most pages need, then again on that paper.
+    ListingShape measured;
+    for (size_t i = 0; i < o.inputs.size(); ++i) {
+        FileCounts counts = MeasureListing(data.data(), starts[i], starts[i + 1], readings[i], o.codes, measured);
         std::string fault = ListingFault(data.data() + starts[i], starts[i + 1] - starts[i], counts);
         if (!fault.empty()) Fail(Shown(o.inputs[i]) + " " + fault);
     }
+    ListingShape shape;
+    shape.paper = ChooseFanfold(data.data(), measured);
+    measured = ListingShape();
+    for (size_t i = 0; i < o.inputs.size(); ++i) {
+        MeasureListing(data.data(), starts[i], starts[i + 1], readings[i], o.codes, shape);
+    }
 
     DocumentInfo info;
-    info.outline = ReadOutline(data.data(), data.size(), shape.sheets, o.charset);
+    info.outline = ReadOutline(data.data(), data.size(), shape.sheets);
     info.title = TitleOf(o, info.outline);
     info.seconds = HostRunSeconds();
     FontSet* fonts = ChooseFonts(shape);

@@ -19,7 +19,6 @@
 namespace {
 
 const double kMargin = 72.0 * 10.0 / 25.4;   // 10 mm
-const int kMinColumns = 132;                 // a listing's default page width
 const char* const kFamily = "DejaVu Sans Mono";
 const size_t kRunLimit = 4096;               // characters of one face held before they are drawn
 const int kFirstFallback = 2;                // faces 0 and 1: DejaVu Sans Mono plain and bold
@@ -72,12 +71,16 @@ struct FontSet {
 namespace {
 
 void PaperSize(Paper paper, double& shortSide, double& longSide) {
-    if (paper == Paper::Letter) {
-        shortSide = 612.0;
-        longSide = 792.0;
-    } else {
-        shortSide = 72.0 * 210.0 / 25.4;
-        longSide = 72.0 * 297.0 / 25.4;
+    const double mm = 72.0 / 25.4;
+    shortSide = 210 * mm;
+    longSide = 297 * mm;
+    switch (paper) {
+    case Paper::A3: shortSide = 297 * mm; longSide = 420 * mm; break;
+    case Paper::A4: shortSide = 210 * mm; longSide = 297 * mm; break;
+    case Paper::A5: shortSide = 148 * mm; longSide = 210 * mm; break;
+    case Paper::Letter: shortSide = 612.0; longSide = 792.0; break;
+    case Paper::Legal: shortSide = 612.0; longSide = 1008.0; break;
+    case Paper::Tabloid: shortSide = 792.0; longSide = 1224.0; break;
     }
 }
 
@@ -202,7 +205,7 @@ void EndSheet(Sheet& sh) {
 // The characters of one sheet of the listing, from its mark to its end.
 void DrawSheet(Sheet& sh, const RenderJob& job, const SheetMark& mark) {
     PrinterScan scan;
-    StartScan(scan, job.data, 0, job.size, job.charset, *job.codes);
+    StartScan(scan, job.data, 0, job.size, mark.charset, *job.codes, job.shape->paper);
     ScanSheet(scan, mark);
     PrintedChar printed;
     for (ScanMark m; (m = NextMark(scan, printed)) != ScanMark::End;) {
@@ -272,8 +275,8 @@ FontProportions MeasureFont() {
 
 PageLayout ChooseLayout(const ListingShape& shape, Paper paper, Orientation orientation, int across,
                         const FontProportions& font) {
-    int columns = std::max(shape.columns, kMinColumns);
-    int lines = std::max(shape.lines, 1);
+    int columns = shape.paper.columns;
+    int lines = shape.paper.lines;
     double shortSide, longSide;
     PaperSize(paper, shortSide, longSide);
     double portrait = FitSize(shortSide, longSide, across, columns, lines, font);
@@ -287,7 +290,13 @@ PageLayout ChooseLayout(const ListingShape& shape, Paper paper, Orientation orie
     l.fontSize = l.landscape ? landscape : portrait;
     l.advance = font.advance * l.fontSize;
     l.pitch = font.height * l.fontSize;
-    l.baseline = font.ascent * l.fontSize;
+    // Two sheets across, the type bound by their width: the lines spread
+    // down the page to fill its height (up to twice the type's own pitch).
+    if (across > 1) {
+        double room = (l.height - 2 * kMargin) / lines;
+        l.pitch = std::max(l.pitch, std::min(room, 2 * l.pitch));
+    }
+    l.baseline = font.ascent * l.fontSize + (l.pitch - font.height * l.fontSize) / 2;
     double block = columns * l.advance;
     l.sheetStep = block + kMargin;
     l.left = (l.width - across * block - (across - 1) * kMargin) / 2;

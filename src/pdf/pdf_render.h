@@ -6,14 +6,15 @@
 // The type is DejaVu Sans Mono (bold for emphasis), one character a column
 // (two for a wide one), a character it lacks taken from the font fontconfig
 // ranks next among those that have it, scaled across to fill its columns;
-// at the largest size that fits the listing's widest line (132 columns at
-// least, the default page width of a listing) and its longest sheet within
-// 10 mm margins, `across` sheets side by side with 10 mm between them, lines
-// set at the font's own height so that box drawing characters join.
-// Without -l the orientation is the one that gives the larger type; on a
-// tie, portrait.  The text block is centred across the page and starts at
-// the top margin.
-//
+// at the largest size at which the listing's sheet (its carriage and its
+// length, ChooseFanfold) fits within 10 mm margins, `across` sheets side by
+// side with 10 mm between them, lines set at the font's own height so that
+// box drawing characters join.  Two sheets across whose type their width
+// bounds spread their lines down the page, up to twice that height, to fill
+// it.  Without -l the orientation is the one that gives the larger type; on
+// a tie, portrait: a listing of 80 columns comes out portrait, one of 132
+// landscape.  The text block is centred across the page and starts at the
+// top margin.
 #pragma once
 
 #include <cstddef>
@@ -25,8 +26,12 @@
 #include "pdf/pdf_scan.h"
 
 enum class Paper {
+    A3,          // 297 x 420 mm
     A4,          // 210 x 297 mm
+    A5,          // 148 x 210 mm
     Letter,      // 8.5 x 11 in
+    Legal,       // 8.5 x 14 in
+    Tabloid,     // 11 x 17 in
 };
 
 enum class Orientation {

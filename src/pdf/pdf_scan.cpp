@@ -3,6 +3,7 @@
 // listing.  The rules are laid out in pdf_scan.h.
 #include "pdf/pdf_scan.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "config/param_file.h"
@@ -103,7 +104,8 @@ bool ParseEmphasis(const std::string& text, EmphasisCodes& codes, std::string& e
 }
 
 void StartScan(PrinterScan& scan, const uint8_t* data, size_t from, size_t to, Charset charset,
-               const EmphasisCodes& codes) {
+               const EmphasisCodes& codes, Fanfold paper) {
+    scan.paper = paper;
     scan.data = data;
     scan.start = from;
     scan.size = to;
@@ -158,13 +160,14 @@ ScanMark NextMark(PrinterScan& scan, PrintedChar& printed) {
         case ByteClass::Glyph:
             if (scan.charset == Charset::Utf8 && width > 0) TakeMarks(scan, onFirst, offFirst, code, length, width);
             if (width > 0) {
-                while (scan.column + width > kSheetColumns) {   // past the carriage: on the next line
-                    scan.column = scan.column >= kSheetColumns ? scan.column - kSheetColumns : 0;
+                const int carriage = scan.paper.columns;
+                while (scan.column + width > carriage) {   // past the carriage: on the next line
+                    scan.column = scan.column >= carriage ? scan.column - carriage : 0;
                     ++scan.line;
                 }
             }
-            if (scan.line >= kSheetLines) {   // past the sheet: the character goes on the next one
-                scan.line -= kSheetLines;
+            if (scan.line >= scan.paper.lines) {   // past the sheet: the character goes on the next one
+                scan.line -= scan.paper.lines;
                 return ScanMark::SheetStart;
             }
             scan.pos += static_cast<size_t>(length);
@@ -212,8 +215,8 @@ ScanMark NextMark(PrinterScan& scan, PrintedChar& printed) {
         ++scan.pos;
         // A column far past the carriage comes back within it: the line
         // count then holds what the wrapping would have added.
-        if (scan.column >= 2 * kSheetColumns) {
-            scan.column -= kSheetColumns;
+        if (scan.column >= 2 * scan.paper.columns) {
+            scan.column -= scan.paper.columns;
             ++scan.line;
         }
     }
@@ -223,21 +226,37 @@ ScanMark NextMark(PrinterScan& scan, PrintedChar& printed) {
 FileCounts MeasureListing(const uint8_t* data, size_t from, size_t to, Charset charset, const EmphasisCodes& codes,
                           ListingShape& shape) {
     PrinterScan scan;
-    StartScan(scan, data, from, to, charset, codes);
+    StartScan(scan, data, from, to, charset, codes, shape.paper);
     bool formFeed = from < to && data[from] == 12;
-    shape.sheets.push_back(SheetMark{from, to, false, 0, 0, formFeed ? from + 1 : kNoHeader});
+    shape.sheets.push_back(SheetMark{from, to, false, 0, 0, formFeed ? from + 1 : kNoHeader, charset});
     PrintedChar printed;
-    for (ScanMark mark; (mark = NextMark(scan, printed)) != ScanMark::End;) {
+    int pageLines = 0, pageColumns = 0;   // of the page being measured; 0 while it prints nothing
+    size_t pageSheet = shape.sheets.size() - 1;
+    for (ScanMark mark;;) {
+        mark = NextMark(scan, printed);
         if (mark == ScanMark::Char) {
-            if (printed.column + printed.width > shape.columns) shape.columns = printed.column + printed.width;
+            int end = printed.column + printed.width;
+            if (end > shape.columns) shape.columns = end;
             if (printed.line + 1 > shape.lines) shape.lines = printed.line + 1;
+            if (printed.line + 1 > pageLines) pageLines = printed.line + 1;
+            if (end > pageColumns) pageColumns = end;
             if (printed.code < 256) shape.usedLow[printed.bold][printed.code] = true;
             else shape.usedHigh[printed.bold].insert(printed.code);
             continue;
         }
+        if (mark == ScanMark::SheetStart) {
+            pageLines = shape.paper.lines;   // it runs on: the sheet is full
+            pageColumns = std::max(pageColumns, 1);
+        } else {
+            if (pageColumns > 0) shape.pages.push_back(PageMeasure{pageSheet, pageLines, pageColumns});
+            pageLines = pageColumns = 0;
+            pageSheet = shape.sheets.size();
+        }
+        if (mark == ScanMark::End) break;
         bool formFeed = mark == ScanMark::PageStart;
         shape.sheets.back().end = formFeed ? scan.pos - 1 : scan.pos;
-        shape.sheets.push_back(SheetMark{scan.pos, to, scan.bold, scan.line, scan.column, formFeed ? scan.pos : kNoHeader});
+        shape.sheets.push_back(
+            SheetMark{scan.pos, to, scan.bold, scan.line, scan.column, formFeed ? scan.pos : kNoHeader, charset});
     }
     return FileCounts{scan.oddControls, scan.nulBytes};
 }

@@ -297,7 +297,7 @@ TEST(PageHeaders, OutlineOfAWholeRun) {
     ListingShape shape;
     MeasureListing(Bytes(run), 0, run.size(), Charset::Cp437, DefaultEmphasis(), shape);
     ASSERT_EQ(7u, shape.sheets.size());
-    std::vector<OutlineEntry> outline = ReadOutline(Bytes(run), run.size(), shape.sheets, Charset::Cp437);
+    std::vector<OutlineEntry> outline = ReadOutline(Bytes(run), run.size(), shape.sheets);
     // 0x82 is "é" in code page 437.
     std::vector<std::pair<std::string, size_t>> expected = {
         {"A.C", 0}, {"A.C - CROSS REFERENCE LISTING", 2}, {"B\u00e9.C", 3}, {"B\u00e9.C - CROSS REFERENCE LISTING", 5}};

@@ -4,8 +4,10 @@
 // missing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -343,7 +345,7 @@ TEST(PdfListing, BadInputFailsWithoutOutput) {
         {"", "", {"missing.prn"}, "cannot read missing.prn: No such file or directory", "missing.pdf"},
         {"ok.prn", "\f\r\nA", {"-o", "no/such/dir/ok.pdf", "ok.prn"}, "cannot write no/such/dir/ok.pdf", ""},
         {"ok.prn", "\f\r\nA", {"-o", "sub", "ok.prn"}, "cannot write sub: Is a directory", ""},
-        {"ok.prn", "\f\r\nA", {"-p", "a5", "ok.prn"}, "-p: unknown paper \"a5\"", "ok.pdf"},
+        {"ok.prn", "\f\r\nA", {"-p", "b5", "ok.prn"}, "-p: unknown paper \"b5\"", "ok.pdf"},
         {"ok.prn", "\f\r\nA", {"-l", "upright", "ok.prn"}, "unknown orientation", "ok.pdf"},
         {"ok.prn", "\f\r\nA", {"-e", "1Bh 45h", "ok.prn"}, "-e wants ON,OFF", "ok.pdf"},
         // The sides read as EMPHASIZE lines read theirs: hex digits and h only.
@@ -424,6 +426,11 @@ TEST(PdfListing, PaperAndOrientation) {
         {{"-l", "portrait"}, "595.276 x 841.89"},
         {{"-p", "letter"}, "792 x 612"},
         {{"-p", "Letter", "-l", "Portrait"}, "612 x 792"},
+        // 297 x 420 mm and 148 x 210 mm at 72 / 25.4 points a millimetre.
+        {{"-p", "a3", "-l", "portrait"}, "841.89 x 1190.55"},
+        {{"-p", "A5", "-l", "portrait"}, "419.528 x 595.276"},
+        {{"-p", "legal", "-l", "portrait"}, "612 x 1008"},      // 8.5 x 14 in
+        {{"-p", "tabloid", "-l", "portrait"}, "792 x 1224"},    // 11 x 17 in
     };
     CliDir dir;
     dir.Write("count.c", kCounter);
@@ -440,6 +447,131 @@ TEST(PdfListing, PaperAndOrientation) {
     dir.Write("tall.prn", tall);
     ASSERT_EQ(0, Pdf(dir, {"tall.prn"}).exitCode);
     EXPECT_EQ("595.276 x 841.89", PageSize(dir, "tall.pdf"));
+}
+
+namespace {
+
+// One word as pdftotext -bbox places it: its page (from 1) and its box, in
+// points from the top left.
+struct PlacedWord {
+    int page;
+    double left, top, right, bottom;
+    std::string text;
+};
+
+double Attribute(const std::string& line, const char* name) {
+    size_t at = line.find(std::string(name) + "=\"");
+    return at == std::string::npos ? -1 : atof(line.c_str() + at + strlen(name) + 2);
+}
+
+std::vector<PlacedWord> Words(const CliDir& dir, const std::string& pdf) {
+    std::vector<PlacedWord> words;
+    int page = 0;
+    for (const std::string& line : Split(Shell(dir, "pdftotext -bbox " + Quote(pdf) + " -").out, '\n')) {
+        if (line.find("<page ") != std::string::npos) ++page;
+        size_t open = line.find("<word ");
+        if (open == std::string::npos) continue;
+        size_t from = line.find('>', open) + 1;
+        words.push_back(PlacedWord{page, Attribute(line, "xMin"), Attribute(line, "yMin"), Attribute(line, "xMax"),
+                                   Attribute(line, "yMax"), line.substr(from, line.find("</word>") - from)});
+    }
+    return words;
+}
+
+// The height of the first word's box: the type size times the font's own
+// line height (pdftotext takes the font's ascent and descent).
+double TypeHeight(const CliDir& dir, const std::string& pdf) {
+    std::vector<PlacedWord> words = Words(dir, pdf);
+    return words.empty() ? 0 : words[0].bottom - words[0].top;
+}
+
+// A C source of `lines` lines, a statement on each.
+std::string Statements(int lines) {
+    std::string source;
+    for (int i = 0; i < lines; ++i) source += "    total = total + " + std::to_string(i) + ";\n";
+    return source;
+}
+
+}  // namespace
+
+// One page far longer than the others (here 150 lines put into the second
+// page of a -L20 listing) runs on over sheets of the others' length and
+// leaves their type as it was: the first word is as tall as in the listing
+// without it, and the sheets are more by the ones the long page runs on.
+TEST(PdfListing, OneLongPageShrinksNothing) {
+    NEED_PDF_TOOLS();
+    CliDir dir;
+    dir.Write("sum.c", Statements(100));
+    ASSERT_EQ(0, dir.Run({"-O", "-L20", "sum.c"}).exitCode);
+    std::string prn = dir.Read("SUM.PRN");
+    size_t second = prn.find('\f', 1);
+    size_t third = prn.find('\f', second + 1);
+    ASSERT_NE(std::string::npos, third);
+    std::string extra;
+    for (int i = 0; i < 150; ++i) extra += "   extra line " + std::to_string(i) + "\r\n";
+    dir.Write("long.prn", prn.substr(0, third) + extra + prn.substr(third));
+    ASSERT_EQ(0, Pdf(dir, {"-o", "plain.pdf", "SUM.PRN"}).exitCode);
+    ASSERT_EQ(0, Pdf(dir, {"-o", "long.pdf", "long.prn"}).exitCode);
+    EXPECT_GT(TypeHeight(dir, "plain.pdf"), 0);
+    EXPECT_NEAR(TypeHeight(dir, "plain.pdf"), TypeHeight(dir, "long.pdf"), 0.01);
+    EXPECT_EQ(PageSize(dir, "plain.pdf"), PageSize(dir, "long.pdf"));
+    // The long page holds its own lines and 150 more: on sheets of the
+    // length of the others, it takes at least 150 / 24 more than six.
+    EXPECT_GE(PageCount(dir, "long.pdf"), PageCount(dir, "plain.pdf") + 6);
+}
+
+// The sheet follows the listing's width: a -W80 listing comes out
+// portrait in larger type than the -W132 one of the same source, which
+// comes out landscape; -2 takes the type at which two pages fit side by
+// side and spreads the lines of a full page down the sheet's height.
+TEST(PdfListing, SheetFollowsTheListingsWidth) {
+    NEED_PDF_TOOLS();
+    CliDir dir;
+    dir.Write("sum.c", Statements(200));
+    ASSERT_EQ(0, dir.Run({"-O", "-W80", "sum.c"}).exitCode);
+    Shell(dir, "mv SUM.PRN narrow.prn");
+    ASSERT_EQ(0, dir.Run({"-O", "-W132", "sum.c"}).exitCode);
+    Shell(dir, "mv SUM.PRN wide.prn");
+    ASSERT_EQ(0, Pdf(dir, {"narrow.prn"}).exitCode);
+    ASSERT_EQ(0, Pdf(dir, {"wide.prn"}).exitCode);
+    EXPECT_EQ("595.276 x 841.89", PageSize(dir, "narrow.pdf"));
+    EXPECT_EQ("841.89 x 595.276", PageSize(dir, "wide.pdf"));
+    EXPECT_GT(TypeHeight(dir, "narrow.pdf"), 1.2 * TypeHeight(dir, "wide.pdf"));
+
+    ASSERT_EQ(0, Pdf(dir, {"-2", "-o", "two.pdf", "wide.prn"}).exitCode);
+    EXPECT_EQ("841.89 x 595.276", PageSize(dir, "two.pdf"));
+    // Two blocks of 132 columns and the three 10 mm margins across 841.89
+    // points: (841.89 - 3 * 28.35) / 264 = 2.87 points a column, DejaVu
+    // Sans Mono's advance being 0.602 of its size: 4.76 point type, whose
+    // words pdftotext boxes at 1.164 times the size, 5.5 points.
+    double height = TypeHeight(dir, "two.pdf");
+    EXPECT_NEAR(5.5, height, 0.3);
+    // Its first page's lines reach down into the last tenth of the sheet
+    // above the bottom margin (595.276 - 28.35 = 566.9 points).
+    double lowest = 0;
+    for (const PlacedWord& w : Words(dir, "two.pdf")) {
+        if (w.page == 1) lowest = std::max(lowest, w.bottom);
+    }
+    EXPECT_GT(lowest, 566.9 - 0.1 * (566.9 - 28.35));
+    EXPECT_LE(lowest, 566.9 + 0.5);
+}
+
+// Each listing file reads on its own: one in UTF-8 and one in code page 437
+// in the same run keep their readings (the second's 0xC9 0xCD 0xBB is no
+// UTF-8, and is the box corner, bar and corner of code page 437); -c cp437
+// forces one reading on both.
+TEST(PdfListing, EachListingChoosesItsReading) {
+    NEED_PDF_TOOLS();
+    CliDir dir;
+    dir.Write("a.prn", "\f\r\nA caf\xC3\xA9\r\n");
+    dir.Write("b.prn", "\f\r\nB \xC9\xCD\xBB\r\n");
+    ASSERT_EQ(0, Pdf(dir, {"-o", "ab.pdf", "a.prn", "b.prn"}).exitCode);
+    std::string text = Text(dir, "ab.pdf");
+    EXPECT_NE(std::string::npos, text.find("A caf\xC3\xA9")) << text;
+    EXPECT_NE(std::string::npos, text.find("B \u2554\u2550\u2557")) << text;
+    ASSERT_EQ(0, Pdf(dir, {"-c", "cp437", "-o", "ab.pdf", "a.prn", "b.prn"}).exitCode);
+    text = Text(dir, "ab.pdf");
+    EXPECT_NE(std::string::npos, text.find("A caf\u251C\u2310")) << text;   // 0xC3 0xA9 in code page 437: ├ ⌐
 }
 
 // A long listing, whatever the threads asked for, has every page, the same
