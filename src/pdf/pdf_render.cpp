@@ -21,7 +21,8 @@ namespace {
 const double kMargin = 72.0 * 10.0 / 25.4;   // 10 mm
 const char* const kFamily = "DejaVu Sans Mono";
 const size_t kRunLimit = 4096;               // characters of one face held before they are drawn
-const int kFirstFallback = 2;                // faces 0 and 1: DejaVu Sans Mono plain and bold
+const int kStyles = 4;                       // plain, bold, italic, bold italic (StyleOf)
+const int kFirstFallback = kStyles;          // faces 0 to 3: DejaVu Sans Mono in each style
 
 // Where a character's glyph is: the face and the glyph's index in it.
 struct GlyphRef {
@@ -48,12 +49,12 @@ struct Sheet {
     const RenderJob* job;
     PageLayout layout;
     double left;                 // of column 0 of the sheet being drawn
-    std::vector<Typeface> faces; // plain, bold, then each fallback font of the font set
+    std::vector<Typeface> faces; // DejaVu Sans Mono in each style, then each fallback font of the font set
                                  // twice: for one column and for two
     std::vector<GlyphRun> runs;  // one for each face
-    unsigned long ascii[2][128]; // the glyphs of the characters below 128, plain and bold
-    unsigned long space[2];
-    std::unordered_map<uint32_t, GlyphRef> found[2];   // the others, as they are met
+    unsigned long ascii[kStyles][128];   // the glyphs of the characters below 128 in each style
+    unsigned long space[kStyles];
+    std::unordered_map<uint32_t, GlyphRef> found[kStyles];   // the others, as they are met
     int lastLine;                // of the last character set; -1 when none
     int lastFace;                // its face
 };
@@ -62,10 +63,10 @@ struct Sheet {
 
 // The fonts of a document beyond DejaVu Sans Mono: for every character it
 // prints that DejaVu Sans Mono lacks, the font fontconfig ranks first among
-// those that have it.  Made once, shared by every range.
+// those that have it.  Made once for the document.
 struct FontSet {
     std::vector<cairo_font_face_t*> faces;              // the fallback fonts, in the order first needed
-    std::unordered_map<uint32_t, int> fallback[2];      // character to face, plain and bold
+    std::unordered_map<uint32_t, int> fallback[kStyles];   // character to face, in each style
 };
 
 namespace {
@@ -104,15 +105,15 @@ unsigned long GlyphOf(cairo_scaled_font_t* font, const std::string& text) {
     return index;
 }
 
-cairo_scaled_font_t* LoadFace(Sheet& sh, cairo_font_weight_t weight) {
-    cairo_select_font_face(sh.cr, kFamily, CAIRO_FONT_SLANT_NORMAL, weight);
+cairo_scaled_font_t* LoadFace(Sheet& sh, int style) {
+    cairo_select_font_face(sh.cr, kFamily, style & 2 ? CAIRO_FONT_SLANT_OBLIQUE : CAIRO_FONT_SLANT_NORMAL,
+                           style & 1 ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(sh.cr, sh.layout.fontSize);
     return cairo_scaled_font_reference(cairo_get_scaled_font(sh.cr));
 }
 
 // A fallback font's face on the surface: its type size, and its width
-// scaled so that the first character set in it (in the primer's order, the
-// same in every range) fills its `cells` columns, as every character of
+// scaled so that the first character set in it fills its `cells` columns, as every character of
 // DejaVu Sans Mono fills one.
 cairo_scaled_font_t* LoadFallback(Sheet& sh, cairo_font_face_t* face, uint32_t code, int cells) {
     cairo_matrix_t size, identity;
@@ -130,9 +131,9 @@ cairo_scaled_font_t* LoadFallback(Sheet& sh, cairo_font_face_t* face, uint32_t c
     return font;
 }
 
-// The face and glyph of a character in a weight.  A fallback font has two
+// The face and glyph of a character in a style.  A fallback font has two
 // faces on the surface: for characters of one column and of two.
-GlyphRef Resolve(Sheet& sh, uint32_t code, int width, int weight) {
+GlyphRef Resolve(Sheet& sh, uint32_t code, int width, int weight) {   // weight: the style
     if (code < 128) return GlyphRef{weight, sh.ascii[weight][code]};
     auto known = sh.found[weight].find(code);
     if (known != sh.found[weight].end()) return known->second;
@@ -172,7 +173,7 @@ void FlushRun(Sheet& sh, size_t face) {
 }
 
 void AddChar(Sheet& sh, const PrintedChar& c) {
-    int weight = c.bold ? 1 : 0;
+    int weight = StyleOf(c.bold, c.italic);
     GlyphRef g = Resolve(sh, c.code, c.width, weight);
     GlyphRun& run = sh.runs[static_cast<size_t>(g.face)];
     const PageLayout& l = sh.layout;
@@ -219,10 +220,11 @@ std::string CairoFault(cairo_status_t status) {
 }
 
 // DejaVu Sans Mono in the weight, as fontconfig is asked for it.
-FcPattern* FamilyPattern(int weight) {
+FcPattern* FamilyPattern(int weight, bool oblique = false) {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(kFamily));
     FcPatternAddInteger(pattern, FC_WEIGHT, weight);
+    if (oblique) FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_OBLIQUE);
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     return pattern;
@@ -324,9 +326,8 @@ std::string RenderPages(const RenderJob& job, cairo_surface_t* surface) {
     try {
         sh.faces.assign(kFirstFallback + 2 * job.fonts->faces.size(), Typeface{nullptr});
         sh.runs.resize(sh.faces.size());
-        sh.faces[0].font = LoadFace(sh, CAIRO_FONT_WEIGHT_NORMAL);
-        sh.faces[1].font = LoadFace(sh, CAIRO_FONT_WEIGHT_BOLD);
-        for (int weight = 0; weight < 2; ++weight) {
+        for (int style = 0; style < kStyles; ++style) sh.faces[style].font = LoadFace(sh, style);
+        for (int weight = 0; weight < kStyles; ++weight) {
             for (int code = 0; code < 128; ++code) {
                 bool prints = ByteClasses(job.charset)[code] == ByteClass::Glyph;
                 sh.ascii[weight][code] = prints ? GlyphOf(sh.faces[weight].font, std::string(1, static_cast<char>(code))) : 0;
@@ -359,14 +360,14 @@ std::string RenderPages(const RenderJob& job, cairo_surface_t* surface) {
 
 FontSet* ChooseFonts(const ListingShape& shape) {
     FontSet* set = new FontSet;
-    for (int weight = 0; weight < 2; ++weight) {
+    for (int weight = 0; weight < kStyles; ++weight) {
         std::vector<uint32_t> codes;
         for (uint32_t code = 128; code < 256; ++code) {
             if (shape.usedLow[weight][code]) codes.push_back(code);
         }
         codes.insert(codes.end(), shape.usedHigh[weight].begin(), shape.usedHigh[weight].end());
         if (codes.empty()) continue;
-        FcPattern* pattern = FamilyPattern(weight == 0 ? FC_WEIGHT_REGULAR : FC_WEIGHT_BOLD);
+        FcPattern* pattern = FamilyPattern(weight & 1 ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR, (weight & 2) != 0);
         FcResult result;
         FcFontSet* ranked = FcFontSort(nullptr, pattern, FcTrue, nullptr, &result);
         // The fonts of the ranking in use so far, by their place in it.

@@ -3,7 +3,8 @@
 // of every printed character.
 //
 // Layout rule: every page of the document has the same paper and type.
-// The type is DejaVu Sans Mono (bold for emphasis), one character a column
+// The type is DejaVu Sans Mono (bold for emphasis, oblique for italic, bold
+// oblique for both), one character a column
 // (two for a wide one), a character it lacks taken from the font fontconfig
 // ranks next among those that have it, scaled across to fill its columns;
 // at the largest size at which the listing's sheet (its carriage and its

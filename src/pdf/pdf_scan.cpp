@@ -114,6 +114,7 @@ void StartScan(PrinterScan& scan, const uint8_t* data, size_t from, size_t to, C
     scan.charset = charset;
     scan.codes = &codes;
     scan.bold = false;
+    scan.italic = false;
     scan.line = 0;
     scan.column = 0;
     scan.lastLine = -1;
@@ -126,6 +127,7 @@ void ScanSheet(PrinterScan& scan, const SheetMark& sheet) {
     scan.pos = sheet.pos;
     scan.size = sheet.end;
     scan.bold = sheet.bold;
+    scan.italic = sheet.italic;
     scan.line = sheet.line;
     scan.column = sheet.column;
     scan.lastLine = -1;
@@ -138,6 +140,11 @@ ScanMark NextMark(PrinterScan& scan, PrintedChar& printed) {
         uint8_t byte = scan.data[scan.pos];
         // Only a byte that can begin a sequence costs the comparisons.
         if ((byte == onFirst || byte == offFirst) && TakeEmphasis(scan)) continue;
+        if (byte == 27 && scan.pos + 1 < scan.size && (scan.data[scan.pos + 1] == '4' || scan.data[scan.pos + 1] == '5')) {
+            scan.italic = scan.data[scan.pos + 1] == '4';
+            scan.pos += 2;
+            continue;
+        }
         int length = 1, width = 1;
         uint32_t code = byte;
         switch (scan.classes[byte]) {
@@ -176,6 +183,7 @@ ScanMark NextMark(PrinterScan& scan, PrintedChar& printed) {
             printed.code = width == 1 && length == 1 ? CodePoint(scan.charset, byte) : code;
             printed.width = width;
             printed.bold = scan.bold;
+            printed.italic = scan.italic;
             if (width == 0) {
                 if (scan.lastLine == scan.line && scan.lastEnd == scan.column) printed.column = scan.lastStart;
             } else {
@@ -228,7 +236,7 @@ FileCounts MeasureListing(const uint8_t* data, size_t from, size_t to, Charset c
     PrinterScan scan;
     StartScan(scan, data, from, to, charset, codes, shape.paper);
     bool formFeed = from < to && data[from] == 12;
-    shape.sheets.push_back(SheetMark{from, to, false, 0, 0, formFeed ? from + 1 : kNoHeader, charset});
+    shape.sheets.push_back(SheetMark{from, to, false, false, 0, 0, formFeed ? from + 1 : kNoHeader, charset});
     PrintedChar printed;
     int pageLines = 0, pageColumns = 0;   // of the page being measured; 0 while it prints nothing
     size_t pageSheet = shape.sheets.size() - 1;
@@ -240,8 +248,9 @@ FileCounts MeasureListing(const uint8_t* data, size_t from, size_t to, Charset c
             if (printed.line + 1 > shape.lines) shape.lines = printed.line + 1;
             if (printed.line + 1 > pageLines) pageLines = printed.line + 1;
             if (end > pageColumns) pageColumns = end;
-            if (printed.code < 256) shape.usedLow[printed.bold][printed.code] = true;
-            else shape.usedHigh[printed.bold].insert(printed.code);
+            int style = StyleOf(printed.bold, printed.italic);
+            if (printed.code < 256) shape.usedLow[style][printed.code] = true;
+            else shape.usedHigh[style].insert(printed.code);
             continue;
         }
         if (mark == ScanMark::SheetStart) {
@@ -256,7 +265,8 @@ FileCounts MeasureListing(const uint8_t* data, size_t from, size_t to, Charset c
         bool formFeed = mark == ScanMark::PageStart;
         shape.sheets.back().end = formFeed ? scan.pos - 1 : scan.pos;
         shape.sheets.push_back(
-            SheetMark{scan.pos, to, scan.bold, scan.line, scan.column, formFeed ? scan.pos : kNoHeader, charset});
+            SheetMark{scan.pos, to, scan.bold, scan.italic, scan.line, scan.column, formFeed ? scan.pos : kNoHeader,
+                      charset});
     }
     return FileCounts{scan.oddControls, scan.nulBytes};
 }

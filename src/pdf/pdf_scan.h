@@ -7,6 +7,9 @@
 // The printer, byte by byte (the emphasis sequences are tried first):
 //   emphasis on / off     bold from here on / plain from here on; the state
 //                         carries over line and page ends
+//   ESC 4 / ESC 5         italic from here on / upright from here on (the
+//                         printer's italic, apart from the weight: bold
+//                         italic where both are on); it carries over too
 //   form feed (12)        a new page, line 0, column 0; the form feed that
 //                         is a file's first byte finds the paper at the top
 //                         already and starts no page of its own
@@ -82,7 +85,13 @@ struct PrintedChar {
     uint32_t code;       // the Unicode character it shows
     int width;           // columns it takes: 0 (a combining mark), 1 or 2
     bool bold;           // inside the emphasis sequences
+    bool italic;         // between ESC 4 and ESC 5
 };
+
+// The style of a printed character, 0 to 3: plain, bold, italic, bold italic.
+inline int StyleOf(bool bold, bool italic) {
+    return (bold ? 1 : 0) + (italic ? 2 : 0);
+}
 
 enum class ScanMark {
     Char,                // a character was printed: see PrintedChar
@@ -96,6 +105,7 @@ struct SheetMark {
     size_t pos;          // of the first byte on it
     size_t end;          // behind its last byte (its form feed excluded)
     bool bold;           // the weight in force at pos
+    bool italic;         // the slant in force at pos
     int line;            // where printing goes on: 0 at a form feed
     int column;
     size_t header;       // behind the form feed that began it, where a page
@@ -116,6 +126,7 @@ struct PrinterScan {
     const EmphasisCodes* codes;  // the sequences obeyed
     Fanfold paper;               // the carriage and the sheet
     bool bold;                   // emphasis in force
+    bool italic;                 // italic in force
     int line;                    // on the current sheet, from 0
     int column;                  // from 0
     int lastLine, lastStart, lastEnd;   // where the last character printed: a
@@ -150,8 +161,8 @@ struct ListingShape {
     int lines = 0;                      // longest sheet: its last printed line + 1
     std::vector<PageMeasure> pages;     // every page that prints anything, in order
     std::vector<SheetMark> sheets;      // every sheet, in order
-    bool usedLow[2][256] = {};          // the characters below 256 printed plain [0], bold [1]
-    std::set<uint32_t> usedHigh[2];     // the others
+    bool usedLow[4][256] = {};          // the characters below 256 printed in each style (StyleOf)
+    std::set<uint32_t> usedHigh[4];     // the others
 };
 
 // What one file holds that tells a listing from other input.

@@ -971,6 +971,27 @@ TEST(PdfListing, TabsAndBackspaces) {
     EXPECT_NEAR(words[0].first + 1.5 * width, words[2].first, 0.01);
 }
 
+// ESC 4 and ESC 5 turn the printer's italic on and off, apart from the
+// weight: a comment between them is set in DejaVu Sans Mono Oblique, and
+// one inside ESC E / ESC F too in Bold Oblique; the sequences print nothing.
+TEST(PdfListing, ItalicInTheObliqueFaces) {
+    NEED_PDF_TOOLS();
+    CliDir dir;
+    dir.Write("i.prn", "\f\r\nint n; \x1b" "4/* count */\x1b" "5\r\n"
+                       "\x1b" "Ereturn\x1b" "4 /* it */\x1b" "F plain\x1b" "5 up\r\n");
+    ASSERT_EQ(0, Pdf(dir, {"i.prn"}).exitCode);
+    // The four faces, sorted by name (the order of embedding is cairo's).
+    std::vector<std::string> fonts = Fonts(dir, "i.pdf");
+    std::sort(fonts.begin(), fonts.end());
+    const std::vector<std::string> expected = {
+        "DejaVuSansMono TrueType WinAnsi", "DejaVuSansMono-Bold TrueType WinAnsi",
+        "DejaVuSansMono-BoldOblique TrueType WinAnsi", "DejaVuSansMono-Oblique TrueType WinAnsi"};
+    EXPECT_EQ(expected, fonts);
+    std::string text = Text(dir, "i.pdf", "-layout");
+    EXPECT_NE(std::string::npos, text.find("int n; /* count */")) << text;
+    EXPECT_NE(std::string::npos, text.find("return /* it */ plain up")) << text;
+}
+
 // The same bytes whatever the number of threads asked for, on listings of
 // one page to thousands; two font subsets (plain, bold) in every document,
 // and nothing qpdf complains about.
