@@ -25,9 +25,10 @@ bool ReadWholeFile(const std::string& name, std::vector<uint8_t>& data, std::str
 // in place of its extension (src/MAIN.PRN gives src/MAIN.pdf).
 std::string DefaultPdfName(const std::string& listing);
 
-// True when both names reach one existing file; "-" is standard input
-// when it reads a regular file.
-bool SameFile(const std::string& a, const std::string& b);
+// True when the input and the output reach one existing file; "-" is
+// standard input for the input and standard output for the output, each
+// when a regular file is behind it (`<> X`, `>> X` with X read).
+bool SameFile(const std::string& input, const std::string& output);
 
 // The last part of a path.
 std::string BaseName(const std::string& path);

@@ -9,12 +9,14 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 #include "host/host_fs.h"
+#include "host/host_io.h"
 #include "pdf/pdf_document.h"
 #include "pdf/pdf_files.h"
 #include "pdf/pdf_outline.h"
@@ -43,7 +45,12 @@ const char* const kUsageText =
     "               listing on its own, UTF-8 when it is valid UTF-8 beyond ASCII,\n"
     "               else code page 437)\n"
     "  -8           the same as -c latin1\n"
-    "  -h           show this text\n";
+    "  -h, --help   show this text\n"
+    "  --version    show the version\n";
+
+const char* const kVersionText =
+    "pagino-pdf 3.02\n"
+    "Copyright (C) the PAGINO developers.  Free to use, copy and change.\n";
 
 // The choices of the command line.
 struct Options {
@@ -65,6 +72,17 @@ PdfOutput output;                      // the one output; its temporary file rem
     exit(1);
 }
 
+// A name or value as a message shows it: every control character (0 to 31,
+// tab included, and 127) as "?", so that no byte of it moves the cursor,
+// clears the screen or talks to the terminal.
+std::string Echo(const std::string& text) {
+    std::string shown = text;
+    for (char& c : shown) {
+        if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
+    }
+    return shown;
+}
+
 [[noreturn]] void FailUsage(const std::string& message) {
     Fail(message + "\n(pagino-pdf -h shows the usage)");
 }
@@ -76,6 +94,13 @@ bool SameWord(const char* value, const char* word) {
         if (c != *word) return false;
     }
     return *value == '\0' && *word == '\0';
+}
+
+// Writes the answer to -h, --help or --version on standard output and
+// ends the run: exit code 0, or 1 with a message when the write failed.
+[[noreturn]] void Answer(const char* text) {
+    if (!HostWriteAll(1, text, strlen(text))) Fail("cannot write standard output");
+    exit(0);
 }
 
 void TakeOption(Options& o, int letter, const char* value) {
@@ -92,12 +117,12 @@ void TakeOption(Options& o, int letter, const char* value) {
         else if (SameWord(value, "letter")) o.paper = Paper::Letter;
         else if (SameWord(value, "legal")) o.paper = Paper::Legal;
         else if (SameWord(value, "tabloid")) o.paper = Paper::Tabloid;
-        else FailUsage(std::string("-p: unknown paper \"") + value + "\" (a4, a3, a5, letter, legal or tabloid)");
+        else FailUsage("-p: unknown paper \"" + Echo(value) + "\" (a4, a3, a5, letter, legal or tabloid)");
         break;
     case 'l':
         if (SameWord(value, "landscape")) o.orientation = Orientation::Landscape;
         else if (SameWord(value, "portrait")) o.orientation = Orientation::Portrait;
-        else FailUsage(std::string("-l: unknown orientation \"") + value + "\" (landscape or portrait)");
+        else FailUsage("-l: unknown orientation \"" + Echo(value) + "\" (landscape or portrait)");
         break;
     case '2':
         o.across = 2;
@@ -113,20 +138,25 @@ void TakeOption(Options& o, int letter, const char* value) {
         if (SameWord(value, "utf-8") || SameWord(value, "utf8")) o.charset = Charset::Utf8;
         else if (SameWord(value, "cp437")) o.charset = Charset::Cp437;
         else if (SameWord(value, "latin1") || SameWord(value, "latin-1")) o.charset = Charset::Latin1;
-        else FailUsage(std::string("-c: unknown character set \"") + value + "\" (utf-8, cp437 or latin1)");
+        else FailUsage("-c: unknown character set \"" + Echo(value) + "\" (utf-8, cp437 or latin1)");
         o.charsetChosen = true;
         break;
     case 'h':
-        fputs(kUsageText, stdout);
-        exit(0);
+        Answer(kUsageText);
     case ':':
-        FailUsage(std::string("-") + static_cast<char>(optopt) + " wants a value");
+        FailUsage("-" + Echo(std::string(1, static_cast<char>(optopt))) + " wants a value");
     default:
-        FailUsage(std::string("unknown option -") + static_cast<char>(optopt));
+        FailUsage("unknown option -" + Echo(std::string(1, static_cast<char>(optopt))));
     }
 }
 
 Options ReadOptions(int argc, char** argv) {
+    // "--help" or "--version" anywhere, exactly so, answers alone; the
+    // first of them wins.
+    for (int i = 1; i < argc; ++i) {
+        if (strcmp(argv[i], "--help") == 0) Answer(kUsageText);
+        if (strcmp(argv[i], "--version") == 0) Answer(kVersionText);
+    }
     Options o{{}, "", Paper::A4, Orientation::Automatic, 1, DefaultEmphasis(), Charset::Cp437, false};
     opterr = 0;
     for (int letter; (letter = getopt(argc, argv, ":o:p:l:e:c:82h")) != -1;) TakeOption(o, letter, optarg);
@@ -143,7 +173,7 @@ Options ReadOptions(int argc, char** argv) {
 }
 
 std::string Shown(const std::string& name) {
-    return name == "-" ? "standard input" : name;
+    return name == "-" ? "standard input" : Echo(name);
 }
 
 // The document's title: the listings' names; for standard input the paths
@@ -166,11 +196,12 @@ std::string TitleOf(const Options& o, const std::vector<OutlineEntry>& outline) 
 
 int Run(int argc, char** argv) {
     Options o = ReadOptions(argc, argv);
-    std::string outName = o.output == "-" ? "standard output" : o.output;
+    std::string outName = o.output == "-" ? "standard output" : Echo(o.output);
     if (o.output == "-" && isatty(1)) FailUsage("standard output is a terminal: name a file with -o");
     for (const std::string& in : o.inputs) {
-        if (o.output != "-" && SameFile(in, o.output)) {
-            FailUsage("the output " + o.output + " is the listing " + (in == "-" ? "on standard input" : in) + " itself");
+        if (SameFile(in, o.output)) {
+            FailUsage("the output " + Echo(outName) + " is the listing " + (in == "-" ? "on standard input" : Echo(in)) +
+                      " itself");
         }
     }
     std::string error = CheckFonts();

@@ -274,6 +274,11 @@ FileCounts MeasureListing(const uint8_t* data, size_t from, size_t to, Charset c
 std::string ListingFault(const uint8_t* data, size_t size, const FileCounts& counts) {
     if (size == 0) return "is empty";
     if (counts.nulBytes > 0 || static_cast<size_t>(counts.oddControls) * 32 > size) return "is a binary file";
-    if (data[0] != 12) return "is not a listing (a listing begins with a form feed)";
+    // A listing whose first page has no header (a page length of 999 or
+    // more) begins with the line end that follows where the header's form
+    // feed would stand.
+    if (data[0] != 12 && data[0] != 13 && data[0] != 10) {
+        return "is not a listing (a listing begins with a form feed or a line end)";
+    }
     return "";
 }

@@ -179,7 +179,8 @@ FileCounts MeasureListing(const uint8_t* data, size_t from, size_t to, Charset c
 //   empty input                                   "is empty"
 //   any NUL byte, or more than one Odd control    "is a binary file"
 //     in 32 bytes
-//   a first byte other than a form feed            "is not a listing ..."
-// (Every listing, a whole collected run too, starts with a page header, and
-// every header starts with a form feed.)
+//   a first byte other than a form feed, CR or LF  "is not a listing ..."
+// (Every listing, a whole collected run too, starts with a page header,
+// which starts with a form feed, or, when its first page has no header,
+// with the line end behind where that form feed would stand.)
 std::string ListingFault(const uint8_t* data, size_t size, const FileCounts& counts);

@@ -358,6 +358,14 @@ TEST(PdfListing, BadInputFailsWithoutOutput) {
         {"ok.prn", "\f\r\nA", {"-o", "./ok.prn", "ok.prn"}, "the output ./ok.prn is the listing ok.prn itself", ""},
         // Nor is the listing read from standard input to be replaced.
         {"ok.prn", "\f\r\nA", {"-o", "ok.prn"}, "the output ok.prn is the listing on standard input itself", "", "< ok.prn"},
+        // Standard output that is a regular file is the listing too: appended
+        // to, read on standard input, or opened both ways.
+        {"ok.prn", "\f\r\nA", {"-o", "-", "ok.prn"}, "the output standard output is the listing ok.prn itself", "",
+         ">> ok.prn"},
+        {"ok.prn", "\f\r\nA", {}, "the output standard output is the listing on standard input itself", "",
+         "< ok.prn >> ok.prn"},
+        {"ok.prn", "\f\r\nA", {}, "the output standard output is the listing on standard input itself", "",
+         "<> ok.prn >&0"},
         // An empty name (an unset variable, say) names no file, not the default one.
         {"ok.prn", "\f\r\nA", {"-o", "", "ok.prn"}, "-o: the file name is empty", "ok.pdf"},
     };
@@ -377,6 +385,89 @@ TEST(PdfListing, BadInputFailsWithoutOutput) {
         EXPECT_FALSE(HasTemporaryFiles(dir)) << c.message;
         EXPECT_EQ("", Shell(dir, "ls sub").out) << c.message;
     }
+}
+
+// The names and values a message echoes show every control character (0 to
+// 31, tab included, and 127) as "?": a file name with an escape sequence
+// in it cannot talk to the terminal.
+TEST(PdfListing, EchoesShowControlCharactersAsQuestionMarks) {
+    NEED_PDF_TOOLS();
+    struct EchoCase {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const EchoCase cases[] = {
+        {{"-p", "a4\x1b[2J"}, "-p: unknown paper \"a4?[2J\""},
+        {{"-c", "utf\t8"}, "-c: unknown character set \"utf?8\""},
+        {{"-l", "up\x7fright\r"}, "-l: unknown orientation \"up?right?\""},
+        {{"-o", "x.pdf", "no\x01such\n.prn"}, "cannot read no?such?.prn: No such file or directory"},
+        {{"-o", "dir\x1b/x.pdf", "ok.prn"}, "cannot write dir?/x.pdf: No such file or directory"},
+        {{"-o", "ok\x02.pdf", "ok\x02.pdf"}, "the output ok?.pdf is the listing ok?.pdf itself"},
+        {{"-\x01"}, "unknown option -?"},
+    };
+    CliDir dir;
+    dir.Write("ok.prn", "\f\r\nA");
+    dir.Write("ok\x02.pdf", "\f\r\nA");
+    for (const EchoCase& c : cases) {
+        ShellRun r = Pdf(dir, c.args);
+        EXPECT_EQ(1, r.exitCode) << c.message;
+        EXPECT_EQ(0u, r.err.find(std::string("pagino-pdf: ") + c.message)) << r.err;
+        for (char ch : r.err) EXPECT_TRUE(ch == '\n' || (ch >= 32 && ch != 127)) << r.err;
+    }
+}
+
+// --help (or -h) and --version answer on standard output and exit 0, the
+// first of them anywhere on the line winning; the help names every option.
+// A write that fails (/dev/full) exits 1 with a message.
+TEST(PdfListing, HelpAndVersion) {
+    NEED_PDF_TOOLS();
+    CliDir dir;
+    const std::string version =
+        "pagino-pdf 3.02\n"
+        "Copyright (C) the PAGINO developers.  Free to use, copy and change.\n";
+    ShellRun help = Pdf(dir, {"--help"});
+    ASSERT_EQ(0, help.exitCode);
+    EXPECT_EQ(0u, help.out.find("Usage: pagino-pdf "));
+    for (const char* option : {"-o FILE", "-p PAPER", "-l ", "-2", "-e ON,OFF", "-c SET", "-8", "-h, --help", "--version",
+                               "a3", "a5", "legal", "tabloid"}) {
+        EXPECT_NE(std::string::npos, help.out.find(option)) << option;
+    }
+    struct Case {
+        std::vector<std::string> args;
+        bool isHelp;
+    };
+    const Case cases[] = {
+        {{"-h"}, true},
+        {{"--version"}, false},
+        {{"-p", "b5", "--version"}, false},   // answered before -p is refused
+        {{"missing.prn", "--help", "--version"}, true},
+        {{"--version", "-h"}, false},
+    };
+    for (const Case& c : cases) {
+        ShellRun r = Pdf(dir, c.args);
+        EXPECT_EQ(0, r.exitCode) << c.args[0];
+        EXPECT_EQ(c.isHelp ? help.out : version, r.out) << c.args[0];
+        EXPECT_EQ("", r.err) << c.args[0];
+    }
+    for (const char* args : {"-h", "--help", "--version"}) {
+        ShellRun r = Shell(dir, Quote(kPdfBinary) + " " + args + " > /dev/full");
+        EXPECT_EQ(1, r.exitCode) << args;
+        EXPECT_EQ("pagino-pdf: cannot write standard output\n", r.err) << args;
+    }
+}
+
+// A listing whose first page has no header (-L999: the first form feed and
+// header come behind the first page) begins with a line end, and is a
+// listing all the same.
+TEST(PdfListing, ListingWithoutAFirstFormFeed) {
+    NEED_PDF_TOOLS();
+    CliDir dir;
+    dir.Write("sum.c", "int a;\nint b;\n");
+    ASSERT_EQ(0, dir.Run({"-O", "-L999", "-X", "sum.c"}).exitCode);
+    ASSERT_EQ(0u, dir.Read("SUM.PRN").find("\r\n    1: int a;"));
+    ShellRun r = Pdf(dir, {"SUM.PRN"});
+    ASSERT_EQ(0, r.exitCode) << r.err;
+    EXPECT_NE(std::string::npos, Text(dir, "SUM.pdf").find("1: int a;"));
 }
 
 // The three ways to name the output give the same document.
