@@ -28,7 +28,7 @@ if(NOT CAIRO_FOUND OR NOT FONTCONFIG_FOUND OR NOT QPDF_FOUND OR NOT UTF8PROC_FOU
 endif()
 
 add_library(pagino_pdfmodel STATIC
-  src/pdf/pdf_charset.cpp src/pdf/pdf_scan.cpp src/pdf/pdf_outline.cpp)
+  src/pdf/pdf_charset.cpp src/pdf/pdf_scan.cpp src/pdf/pdf_outline.cpp src/pdf/pdf_links.cpp)
 target_link_libraries(pagino_pdfmodel PUBLIC pagino_core PkgConfig::UTF8PROC)
 
 add_library(pagino_pdfwriter STATIC src/pdf/pdf_render.cpp src/pdf/pdf_document.cpp)

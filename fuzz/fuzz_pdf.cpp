@@ -110,8 +110,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     info.title = ShownText(listing.substr(0, 40), charset);
     info.seconds = 1700000000;
     FontSet* fonts = ChooseFonts(shape);
+    LinkIndex links = ReadLinkIndex(bytes, shape, codes);
     RenderJob job{bytes, listing.size(), charset, &codes, &shape,
-                  ChooseLayout(shape, paper, orientation, across, MeasureFont()), fonts};
+                  ChooseLayout(shape, paper, orientation, across, MeasureFont()), fonts, &links};
     std::string pdf;
     std::string fault = WriteDocument(job, info, [&pdf](const char* d, size_t n) {
         pdf.append(d, n);

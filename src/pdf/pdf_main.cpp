@@ -241,8 +241,9 @@ int Run(int argc, char** argv) {
     info.title = TitleOf(o, info.outline);
     info.seconds = HostRunSeconds();
     FontSet* fonts = ChooseFonts(shape);
+    LinkIndex links = ReadLinkIndex(data.data(), shape, o.codes);
     RenderJob job{data.data(), data.size(), o.charset, &o.codes, &shape,
-                  ChooseLayout(shape, o.paper, o.orientation, o.across, MeasureFont()), fonts};
+                  ChooseLayout(shape, o.paper, o.orientation, o.across, MeasureFont()), fonts, &links};
 
     if (!OpenPdfOutput(output, o.output, error)) Fail("cannot write " + outName + ": " + error);
     std::string writeError;

@@ -10,6 +10,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <new>
@@ -203,15 +204,53 @@ void EndSheet(Sheet& sh) {
     sh.lastLine = -1;
 }
 
-// The characters of one sheet of the listing, from its mark to its end.
-void DrawSheet(Sheet& sh, const RenderJob& job, const SheetMark& mark) {
+// The links of one printed line of a report: each line number a link to
+// the line of the listing it names, on that page or one before it.
+void LinkLine(Sheet& sh, size_t sheet, int line, const std::string& text, ReportLineState& state,
+              std::vector<ReportNumber>& numbers) {
+    const RenderJob& job = *sh.job;
+    ReadReportLine(*job.links, job.links->reportOf[sheet], text, state, numbers);
+    const PageLayout& l = sh.layout;
+    size_t across = static_cast<size_t>(l.across);
+    for (const ReportNumber& n : numbers) {
+        if (n.target.sheet == kNoTarget || n.target.sheet / across > sheet / across) continue;
+        char attributes[160];
+        snprintf(attributes, sizeof attributes, "rect=[%.2f %.2f %.2f %.2f] page=%zu pos=[%.2f %.2f]",
+                 sh.left + n.column * l.advance, l.top + line * l.pitch, n.width * l.advance, l.pitch,
+                 n.target.sheet / across + 1, l.left + static_cast<double>(n.target.sheet % across) * l.sheetStep,
+                 l.top + n.target.line * l.pitch);
+        cairo_tag_begin(sh.cr, CAIRO_TAG_LINK, attributes);
+        cairo_tag_end(sh.cr, CAIRO_TAG_LINK);
+    }
+}
+
+// The characters of one sheet of the listing, from its mark to its end;
+// on a report's sheet the links of its line numbers.
+void DrawSheet(Sheet& sh, const RenderJob& job, size_t index) {
+    const SheetMark& mark = job.shape->sheets[index];
     PrinterScan scan;
     StartScan(scan, job.data, 0, job.size, mark.charset, *job.codes, job.shape->paper);
     ScanSheet(scan, mark);
+    bool report = !job.links->reportOf.empty() && job.links->reportOf[index] != -1;
+    ReportLineState state;
+    std::vector<ReportNumber> numbers;
+    std::string text;
+    int line = -1;
     PrintedChar printed;
     for (ScanMark m; (m = NextMark(scan, printed)) != ScanMark::End;) {
-        if (m == ScanMark::Char) AddChar(sh, printed);
+        if (m != ScanMark::Char) continue;
+        AddChar(sh, printed);
+        if (!report || printed.width == 0) continue;
+        if (printed.line != line) {
+            if (line >= 0) LinkLine(sh, index, line, text, state, numbers);
+            line = printed.line;
+            text.clear();
+        }
+        size_t end = static_cast<size_t>(printed.column + printed.width);
+        if (text.size() < end) text.resize(end, ' ');
+        text[static_cast<size_t>(printed.column)] = printed.code < 128 ? static_cast<char>(printed.code) : '?';
     }
+    if (report && line >= 0) LinkLine(sh, index, line, text, state, numbers);
     EndSheet(sh);
 }
 
@@ -337,13 +376,18 @@ std::string RenderPages(const RenderJob& job, cairo_surface_t* surface) {
         cairo_set_source_rgb(sh.cr, 0, 0, 0);
         const std::vector<SheetMark>& sheets = job.shape->sheets;
         size_t pages = PageCount(job);
+        // Links go into a structure of their own: cairo writes the parent
+        // of each link annotation only inside a structure element.
+        bool linked = !job.links->reportOf.empty() && pages > 0;
+        if (linked) cairo_tag_begin(sh.cr, "Document", "");
         for (size_t page = 0; page < pages; ++page) {
             for (int k = 0; k < l.across; ++k) {
                 size_t index = page * static_cast<size_t>(l.across) + static_cast<size_t>(k);
                 if (index >= sheets.size()) break;
                 sh.left = l.left + k * l.sheetStep;
-                DrawSheet(sh, job, sheets[index]);
+                DrawSheet(sh, job, index);
             }
+            if (linked && page + 1 == pages) cairo_tag_end(sh.cr, "Document");
             cairo_show_page(sh.cr);
             if (cairo_status(sh.cr) != CAIRO_STATUS_SUCCESS) break;
         }

@@ -24,6 +24,7 @@
 
 #include <cairo.h>
 
+#include "pdf/pdf_links.h"
 #include "pdf/pdf_scan.h"
 
 enum class Paper {
@@ -90,6 +91,7 @@ struct RenderJob {
     const ListingShape* shape;   // from MeasureListing on the same bytes
     PageLayout layout;
     const FontSet* fonts;        // from ChooseFonts on the same shape
+    const LinkIndex* links;      // from ReadLinkIndex on the same shape
 };
 
 // The number of pages of the document.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -1081,6 +1082,106 @@ TEST(PdfListing, ItalicInTheObliqueFaces) {
     std::string text = Text(dir, "i.pdf", "-layout");
     EXPECT_NE(std::string::npos, text.find("int n; /* count */")) << text;
     EXPECT_NE(std::string::npos, text.find("return /* it */ plain up")) << text;
+}
+
+namespace {
+
+// A link annotation as cairo writes it: its box and where it points.
+struct LinkSeen {
+    double left, bottom, right, top;   // PDF points from the bottom left
+    int page;                          // of the destination, from 1
+    double y;                          // of the destination, from the bottom
+};
+
+double NumberAt(const std::string& text, size_t& pos) {
+    while (pos < text.size() && text[pos] == ' ') ++pos;
+    char* end = nullptr;
+    double value = strtod(text.c_str() + pos, &end);
+    pos = static_cast<size_t>(end - text.c_str());
+    return value;
+}
+
+// The link annotations of the document, read from its objects (cairo
+// writes each on lines of its own, "/Rect [ ... ]" before "/Dest [N 0 R
+// /XYZ x y 0]"), their destinations' pages found in the page tree's /Kids.
+std::vector<LinkSeen> Links(const CliDir& dir, const std::string& pdf) {
+    std::string bytes = dir.Read(pdf);
+    std::vector<std::string> kids;
+    size_t at = bytes.find("/Type /Pages");
+    size_t k = bytes.find("/Kids [", at);
+    for (const std::string& word : Split(bytes.substr(k + 7, bytes.find(']', k) - k - 7), ' ')) {
+        if (!word.empty() && word != "0" && word != "R") kids.push_back(word);
+    }
+    std::vector<LinkSeen> links;
+    for (size_t pos = 0; (pos = bytes.find("/Subtype /Link", pos)) != std::string::npos; ++pos) {
+        size_t rect = bytes.find("/Rect [", pos) + 7, dest = bytes.find("/Dest [", pos) + 7;
+        LinkSeen link;
+        link.left = NumberAt(bytes, rect);
+        link.bottom = NumberAt(bytes, rect);
+        link.right = NumberAt(bytes, rect);
+        link.top = NumberAt(bytes, rect);
+        std::string object = bytes.substr(dest, bytes.find(' ', dest) - dest);
+        link.page = static_cast<int>(std::find(kids.begin(), kids.end(), object) - kids.begin()) + 1;
+        size_t xyz = bytes.find("/XYZ", dest) + 4;
+        NumberAt(bytes, xyz);
+        link.y = NumberAt(bytes, xyz);
+        links.push_back(link);
+    }
+    return links;
+}
+
+// Every link of the document points from a number of a report to the line
+// of the listing that number names: the word in the link's box is the
+// number N, the first word at the top of the line it points at is "N:".
+// `height` is the page's height.  Returns the links' numbers, in order.
+std::vector<std::string> CheckLinks(const CliDir& dir, const std::string& pdf, double height) {
+    std::vector<PlacedWord> words = Words(dir, pdf);
+    std::vector<std::string> numbers;
+    for (const LinkSeen& link : Links(dir, pdf)) {
+        std::string number;
+        for (const PlacedWord& w : words) {
+            double x = (w.left + w.right) / 2, y = height - (w.top + w.bottom) / 2;
+            if (x > link.left && x < link.right && y > link.bottom && y < link.top) number = w.text;
+        }
+        numbers.push_back(number);
+        bool found = false;
+        for (const PlacedWord& w : words) {
+            if (w.page == link.page && w.text == number + ":" && std::abs(height - link.y - w.top) < 2) found = true;
+        }
+        EXPECT_TRUE(found) << pdf << ": the link of " << number << " to page " << link.page << " at " << link.y;
+    }
+    return numbers;
+}
+
+}  // namespace
+
+// Every line number of a cross-reference report is a link to that line of
+// the listing: under -X into the listing the report follows; under -XC
+// into the listing of the file the entry names.
+TEST(PdfListing, CrossReferenceNumbersLinkToTheirLines) {
+    NEED_QPDF();
+    CliDir dir;
+    dir.Write("a.c", "int count;\nint main(void)\n{\n    count = count + 1;\n    return count;\n}\n");
+    dir.Write("b.c", "int count;\nvoid f(void)\n{\n    count = 2;\n}\n");
+    ASSERT_EQ(0, dir.Run({"-X", "a.c"}).exitCode);
+    dir.Write("x.prn", dir.Prn());
+    ASSERT_EQ(0, dir.Run({"-XC", "*.c"}).exitCode);
+    dir.Write("xc.prn", dir.Prn());
+    ASSERT_EQ(0, Pdf(dir, {"x.prn"}).exitCode);
+    ASSERT_EQ(0, Pdf(dir, {"xc.prn"}).exitCode);
+    // a.c's report: the constant 1 on line 4, count on 1, 4 and 5, main on 2.
+    const std::vector<std::string> one = {"4", "1", "4", "5", "2"};
+    EXPECT_EQ(one, CheckLinks(dir, "x.pdf", 595.276));
+    // Combined: 1 in A.C 4; 2 in B.C 4; count in A.C 1 4 5 and B.C 1 4; f
+    // in B.C 2; main in A.C 2.  Nine numbers, nine links.
+    const std::vector<std::string> combined = {"4", "4", "1", "4", "5", "1", "4", "2", "2"};
+    EXPECT_EQ(combined, CheckLinks(dir, "xc.pdf", 595.276));
+    // The ones to B.C point at page 2, where B.C is listed.
+    std::vector<int> pages;
+    for (const LinkSeen& link : Links(dir, "xc.pdf")) pages.push_back(link.page);
+    EXPECT_EQ(std::vector<int>({1, 2, 1, 1, 1, 2, 2, 2, 1}), pages);
+    EXPECT_TRUE(CheckedClean(dir, "x.pdf"));
+    EXPECT_TRUE(CheckedClean(dir, "xc.pdf"));
 }
 
 // The same bytes whatever the number of threads asked for, on listings of
