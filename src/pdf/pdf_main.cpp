@@ -12,6 +12,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <utility>
 #include <unistd.h>
 #include <vector>
 
@@ -229,12 +230,20 @@ int Run(int argc, char** argv) {
         std::string fault = ListingFault(data.data() + starts[i], starts[i + 1] - starts[i], counts);
         if (!fault.empty()) Fail(Shown(o.inputs[i]) + " " + fault);
     }
+    // When every page fits the paper chosen, nothing runs on and the sheets
+    // are those measured.
+    Fanfold paper = ChooseFanfold(data.data(), measured);
     ListingShape shape;
-    shape.paper = ChooseFanfold(data.data(), measured);
-    measured = ListingShape();
-    for (size_t i = 0; i < o.inputs.size(); ++i) {
-        MeasureListing(data.data(), starts[i], starts[i + 1], readings[i], o.codes, shape);
+    if (measured.columns <= paper.columns && measured.lines <= paper.lines) {
+        shape = std::move(measured);
+    } else {
+        for (size_t i = 0; i < o.inputs.size(); ++i) {
+            shape.paper = paper;
+            MeasureListing(data.data(), starts[i], starts[i + 1], readings[i], o.codes, shape);
+        }
     }
+    shape.paper = paper;
+    measured = ListingShape();
 
     DocumentInfo info;
     info.outline = ReadOutline(data.data(), data.size(), shape.sheets);
