@@ -28,14 +28,14 @@ if(NOT CAIRO_FOUND OR NOT FONTCONFIG_FOUND OR NOT QPDF_FOUND OR NOT UTF8PROC_FOU
 endif()
 
 add_library(pagino_pdfmodel STATIC
-  src/pdf/pdf_charset.cpp src/pdf/pdf_scan.cpp src/pdf/pdf_outline.cpp src/pdf/pdf_links.cpp)
+  src/pdf/model/pdf_charset.cpp src/pdf/model/pdf_scan.cpp src/pdf/model/pdf_outline.cpp src/pdf/model/pdf_links.cpp)
 target_link_libraries(pagino_pdfmodel PUBLIC pagino_core PkgConfig::UTF8PROC)
 
-add_library(pagino_pdfwriter STATIC src/pdf/pdf_render.cpp src/pdf/pdf_document.cpp)
+add_library(pagino_pdfwriter STATIC src/pdf/writer/pdf_render.cpp src/pdf/writer/pdf_document.cpp)
 target_link_libraries(pagino_pdfwriter PUBLIC pagino_pdfmodel PkgConfig::CAIRO PkgConfig::FONTCONFIG)
 
 if(NOT PAGINO_FUZZ)
-  add_executable(pagino-pdf src/pdf/pdf_main.cpp src/pdf/pdf_files.cpp src/host/host_exit.cpp)
+  add_executable(pagino-pdf src/pdf/pdf_main.cpp src/host/host_pdf_files.cpp src/host/host_exit.cpp)
   target_link_libraries(pagino-pdf PRIVATE pagino_pdfwriter)
 endif()
 

@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "pdf/pdf_document.h"
-#include "pdf/pdf_outline.h"
-#include "pdf/pdf_render.h"
-#include "pdf/pdf_scan.h"
+#include "pdf/writer/pdf_document.h"
+#include "pdf/model/pdf_outline.h"
+#include "pdf/writer/pdf_render.h"
+#include "pdf/model/pdf_scan.h"
 
 namespace {
 

@@ -6,23 +6,21 @@
 // code 1.
 #include <cairo.h>
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
 #include <utility>
-#include <unistd.h>
 #include <vector>
 
 #include "host/host_fs.h"
 #include "host/host_io.h"
-#include "pdf/pdf_document.h"
-#include "pdf/pdf_files.h"
-#include "pdf/pdf_outline.h"
-#include "pdf/pdf_render.h"
-#include "pdf/pdf_scan.h"
+#include "host/host_pdf_files.h"
+#include "pdf/model/pdf_outline.h"
+#include "pdf/model/pdf_scan.h"
+#include "pdf/writer/pdf_document.h"
+#include "pdf/writer/pdf_render.h"
 
 namespace {
 
@@ -67,10 +65,13 @@ struct Options {
 
 PdfOutput output;                      // the one output; its temporary file removed by Fail
 
+// The one way a run fails: the output let go, the message on standard
+// error, and the end of the process through the host with exit code 1.
 [[noreturn]] void Fail(const std::string& message) {
     DiscardPdfOutput(output);
-    fprintf(stderr, "pagino-pdf: %s\n", message.c_str());
-    exit(1);
+    std::string line = "pagino-pdf: " + message + "\n";
+    HostWriteAll(2, line.data(), line.size());
+    HostExit(1);
 }
 
 // A name or value as a message shows it: every control character (0 to 31,
@@ -101,7 +102,7 @@ bool SameWord(const char* value, const char* word) {
 // ends the run: exit code 0, or 1 with a message when the write failed.
 [[noreturn]] void Answer(const char* text) {
     if (!HostWriteAll(1, text, strlen(text))) Fail("cannot write standard output");
-    exit(0);
+    HostExit(0);
 }
 
 void TakeOption(Options& o, int letter, const char* value) {
@@ -144,10 +145,49 @@ void TakeOption(Options& o, int letter, const char* value) {
         break;
     case 'h':
         Answer(kUsageText);
-    case ':':
-        FailUsage("-" + Echo(std::string(1, static_cast<char>(optopt))) + " wants a value");
-    default:
-        FailUsage("unknown option -" + Echo(std::string(1, static_cast<char>(optopt))));
+    }
+}
+
+// True for the letters of the options that take a value.
+bool TakesValue(char letter) {
+    return letter == 'o' || letter == 'p' || letter == 'l' || letter == 'e' || letter == 'c';
+}
+
+bool IsFlag(char letter) {
+    return letter == '8' || letter == '2' || letter == 'h';
+}
+
+// The options, as the usual command line reads them: letters grouped
+// behind one "-" ("-82"), a value in the same word or in the next ("-oX",
+// "-o X"), options and listings in any order, "--" ending the options and
+// "-" a listing (standard input).
+void TakeArguments(Options& o, int argc, char** argv) {
+    bool options = true;
+    for (int i = 1; i < argc; ++i) {
+        const char* word = argv[i];
+        if (options && strcmp(word, "--") == 0) {
+            options = false;
+            continue;
+        }
+        if (!options || word[0] != '-' || word[1] == '\0') {
+            o.inputs.push_back(word);
+            continue;
+        }
+        for (const char* at = word + 1; *at != '\0'; ++at) {
+            char letter = *at;
+            if (TakesValue(letter)) {
+                if (at[1] != '\0') {
+                    TakeOption(o, letter, at + 1);
+                } else if (i + 1 < argc) {
+                    TakeOption(o, letter, argv[++i]);
+                } else {
+                    FailUsage("-" + Echo(std::string(1, letter)) + " wants a value");
+                }
+                break;
+            }
+            if (!IsFlag(letter)) FailUsage("unknown option -" + Echo(std::string(1, letter)));
+            TakeOption(o, letter, "");
+        }
     }
 }
 
@@ -159,9 +199,7 @@ Options ReadOptions(int argc, char** argv) {
         if (strcmp(argv[i], "--version") == 0) Answer(kVersionText);
     }
     Options o{{}, "", Paper::A4, Orientation::Automatic, 1, DefaultEmphasis(), Charset::Cp437, false};
-    opterr = 0;
-    for (int letter; (letter = getopt(argc, argv, ":o:p:l:e:c:82h")) != -1;) TakeOption(o, letter, optarg);
-    for (int i = optind; i < argc; ++i) o.inputs.push_back(argv[i]);
+    TakeArguments(o, argc, argv);
     if (o.inputs.empty()) o.inputs.push_back("-");
     int dashes = 0;
     for (const std::string& in : o.inputs) dashes += in == "-";
@@ -198,7 +236,7 @@ std::string TitleOf(const Options& o, const std::vector<OutlineEntry>& outline) 
 int Run(int argc, char** argv) {
     Options o = ReadOptions(argc, argv);
     std::string outName = o.output == "-" ? "standard output" : Echo(o.output);
-    if (o.output == "-" && isatty(1)) FailUsage("standard output is a terminal: name a file with -o");
+    if (o.output == "-" && StandardOutputIsTerminal()) FailUsage("standard output is a terminal: name a file with -o");
     for (const std::string& in : o.inputs) {
         if (SameFile(in, o.output)) {
             FailUsage("the output " + Echo(outName) + " is the listing " + (in == "-" ? "on standard input" : Echo(in)) +
@@ -295,7 +333,7 @@ extern "C" const char* __lsan_default_options() {
 #endif
 
 int main(int argc, char** argv) {
-    signal(SIGPIPE, SIG_IGN);
+    PdfHostStart();
     try {
         return Run(argc, argv);
     } catch (const std::bad_alloc&) {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "pdf/pdf_links.h"
-#include "pdf/pdf_outline.h"
-#include "pdf/pdf_scan.h"
+#include "pdf/model/pdf_links.h"
+#include "pdf/model/pdf_outline.h"
+#include "pdf/model/pdf_scan.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Reading the listings and placing the PDF: the temporary file, its removal
 // on failure or on a signal, the rename; a device or FIFO written into.
-#include "pdf/pdf_files.h"
+#include "host/host_pdf_files.h"
 
 #include <cerrno>
 #include <climits>
@@ -68,6 +68,14 @@ int CreationMode() {
 }
 
 }  // namespace
+
+void PdfHostStart() {
+    signal(SIGPIPE, SIG_IGN);
+}
+
+bool StandardOutputIsTerminal() {
+    return isatty(1) != 0;
+}
 
 bool ReadWholeFile(const std::string& name, std::vector<uint8_t>& data, std::string& error) {
     if (name == "-") return ReadAll(0, data, error);

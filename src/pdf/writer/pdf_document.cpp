@@ -1,5 +1,5 @@
 // One cairo PDF surface streaming its pages (see pdf_document.h).
-#include "pdf/pdf_document.h"
+#include "pdf/writer/pdf_document.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>

@@ -23,8 +23,8 @@
 #include <string>
 #include <vector>
 
-#include "pdf/pdf_charset.h"
-#include "pdf/pdf_scan.h"
+#include "pdf/model/pdf_charset.h"
+#include "pdf/model/pdf_scan.h"
 
 // A page header as read.
 struct PageHeader {

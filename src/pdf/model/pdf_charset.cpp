@@ -1,6 +1,6 @@
 // The byte classes of the printer model and the two character sets of the
 // upper half: the full code page 437 table and the Latin-1 rule.
-#include "pdf/pdf_charset.h"
+#include "pdf/model/pdf_charset.h"
 
 #include <utf8proc.h>
 

@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-#include "pdf/pdf_scan.h"
+#include "pdf/model/pdf_scan.h"
 
 // Where a line of a listing is printed.
 struct LineTarget {

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "pdf/pdf_outline.h"
-#include "pdf/pdf_render.h"
+#include "pdf/model/pdf_outline.h"
+#include "pdf/writer/pdf_render.h"
 
 struct DocumentInfo {
     std::string title;                   // UTF-8

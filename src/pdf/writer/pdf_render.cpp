@@ -2,7 +2,7 @@
 // toy font API, every printed character placed by its glyph index in its
 // own cell, one cairo_show_glyphs call for each weight on each page (or
 // for each few thousand characters of it).
-#include "pdf/pdf_render.h"
+#include "pdf/writer/pdf_render.h"
 
 #include <cairo-ft.h>
 #include <cairo-pdf.h>

@@ -1,4 +1,5 @@
-// The files of pagino-pdf: reading the listings whole, and the output.
+// The host of pagino-pdf: reading the listings whole, the output, and the
+// process's start (every system call of pagino-pdf is made here).
 //
 // The output, by what -o names:
 //   "-" (standard output)        written as it comes
@@ -9,13 +10,19 @@
 //                                a link to a file replaces the file it names,
 //                                a link to a missing file makes that file
 // On failure, on SIGINT, SIGTERM or SIGHUP, or on a crash, the temporary
-// file is removed; a signal ignored when the run began stays ignored.  Only this module talks to the file system.
+// file is removed; a signal ignored when the run began stays ignored.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+// Sets up the process: a broken pipe is a failed write, not a signal.
+void PdfHostStart();
+
+// True when standard output is a terminal.
+bool StandardOutputIsTerminal();
 
 // Adds the whole file to `data`; "-" is standard input.  False with the
 // reason in `error` ("Permission denied", "Is a directory", ...).

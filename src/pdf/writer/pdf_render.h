@@ -24,8 +24,8 @@
 
 #include <cairo.h>
 
-#include "pdf/pdf_links.h"
-#include "pdf/pdf_scan.h"
+#include "pdf/model/pdf_links.h"
+#include "pdf/model/pdf_scan.h"
 
 enum class Paper {
     A3,          // 297 x 420 mm

@@ -1,7 +1,7 @@
 // The printer model: the emphasis sequences and their option syntax, the
 // byte-by-byte walk over a listing, and the measure and checks of a whole
 // listing.  The rules are laid out in pdf_scan.h.
-#include "pdf/pdf_scan.h"
+#include "pdf/model/pdf_scan.h"
 
 #include <algorithm>
 #include <cstring>

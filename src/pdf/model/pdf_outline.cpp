@@ -1,5 +1,5 @@
 // Page headers read back, and the outline made of them (see pdf_outline.h).
-#include "pdf/pdf_outline.h"
+#include "pdf/model/pdf_outline.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,11 +1,11 @@
 // The cross-reference as a map (see pdf_links.h).
-#include "pdf/pdf_links.h"
+#include "pdf/model/pdf_links.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 #include "common/chars.h"
-#include "pdf/pdf_outline.h"
+#include "pdf/model/pdf_outline.h"
 
 namespace {
 

@@ -43,7 +43,7 @@
 #include <string>
 #include <vector>
 
-#include "pdf/pdf_charset.h"
+#include "pdf/model/pdf_charset.h"
 
 const int kSheetColumns = 512;   // the widest carriage: columns of one line
 const int kSheetLines = 512;     // the longest sheet: its lines
