@@ -102,7 +102,14 @@ TEST(PrinterModel, Utf8CharactersTakeTheirWidth) {
         // A tab after two wide characters (4 columns) goes to 8.
         {"a tab after wide characters", "\xE4\xB8\xAD\xE6\x96\x87\tx", "0.0:4E2D/2 0.2:6587/2 0.8:78/1"},
         {"the no-break space is a blank", "a\xC2\xA0" "b", "0.0:61/1 0.2:62/1"},
-        {"a C1 control prints nothing", "a\xC2\x85" "b", "0.0:61/1 0.1:62/1"},
+        // The widths are the listing's (src/common/utf8): a C1 control and
+        // the soft hyphen U+00AD take one column and print nothing in it,
+        // the zero width space U+200B none; a spacing mark of width 0
+        // (U+0903, after U+0915) is set on the character before it.
+        {"a C1 control prints nothing in its column", "a\xC2\x85" "b", "0.0:61/1 0.2:62/1"},
+        {"the soft hyphen prints nothing in its column", "a\xC2\xAD" "b", "0.0:61/1 0.2:62/1"},
+        {"the zero width space takes no column", "a\xE2\x80\x8B" "b", "0.0:61/1 0.1:62/1"},
+        {"a spacing mark of width 0", "\xE0\xA4\x95\xE0\xA4\x83x", "0.0:915/1 0.0:903/0 0.1:78/1"},
         // A lone continuation byte, a cut sequence, an overlong form: each
         // byte the replacement character, one column.
         {"invalid bytes", "\x80" "a\xE4\xB8" "b\xC0\xAF", "0.0:FFFD/1 0.1:61/1 0.2:FFFD/1 0.3:FFFD/1 0.4:62/1 0.5:FFFD/1 0.6:FFFD/1"},

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "common/chars.h"
+#include "common/utf8.h"
 
 namespace {
 
@@ -111,8 +112,9 @@ std::string ShownText(const std::string& bytes, Charset charset) {
     for (size_t pos = 0; pos < bytes.size(); ++pos) {
         uint8_t b = data[pos];
         if (classes[b] == ByteClass::Multi) {
-            Utf8Char c = DecodeUtf8(data + pos, bytes.size() - pos);
-            if (!c.control) text += Utf8(c.code);
+            Utf8Char c = Utf8At(bytes.data() + pos, bytes.size() - pos);
+            if (c.code < 0) text += Utf8(0xFFFD);
+            else if (!Utf8ShowsNothing(c.code)) text += Utf8(static_cast<uint32_t>(c.code));
             pos += static_cast<size_t>(c.length) - 1;
         } else if (classes[b] == ByteClass::Glyph || classes[b] == ByteClass::Blank) {
             text += Utf8(CodePoint(charset, b));

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/utf8.h"
 #include "config/param_file.h"
 
 namespace {
@@ -69,9 +70,12 @@ void TakeMarks(const PrinterScan& scan, uint8_t onFirst, uint8_t offFirst, uint3
     for (size_t next = scan.pos + static_cast<size_t>(length); next < scan.size;) {
         uint8_t lead = scan.data[next];
         if (lead < 0x80 || lead == onFirst || lead == offFirst) return;
-        Utf8Char mark = DecodeUtf8(scan.data + next, scan.size - next);
+        Utf8Char mark = Utf8At(reinterpret_cast<const char*>(scan.data + next), scan.size - next);
         uint32_t composed;
-        if (!mark.mark || !ComposeWithMark(code, mark.code, composed)) return;
+        if (mark.code < 0 || mark.width != 0 || Utf8ShowsNothing(mark.code) ||
+            !ComposeWithMark(code, static_cast<uint32_t>(mark.code), composed)) {
+            return;
+        }
         code = composed;
         length += mark.length;
         width = CharWidth(composed);
@@ -149,9 +153,10 @@ ScanMark NextMark(PrinterScan& scan, PrintedChar& printed) {
         uint32_t code = byte;
         switch (scan.classes[byte]) {
         case ByteClass::Multi: {
-            Utf8Char c = DecodeUtf8(scan.data + scan.pos, scan.size - scan.pos);
-            if (c.control) {
+            Utf8Char c = Utf8At(reinterpret_cast<const char*>(scan.data + scan.pos), scan.size - scan.pos);
+            if (c.code >= 0 && Utf8ShowsNothing(c.code)) {   // nothing printed, in its columns
                 scan.pos += static_cast<size_t>(c.length);
+                scan.column += c.width;
                 continue;
             }
             if (c.code == 0xA0) {   // the no-break space: a blank
@@ -161,7 +166,7 @@ ScanMark NextMark(PrinterScan& scan, PrintedChar& printed) {
             }
             length = c.length;
             width = c.width;
-            code = c.code;
+            code = c.code < 0 ? 0xFFFD : static_cast<uint32_t>(c.code);
             [[fallthrough]];   // a character like any other
         }
         case ByteClass::Glyph:
