@@ -32,7 +32,8 @@ add_library(pagino_pdfmodel STATIC
 target_link_libraries(pagino_pdfmodel PUBLIC pagino_core PkgConfig::UTF8PROC)
 
 add_library(pagino_pdfwriter STATIC src/pdf/writer/pdf_render.cpp src/pdf/writer/pdf_document.cpp)
-target_link_libraries(pagino_pdfwriter PUBLIC pagino_pdfmodel PkgConfig::CAIRO PkgConfig::FONTCONFIG)
+find_package(Threads REQUIRED)
+target_link_libraries(pagino_pdfwriter PUBLIC pagino_pdfmodel PkgConfig::CAIRO PkgConfig::FONTCONFIG Threads::Threads)
 
 if(NOT PAGINO_FUZZ)
   add_executable(pagino-pdf src/pdf/pdf_main.cpp src/host/host_pdf_files.cpp src/host/host_exit.cpp)

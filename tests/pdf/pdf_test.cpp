@@ -777,7 +777,7 @@ TEST(PdfListing, EmphasisSequencesThatEatFormFeeds) {
 
 // A page of a million lines runs over 1954 sheets of 512 lines (line
 // 1,000,000 lies on sheet 1,000,000 / 512 = 1953, counted from 0) and is
-// set within a 2 GB address space limit.  (Not under a sanitizer, whose
+// set within a 1 GB address space limit.  (Not under a sanitizer, whose
 // shadow memory alone is larger than any such limit.)
 TEST(PdfListing, PageOfAMillionLinesUnderAMemoryLimit) {
     NEED_QPDF();
@@ -792,10 +792,10 @@ TEST(PdfListing, PageOfAMillionLinesUnderAMemoryLimit) {
 #if __has_feature(address_sanitizer)
     const std::string limit = "";
 #else
-    const std::string limit = "ulimit -v 2000000 && ";
+    const std::string limit = "ulimit -v 1000000 && ";
 #endif
 #else
-    const std::string limit = "ulimit -v 2000000 && ";
+    const std::string limit = "ulimit -v 1000000 && ";
 #endif
     ShellRun r = Shell(dir, limit + "SOURCE_DATE_EPOCH=1700000000 " + Quote(kPdfBinary) + " -o long.pdf long.prn");
     ASSERT_EQ(0, r.exitCode) << r.err;

@@ -6,7 +6,9 @@
 //
 // Every cairo object lives on the thread that runs WriteDocument: cairo's
 // font caches are shared by every surface in the process, and used from
-// several threads at once they could wait on each other for ever.
+// several threads at once they could wait on each other for ever.  One
+// other thread reads the printed characters of the sheets ahead of the
+// drawing (pdf_render), touching nothing of cairo.
 #pragma once
 
 #include <cstddef>

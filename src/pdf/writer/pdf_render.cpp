@@ -10,10 +10,15 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <map>
+#include <mutex>
 #include <new>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -224,21 +229,76 @@ void LinkLine(Sheet& sh, size_t sheet, int line, const std::string& text, Report
     }
 }
 
-// The characters of one sheet of the listing, from its mark to its end;
-// on a report's sheet the links of its line numbers.
-void DrawSheet(Sheet& sh, const RenderJob& job, size_t index) {
+// The printed characters of the sheets, read ahead on a thread of their
+// own while the sheets before them are drawn.  The reading uses nothing of
+// cairo; the queue holds a few sheets at most.
+struct ReadAhead {
+    const RenderJob* job;
+    std::mutex lock;
+    std::condition_variable changed;
+    std::deque<std::vector<PrintedChar>> ready;   // the next sheets' characters, in order
+    bool stop = false;                            // the drawing ended: read no more
+    bool failed = false;                          // the reading ran out of memory
+};
+
+const size_t kSheetsAhead = 4;
+
+void ReadSheet(const RenderJob& job, size_t index, std::vector<PrintedChar>& chars) {
     const SheetMark& mark = job.shape->sheets[index];
     PrinterScan scan;
     StartScan(scan, job.data, 0, job.size, mark.charset, *job.codes, job.shape->paper);
     ScanSheet(scan, mark);
+    PrintedChar printed;
+    for (ScanMark m; (m = NextMark(scan, printed)) != ScanMark::End;) {
+        if (m == ScanMark::Char) chars.push_back(printed);
+    }
+}
+
+void ReadSheets(ReadAhead* ahead) {
+    const size_t sheets = ahead->job->shape->sheets.size();
+    for (size_t index = 0; index < sheets; ++index) {
+        std::vector<PrintedChar> chars;
+        try {
+            ReadSheet(*ahead->job, index, chars);
+        } catch (const std::bad_alloc&) {
+            std::lock_guard<std::mutex> hold(ahead->lock);
+            ahead->failed = true;
+            ahead->changed.notify_all();
+            return;
+        }
+        std::unique_lock<std::mutex> hold(ahead->lock);
+        ahead->changed.wait(hold, [ahead] { return ahead->stop || ahead->ready.size() < kSheetsAhead; });
+        if (ahead->stop) return;
+        ahead->ready.push_back(std::move(chars));
+        ahead->changed.notify_all();
+    }
+}
+
+// The characters of the next sheet: from the thread reading ahead, or read
+// here when there is none.
+void NextSheet(ReadAhead* ahead, const RenderJob& job, size_t index, std::vector<PrintedChar>& chars) {
+    chars.clear();
+    if (ahead == nullptr) {
+        ReadSheet(job, index, chars);
+        return;
+    }
+    std::unique_lock<std::mutex> hold(ahead->lock);
+    ahead->changed.wait(hold, [ahead] { return ahead->failed || !ahead->ready.empty(); });
+    if (ahead->ready.empty()) throw std::bad_alloc();
+    chars.swap(ahead->ready.front());
+    ahead->ready.pop_front();
+    ahead->changed.notify_all();
+}
+
+// The characters of one sheet of the listing, from its mark to its end;
+// on a report's sheet the links of its line numbers.
+void DrawSheet(Sheet& sh, const RenderJob& job, size_t index, const std::vector<PrintedChar>& chars) {
     bool report = !job.links->reportOf.empty() && job.links->reportOf[index] != -1;
     ReportLineState state;
     std::vector<ReportNumber> numbers;
     std::string text;
     int line = -1;
-    PrintedChar printed;
-    for (ScanMark m; (m = NextMark(scan, printed)) != ScanMark::End;) {
-        if (m != ScanMark::Char) continue;
+    for (const PrintedChar& printed : chars) {
         AddChar(sh, printed);
         if (!report || printed.width == 0) continue;
         if (printed.line != line) {
@@ -361,6 +421,17 @@ std::string RenderPages(const RenderJob& job, cairo_surface_t* surface) {
     sh.lastLine = -1;
     sh.lastFace = 0;
     std::string fault;
+    // The sheets read ahead on a thread of their own when one is to be had.
+    ReadAhead ahead;
+    ahead.job = &job;
+    ReadAhead* reader = &ahead;
+    std::thread readerThread;
+    try {
+        readerThread = std::thread(ReadSheets, &ahead);
+    } catch (const std::system_error&) {
+        reader = nullptr;
+    }
+    std::vector<PrintedChar> chars;
     // Memory running out in the drawing still frees every cairo object below.
     try {
         sh.faces.assign(kFirstFallback + 2 * job.fonts->faces.size(), Typeface{nullptr});
@@ -385,7 +456,8 @@ std::string RenderPages(const RenderJob& job, cairo_surface_t* surface) {
                 size_t index = page * static_cast<size_t>(l.across) + static_cast<size_t>(k);
                 if (index >= sheets.size()) break;
                 sh.left = l.left + k * l.sheetStep;
-                DrawSheet(sh, job, index);
+                NextSheet(reader, job, index, chars);
+                DrawSheet(sh, job, index, chars);
             }
             if (linked && page + 1 == pages) cairo_tag_end(sh.cr, "Document");
             cairo_show_page(sh.cr);
@@ -394,6 +466,14 @@ std::string RenderPages(const RenderJob& job, cairo_surface_t* surface) {
         if (cairo_status(sh.cr) != CAIRO_STATUS_SUCCESS) fault = CairoFault(cairo_status(sh.cr));
     } catch (const std::bad_alloc&) {
         fault = "out of memory";
+    }
+    if (readerThread.joinable()) {
+        {
+            std::lock_guard<std::mutex> hold(ahead.lock);
+            ahead.stop = true;
+            ahead.changed.notify_all();
+        }
+        readerThread.join();
     }
     for (Typeface& face : sh.faces) {
         if (face.font != nullptr) cairo_scaled_font_destroy(face.font);
