@@ -5,9 +5,9 @@
 #
 # pagino-pdf prints the -KCE listing of bench/data/listing10.c (16 MB); the
 # peer is "enscript -p - | ps2pdf -" on the same source (both installed here
-# as root where missing).  pagino-pdf sets its pages on one thread (one cairo
-# surface streaming them), so PAGINO_PDF_THREADS=1 is timed only to show it
-# changes nothing, bytes included.  Every time is the best of $BENCH_RUNS
+# as root where missing).  pagino-pdf draws its pages on one cairo surface
+# streaming them while a second thread reads the sheets ahead;
+# PAGINO_PDF_THREADS=1 keeps both on one thread, with the same bytes.  Every time is the best of $BENCH_RUNS
 # runs (5 by default; the peer's of at most 3).  Then, each with its time and
 # peak memory: a listing of 20,000 distinct CJK characters, one of 100,000
 # empty pages, and the listing of a run over 3,000 files.

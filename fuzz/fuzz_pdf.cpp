@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FontSet* fonts = ChooseFonts(shape);
     LinkIndex links = ReadLinkIndex(bytes, shape, codes);
     RenderJob job{bytes, listing.size(), charset, &codes, &shape,
-                  ChooseLayout(shape, paper, orientation, across, MeasureFont()), fonts, &links};
+                  ChooseLayout(shape, paper, orientation, across, MeasureFont()), fonts, &links, true};
     std::string pdf;
     std::string fault = WriteDocument(job, info, [&pdf](const char* d, size_t n) {
         pdf.append(d, n);

@@ -73,6 +73,11 @@ void PdfHostStart() {
     signal(SIGPIPE, SIG_IGN);
 }
 
+bool PdfSecondThreadWanted() {
+    const char* threads = getenv("PAGINO_PDF_THREADS");
+    return threads == nullptr || strcmp(threads, "1") != 0;
+}
+
 bool StandardOutputIsTerminal() {
     return isatty(1) != 0;
 }

@@ -21,6 +21,9 @@
 // Sets up the process: a broken pipe is a failed write, not a signal.
 void PdfHostStart();
 
+// False when PAGINO_PDF_THREADS is 1: every step of the run on one thread.
+bool PdfSecondThreadWanted();
+
 // True when standard output is a terminal.
 bool StandardOutputIsTerminal();
 

@@ -290,7 +290,8 @@ int Run(int argc, char** argv) {
     FontSet* fonts = ChooseFonts(shape);
     LinkIndex links = ReadLinkIndex(data.data(), shape, o.codes);
     RenderJob job{data.data(), data.size(), o.charset, &o.codes, &shape,
-                  ChooseLayout(shape, o.paper, o.orientation, o.across, MeasureFont()), fonts, &links};
+                  ChooseLayout(shape, o.paper, o.orientation, o.across, MeasureFont()), fonts, &links,
+                  PdfSecondThreadWanted()};
 
     if (!OpenPdfOutput(output, o.output, error)) Fail("cannot write " + outName + ": " + error);
     std::string writeError;

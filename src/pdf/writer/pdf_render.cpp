@@ -424,10 +424,10 @@ std::string RenderPages(const RenderJob& job, cairo_surface_t* surface) {
     // The sheets read ahead on a thread of their own when one is to be had.
     ReadAhead ahead;
     ahead.job = &job;
-    ReadAhead* reader = &ahead;
+    ReadAhead* reader = job.readAhead ? &ahead : nullptr;
     std::thread readerThread;
     try {
-        readerThread = std::thread(ReadSheets, &ahead);
+        if (reader != nullptr) readerThread = std::thread(ReadSheets, &ahead);
     } catch (const std::system_error&) {
         reader = nullptr;
     }

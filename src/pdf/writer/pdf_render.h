@@ -92,6 +92,7 @@ struct RenderJob {
     PageLayout layout;
     const FontSet* fonts;        // from ChooseFonts on the same shape
     const LinkIndex* links;      // from ReadLinkIndex on the same shape
+    bool readAhead;              // the sheets' characters read on a second thread
 };
 
 // The number of pages of the document.
