@@ -89,7 +89,7 @@ else()
   # Without dpkg-shlibdeps: the libraries pagino-pdf links, named plainly
   # (Debian 12's package names).
   set(CPACK_DEBIAN_PDF_PACKAGE_DEPENDS
-    "libc6, libcairo2, libfontconfig1, libgcc-s1, libqpdf29, libstdc++6, libutf8proc2, fonts-dejavu-core")
+    "libc6, libcairo2, libfontconfig1, libgcc-s1, libstdc++6, libutf8proc2, fonts-dejavu-core")
 endif()
 
 include(CPack)

@@ -1,12 +1,11 @@
-# pagino-pdf, the second program: prints listings into a PDF through cairo
-# and joins the pages with qpdf.  Built unless PAGINO_PDF is off; then the
+# pagino-pdf, the second program: prints listings into a PDF through cairo.  Built unless PAGINO_PDF is off; then the
 # rest of PAGINO builds and tests as before and the pagino-pdf tests skip.
 # Without its libraries, configure stops rather than leave the program out of
 # a build or a package unasked.  Its install rules are in cmake/Install.cmake.
 #
 #   pagino_pdfmodel   the printer model: bytes to sheets, lines, columns,
 #                     emphasis; the page headers read back (no cairo)
-#   pagino_pdfwriter  the page layout, cairo's drawing, the join
+#   pagino_pdfwriter  the page layout, cairo's drawing and its PDF surface
 #   pagino-pdf        the command line and the files
 if(NOT PAGINO_PDF)
   message(STATUS "pagino-pdf not built (PAGINO_PDF is OFF)")
@@ -21,19 +20,16 @@ if(PAGINO_MISSING_PACKAGES)
   return()
 endif()
 
-find_package(Threads REQUIRED)
 add_library(pagino_pdfmodel STATIC
-  src/pdf/pdf_charset.cpp src/pdf/pdf_scan.cpp src/pdf/pdf_outline.cpp)
+  src/pdf/model/pdf_charset.cpp src/pdf/model/pdf_scan.cpp src/pdf/model/pdf_outline.cpp src/pdf/model/pdf_links.cpp)
 target_link_libraries(pagino_pdfmodel PUBLIC pagino_core PkgConfig::UTF8PROC)
 
-add_library(pagino_pdfwriter STATIC src/pdf/pdf_render.cpp src/pdf/pdf_document.cpp)
-# qpdf is used through std::shared_ptr only.
-target_compile_definitions(pagino_pdfwriter PRIVATE POINTERHOLDER_TRANSITION=4)
-target_link_libraries(pagino_pdfwriter PUBLIC pagino_pdfmodel PkgConfig::CAIRO PkgConfig::FONTCONFIG
-  PkgConfig::QPDF Threads::Threads)
+add_library(pagino_pdfwriter STATIC src/pdf/writer/pdf_render.cpp src/pdf/writer/pdf_document.cpp)
+find_package(Threads REQUIRED)
+target_link_libraries(pagino_pdfwriter PUBLIC pagino_pdfmodel PkgConfig::CAIRO PkgConfig::FONTCONFIG Threads::Threads)
 
 if(NOT PAGINO_FUZZ)
-  add_executable(pagino-pdf src/pdf/pdf_main.cpp src/pdf/pdf_files.cpp src/host/host_exit.cpp)
+  add_executable(pagino-pdf src/pdf/pdf_main.cpp src/host/host_pdf_files.cpp src/host/host_exit.cpp)
   target_link_libraries(pagino-pdf PRIVATE pagino_pdfwriter)
 endif()
 
@@ -48,6 +44,7 @@ endif()
 if(PAGINO_FUZZ)
   add_executable(fuzz_pdf fuzz/fuzz_pdf.cpp fuzz/fuzz_support.cpp fuzz/host_exit_inprocess.cpp)
   target_compile_definitions(fuzz_pdf PRIVATE POINTERHOLDER_TRANSITION=4)
-  target_link_libraries(fuzz_pdf PRIVATE pagino_pdfwriter)
+  # The fuzzer reads every document back with qpdf, which is used through std::shared_ptr only.
+  target_link_libraries(fuzz_pdf PRIVATE pagino_pdfwriter PkgConfig::QPDF)
   target_link_options(fuzz_pdf PRIVATE -fsanitize=fuzzer)
 endif()

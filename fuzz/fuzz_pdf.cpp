@@ -1,6 +1,6 @@
 // The PDF printer on any listing bytes and options: the first line holds
 // pagino-pdf's options as words (-8, -u for UTF-8, -2, -e VALUE, -p letter, -l landscape,
-// -l portrait, -t THREADS), the rest is the listing.  Every document made
+// -l portrait), the rest is the listing.  Every document made
 // must be one that qpdf reads without a warning: every stream decoded,
 // every page's content parsed, the page count as the printer model says.
 #include <qpdf/Pl_Discard.hh>
@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "pdf/pdf_document.h"
-#include "pdf/pdf_outline.h"
-#include "pdf/pdf_render.h"
-#include "pdf/pdf_scan.h"
+#include "pdf/writer/pdf_document.h"
+#include "pdf/model/pdf_outline.h"
+#include "pdf/writer/pdf_render.h"
+#include "pdf/model/pdf_scan.h"
 
 namespace {
 
@@ -78,7 +78,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Paper paper = Paper::A4;
     Orientation orientation = Orientation::Automatic;
     int across = 1;
-    unsigned threads = 1;
     EmphasisCodes codes = DefaultEmphasis();
     for (size_t i = 0; i < words.size(); ++i) {
         const std::string& w = words[i];
@@ -92,26 +91,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const std::string& v = words[++i];
             orientation = v == "landscape" ? Orientation::Landscape : v == "portrait" ? Orientation::Portrait
                                                                                       : Orientation::Automatic;
-        } else if (w == "-t" && valued) threads = static_cast<unsigned>(atoi(words[++i].c_str()) % 5 + 1);
-        else if (w == "-e" && valued) ParseEmphasis(words[++i], codes, error);
+        } else if (w == "-e" && valued) ParseEmphasis(words[++i], codes, error);
     }
     const uint8_t* bytes = reinterpret_cast<const uint8_t*>(listing.data());
-    ListingShape shape;
-    // The listing as one file, or cut in two at its middle as two files.
+    ListingShape measured, shape;
+    // The listing as one file, or cut in two at its middle as two files;
+    // measured on the widest paper, then on the paper its pages choose.
     size_t cut = words.size() % 2 == 0 ? listing.size() : listing.size() / 2;
+    MeasureListing(bytes, 0, cut, charset, codes, measured);
+    if (cut < listing.size()) MeasureListing(bytes, cut, listing.size(), charset, codes, measured);
+    shape.paper = ChooseFanfold(bytes, measured);
     MeasureListing(bytes, 0, cut, charset, codes, shape);
     if (cut < listing.size()) MeasureListing(bytes, cut, listing.size(), charset, codes, shape);
     if (shape.sheets.size() > kMostSheets) return 0;
 
     DocumentInfo info;
-    info.outline = ReadOutline(bytes, listing.size(), shape.sheets, charset);
+    info.outline = ReadOutline(bytes, listing.size(), shape.sheets);
     info.title = ShownText(listing.substr(0, 40), charset);
     info.seconds = 1700000000;
     FontSet* fonts = ChooseFonts(shape);
+    LinkIndex links = ReadLinkIndex(bytes, shape, codes);
     RenderJob job{bytes, listing.size(), charset, &codes, &shape,
-                  ChooseLayout(shape, paper, orientation, across, MeasureFont()), fonts};
+                  ChooseLayout(shape, paper, orientation, across, MeasureFont()), fonts, &links, true};
     std::string pdf;
-    std::string fault = WriteDocument(job, info, threads, [&pdf](const char* d, size_t n) {
+    std::string fault = WriteDocument(job, info, [&pdf](const char* d, size_t n) {
         pdf.append(d, n);
         return true;
     });

@@ -88,6 +88,12 @@ size_t Utf8UnfinishedTail(const char* text, size_t length) {
     return 0;
 }
 
+bool Utf8ShowsNothing(int32_t code) {
+    if (code < 0x80) return false;
+    utf8proc_category_t category = utf8proc_category(code);
+    return category == UTF8PROC_CATEGORY_CC || category == UTF8PROC_CATEGORY_CF;
+}
+
 bool Utf8IsWordStart(int32_t code) {
     if (code < 0x80) return false;   // ASCII and bytes that are no character
     switch (utf8proc_category(code)) {

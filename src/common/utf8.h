@@ -73,6 +73,10 @@ size_t Utf8Characters(const char* text, size_t length, size_t count);
 // over, so that no character is cut in two.
 size_t Utf8UnfinishedTail(const char* text, size_t length);
 
+// Control and format characters beyond ASCII (C1 controls, U+00AD, U+200B,
+// ...): a printer shows nothing for them, in the columns they take.
+bool Utf8ShowsNothing(int32_t code);
+
 // Letters (every Unicode letter category) and decimal digits beyond ASCII:
 // they begin and continue words.
 bool Utf8IsWordStart(int32_t code);

@@ -6,20 +6,21 @@
 // code 1.
 #include <cairo.h>
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <string>
-#include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "host/host_fs.h"
-#include "pdf/pdf_document.h"
-#include "pdf/pdf_files.h"
-#include "pdf/pdf_outline.h"
-#include "pdf/pdf_render.h"
-#include "pdf/pdf_scan.h"
+#include "host/host_io.h"
+#include "host/host_pdf_files.h"
+#include "pdf/model/pdf_outline.h"
+#include "pdf/model/pdf_scan.h"
+#include "pdf/writer/pdf_document.h"
+#include "pdf/writer/pdf_render.h"
 
 namespace {
 
@@ -32,17 +33,23 @@ const char* const kUsageText =
     "  pagino-pdf < X.PRN > x.pdf         without a file: standard input to standard output\n"
     "Options:\n"
     "  -o FILE      write FILE (\"-\" is standard output)\n"
-    "  -p a4|letter paper size (default a4)\n"
+    "  -p PAPER     a4, a3, a5, letter, legal or tabloid (default a4)\n"
     "  -l landscape|portrait\n"
     "               orientation (default: the one that gives the larger type)\n"
     "  -2           two listing pages side by side on each sheet\n"
     "  -e ON,OFF    the emphasis sequences, as EMPHASIZE ON and OFF lines give them:\n"
     "               values separated by blanks, decimal or hexadecimal ending in h\n"
     "               (default \"1Bh 45h,1Bh 46h\": ESC E, ESC F)\n"
-    "  -c SET       how bytes 128-255 read: utf-8, cp437 or latin1 (default: UTF-8\n"
-    "               for a listing that is valid UTF-8 beyond ASCII, else code page 437)\n"
+    "  -c SET       how bytes 128-255 read: utf-8, cp437 or latin1 (default: each\n"
+    "               listing on its own, UTF-8 when it is valid UTF-8 beyond ASCII,\n"
+    "               else code page 437)\n"
     "  -8           the same as -c latin1\n"
-    "  -h           show this text\n";
+    "  -h, --help   show this text\n"
+    "  --version    show the version\n";
+
+const char* const kVersionText =
+    "pagino-pdf 3.02\n"
+    "Copyright (C) the PAGINO developers.  Free to use, copy and change.\n";
 
 // The choices of the command line.
 struct Options {
@@ -58,10 +65,24 @@ struct Options {
 
 PdfOutput output;                      // the one output; its temporary file removed by Fail
 
+// The one way a run fails: the output let go, the message on standard
+// error, and the end of the process through the host with exit code 1.
 [[noreturn]] void Fail(const std::string& message) {
     DiscardPdfOutput(output);
-    fprintf(stderr, "pagino-pdf: %s\n", message.c_str());
-    exit(1);
+    std::string line = "pagino-pdf: " + message + "\n";
+    HostWriteAll(2, line.data(), line.size());
+    HostExit(1);
+}
+
+// A name or value as a message shows it: every control character (0 to 31,
+// tab included, and 127) as "?", so that no byte of it moves the cursor,
+// clears the screen or talks to the terminal.
+std::string Echo(const std::string& text) {
+    std::string shown = text;
+    for (char& c : shown) {
+        if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
+    }
+    return shown;
 }
 
 [[noreturn]] void FailUsage(const std::string& message) {
@@ -77,6 +98,13 @@ bool SameWord(const char* value, const char* word) {
     return *value == '\0' && *word == '\0';
 }
 
+// Writes the answer to -h, --help or --version on standard output and
+// ends the run: exit code 0, or 1 with a message when the write failed.
+[[noreturn]] void Answer(const char* text) {
+    if (!HostWriteAll(1, text, strlen(text))) Fail("cannot write standard output");
+    HostExit(0);
+}
+
 void TakeOption(Options& o, int letter, const char* value) {
     std::string error;
     switch (letter) {
@@ -86,13 +114,17 @@ void TakeOption(Options& o, int letter, const char* value) {
         break;
     case 'p':
         if (SameWord(value, "a4")) o.paper = Paper::A4;
+        else if (SameWord(value, "a3")) o.paper = Paper::A3;
+        else if (SameWord(value, "a5")) o.paper = Paper::A5;
         else if (SameWord(value, "letter")) o.paper = Paper::Letter;
-        else FailUsage(std::string("-p: unknown paper \"") + value + "\" (a4 or letter)");
+        else if (SameWord(value, "legal")) o.paper = Paper::Legal;
+        else if (SameWord(value, "tabloid")) o.paper = Paper::Tabloid;
+        else FailUsage("-p: unknown paper \"" + Echo(value) + "\" (a4, a3, a5, letter, legal or tabloid)");
         break;
     case 'l':
         if (SameWord(value, "landscape")) o.orientation = Orientation::Landscape;
         else if (SameWord(value, "portrait")) o.orientation = Orientation::Portrait;
-        else FailUsage(std::string("-l: unknown orientation \"") + value + "\" (landscape or portrait)");
+        else FailUsage("-l: unknown orientation \"" + Echo(value) + "\" (landscape or portrait)");
         break;
     case '2':
         o.across = 2;
@@ -108,24 +140,66 @@ void TakeOption(Options& o, int letter, const char* value) {
         if (SameWord(value, "utf-8") || SameWord(value, "utf8")) o.charset = Charset::Utf8;
         else if (SameWord(value, "cp437")) o.charset = Charset::Cp437;
         else if (SameWord(value, "latin1") || SameWord(value, "latin-1")) o.charset = Charset::Latin1;
-        else FailUsage(std::string("-c: unknown character set \"") + value + "\" (utf-8, cp437 or latin1)");
+        else FailUsage("-c: unknown character set \"" + Echo(value) + "\" (utf-8, cp437 or latin1)");
         o.charsetChosen = true;
         break;
     case 'h':
-        fputs(kUsageText, stdout);
-        exit(0);
-    case ':':
-        FailUsage(std::string("-") + static_cast<char>(optopt) + " wants a value");
-    default:
-        FailUsage(std::string("unknown option -") + static_cast<char>(optopt));
+        Answer(kUsageText);
+    }
+}
+
+// True for the letters of the options that take a value.
+bool TakesValue(char letter) {
+    return letter == 'o' || letter == 'p' || letter == 'l' || letter == 'e' || letter == 'c';
+}
+
+bool IsFlag(char letter) {
+    return letter == '8' || letter == '2' || letter == 'h';
+}
+
+// The options, as the usual command line reads them: letters grouped
+// behind one "-" ("-82"), a value in the same word or in the next ("-oX",
+// "-o X"), options and listings in any order, "--" ending the options and
+// "-" a listing (standard input).
+void TakeArguments(Options& o, int argc, char** argv) {
+    bool options = true;
+    for (int i = 1; i < argc; ++i) {
+        const char* word = argv[i];
+        if (options && strcmp(word, "--") == 0) {
+            options = false;
+            continue;
+        }
+        if (!options || word[0] != '-' || word[1] == '\0') {
+            o.inputs.push_back(word);
+            continue;
+        }
+        for (const char* at = word + 1; *at != '\0'; ++at) {
+            char letter = *at;
+            if (TakesValue(letter)) {
+                if (at[1] != '\0') {
+                    TakeOption(o, letter, at + 1);
+                } else if (i + 1 < argc) {
+                    TakeOption(o, letter, argv[++i]);
+                } else {
+                    FailUsage("-" + Echo(std::string(1, letter)) + " wants a value");
+                }
+                break;
+            }
+            if (!IsFlag(letter)) FailUsage("unknown option -" + Echo(std::string(1, letter)));
+            TakeOption(o, letter, "");
+        }
     }
 }
 
 Options ReadOptions(int argc, char** argv) {
+    // "--help" or "--version" anywhere, exactly so, answers alone; the
+    // first of them wins.
+    for (int i = 1; i < argc; ++i) {
+        if (strcmp(argv[i], "--help") == 0) Answer(kUsageText);
+        if (strcmp(argv[i], "--version") == 0) Answer(kVersionText);
+    }
     Options o{{}, "", Paper::A4, Orientation::Automatic, 1, DefaultEmphasis(), Charset::Cp437, false};
-    opterr = 0;
-    for (int letter; (letter = getopt(argc, argv, ":o:p:l:e:c:82h")) != -1;) TakeOption(o, letter, optarg);
-    for (int i = optind; i < argc; ++i) o.inputs.push_back(argv[i]);
+    TakeArguments(o, argc, argv);
     if (o.inputs.empty()) o.inputs.push_back("-");
     int dashes = 0;
     for (const std::string& in : o.inputs) dashes += in == "-";
@@ -138,7 +212,7 @@ Options ReadOptions(int argc, char** argv) {
 }
 
 std::string Shown(const std::string& name) {
-    return name == "-" ? "standard input" : name;
+    return name == "-" ? "standard input" : Echo(name);
 }
 
 // The document's title: the listings' names; for standard input the paths
@@ -161,11 +235,12 @@ std::string TitleOf(const Options& o, const std::vector<OutlineEntry>& outline) 
 
 int Run(int argc, char** argv) {
     Options o = ReadOptions(argc, argv);
-    std::string outName = o.output == "-" ? "standard output" : o.output;
-    if (o.output == "-" && isatty(1)) FailUsage("standard output is a terminal: name a file with -o");
+    std::string outName = o.output == "-" ? "standard output" : Echo(o.output);
+    if (o.output == "-" && StandardOutputIsTerminal()) FailUsage("standard output is a terminal: name a file with -o");
     for (const std::string& in : o.inputs) {
-        if (o.output != "-" && SameFile(in, o.output)) {
-            FailUsage("the output " + o.output + " is the listing " + (in == "-" ? "on standard input" : in) + " itself");
+        if (SameFile(in, o.output)) {
+            FailUsage("the output " + Echo(outName) + " is the listing " + (in == "-" ? "on standard input" : Echo(in)) +
+                      " itself");
         }
     }
     std::string error = CheckFonts();
@@ -179,28 +254,51 @@ int Run(int argc, char** argv) {
         if (!ReadWholeFile(in, data, error)) Fail("cannot read " + Shown(in) + ": " + error);
     }
     starts.push_back(data.size());
-    if (!o.charsetChosen && IsUtf8Listing(data.data(), data.size())) o.charset = Charset::Utf8;
-    ListingShape shape;
+    // Each file reads as UTF-8 or code page 437 on its own, unless -c or -8 chose.
+    std::vector<Charset> readings;
     for (size_t i = 0; i < o.inputs.size(); ++i) {
-        FileCounts counts = MeasureListing(data.data(), starts[i], starts[i + 1], o.charset, o.codes, shape);
+        bool utf8 = !o.charsetChosen && IsUtf8Listing(data.data() + starts[i], starts[i + 1] - starts[i]);
+        readings.push_back(utf8 ? Charset::Utf8 : o.charset);
+    }
+    // Measured on the widest carriage and the longest sheet for the paper
+    // most pages need, then again on that paper.
+    ListingShape measured;
+    for (size_t i = 0; i < o.inputs.size(); ++i) {
+        FileCounts counts = MeasureListing(data.data(), starts[i], starts[i + 1], readings[i], o.codes, measured);
         std::string fault = ListingFault(data.data() + starts[i], starts[i + 1] - starts[i], counts);
         if (!fault.empty()) Fail(Shown(o.inputs[i]) + " " + fault);
     }
+    // When every page fits the paper chosen, nothing runs on and the sheets
+    // are those measured.
+    Fanfold paper = ChooseFanfold(data.data(), measured);
+    ListingShape shape;
+    if (measured.columns <= paper.columns && measured.lines <= paper.lines) {
+        shape = std::move(measured);
+    } else {
+        for (size_t i = 0; i < o.inputs.size(); ++i) {
+            shape.paper = paper;
+            MeasureListing(data.data(), starts[i], starts[i + 1], readings[i], o.codes, shape);
+        }
+    }
+    shape.paper = paper;
+    measured = ListingShape();
 
     DocumentInfo info;
-    info.outline = ReadOutline(data.data(), data.size(), shape.sheets, o.charset);
+    info.outline = ReadOutline(data.data(), data.size(), shape.sheets);
     info.title = TitleOf(o, info.outline);
     info.seconds = HostRunSeconds();
     FontSet* fonts = ChooseFonts(shape);
+    LinkIndex links = ReadLinkIndex(data.data(), shape, o.codes);
     RenderJob job{data.data(), data.size(), o.charset, &o.codes, &shape,
-                  ChooseLayout(shape, o.paper, o.orientation, o.across, MeasureFont()), fonts};
+                  ChooseLayout(shape, o.paper, o.orientation, o.across, MeasureFont()), fonts, &links,
+                  PdfSecondThreadWanted()};
 
     if (!OpenPdfOutput(output, o.output, error)) Fail("cannot write " + outName + ": " + error);
     std::string writeError;
     PdfWriter write = [&writeError](const char* bytes, size_t size) {
         return WritePdfOutput(output, bytes, size, writeError);
     };
-    error = WriteDocument(job, info, ThreadsWanted(), write);
+    error = WriteDocument(job, info, write);
     FreeFonts(fonts);
     // Every cairo object is gone: let cairo and its fonts free their caches,
     // so that a leak checker sees no memory left behind.  Not after pages
@@ -236,7 +334,7 @@ extern "C" const char* __lsan_default_options() {
 #endif
 
 int main(int argc, char** argv) {
-    signal(SIGPIPE, SIG_IGN);
+    PdfHostStart();
     try {
         return Run(argc, argv);
     } catch (const std::bad_alloc&) {

@@ -16,7 +16,7 @@ TEST(PdfManualPage, RendersAndNamesEveryOption) {
     ASSERT_EQ(0, system(command.c_str()));
     EXPECT_EQ("", dir.Read("page.err"));
     const std::string text = dir.Read("page.txt");
-    for (const char* option : {"-o", "-p", "-l", "-2", "-e", "-c", "cp437", "latin1", "utf-8", "-8", "-h", "a4", "letter", "landscape", "portrait",
+    for (const char* option : {"-o", "-p", "-l", "-2", "-e", "-c", "cp437", "latin1", "utf-8", "-8", "-h", "--help", "--version", "a4", "a3", "a5", "letter", "legal", "tabloid", "landscape", "portrait",
                                "PAGINO_PDF_THREADS", "SOURCE_DATE_EPOCH", "EXIT STATUS"}) {
         EXPECT_NE(std::string::npos, text.find(option)) << option;
     }

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "pdf/pdf_outline.h"
-#include "pdf/pdf_scan.h"
+#include "pdf/model/pdf_links.h"
+#include "pdf/model/pdf_outline.h"
+#include "pdf/model/pdf_scan.h"
 
 namespace {
 
@@ -101,7 +102,14 @@ TEST(PrinterModel, Utf8CharactersTakeTheirWidth) {
         // A tab after two wide characters (4 columns) goes to 8.
         {"a tab after wide characters", "\xE4\xB8\xAD\xE6\x96\x87\tx", "0.0:4E2D/2 0.2:6587/2 0.8:78/1"},
         {"the no-break space is a blank", "a\xC2\xA0" "b", "0.0:61/1 0.2:62/1"},
-        {"a C1 control prints nothing", "a\xC2\x85" "b", "0.0:61/1 0.1:62/1"},
+        // The widths are the listing's (src/common/utf8): a C1 control and
+        // the soft hyphen U+00AD take one column and print nothing in it,
+        // the zero width space U+200B none; a spacing mark of width 0
+        // (U+0903, after U+0915) is set on the character before it.
+        {"a C1 control prints nothing in its column", "a\xC2\x85" "b", "0.0:61/1 0.2:62/1"},
+        {"the soft hyphen prints nothing in its column", "a\xC2\xAD" "b", "0.0:61/1 0.2:62/1"},
+        {"the zero width space takes no column", "a\xE2\x80\x8B" "b", "0.0:61/1 0.1:62/1"},
+        {"a spacing mark of width 0", "\xE0\xA4\x95\xE0\xA4\x83x", "0.0:915/1 0.0:903/0 0.1:78/1"},
         // A lone continuation byte, a cut sequence, an overlong form: each
         // byte the replacement character, one column.
         {"invalid bytes", "\x80" "a\xE4\xB8" "b\xC0\xAF", "0.0:FFFD/1 0.1:61/1 0.2:FFFD/1 0.3:FFFD/1 0.4:62/1 0.5:FFFD/1 0.6:FFFD/1"},
@@ -297,7 +305,7 @@ TEST(PageHeaders, OutlineOfAWholeRun) {
     ListingShape shape;
     MeasureListing(Bytes(run), 0, run.size(), Charset::Cp437, DefaultEmphasis(), shape);
     ASSERT_EQ(7u, shape.sheets.size());
-    std::vector<OutlineEntry> outline = ReadOutline(Bytes(run), run.size(), shape.sheets, Charset::Cp437);
+    std::vector<OutlineEntry> outline = ReadOutline(Bytes(run), run.size(), shape.sheets);
     // 0x82 is "é" in code page 437.
     std::vector<std::pair<std::string, size_t>> expected = {
         {"A.C", 0}, {"A.C - CROSS REFERENCE LISTING", 2}, {"B\u00e9.C", 3}, {"B\u00e9.C - CROSS REFERENCE LISTING", 5}};
@@ -315,3 +323,52 @@ TEST(PageHeaders, OutlineOfAWholeRun) {
 }  // namespace
 
 #endif
+
+// The numbers of a report's lines and where they point.  Three listings:
+// A.C (lines 1-5 on sheet 0, line n on printed line n + 3), B.C (1-4 on
+// sheet 1), and a second A.C (1-9 on sheet 2).  Under -XC an entry's file
+// references come in the order of the listings, so a reference to A.C
+// behind one into the second A.C, or one naming a line only the second A.C
+// has, points into the second.
+TEST(PdfLinks, ReportLinesPointIntoTheirListings) {
+    LinkIndex index;
+    const int counts[] = {5, 4, 9};
+    const char* paths[] = {"A.C", "B.C", "SUB/A.C"};
+    for (uint32_t f = 0; f < 3; ++f) {
+        ListedFile file{paths[f], {}};
+        for (uint32_t n = 1; n <= static_cast<uint32_t>(counts[f]); ++n) file.lines.push_back(LineTarget{f, n + 3});
+        index.files.push_back(file);
+    }
+    struct Case {
+        const char* line;
+        int reportFile;                  // the report's own listing (not combined)
+        std::string expected;            // "column:number@sheet/line" each, blank-separated
+    };
+    // Columns: the name field ends at 16; numbers take 7 columns each,
+    // right-aligned; combined, the numbers begin at 31.
+    const Case cases[] = {
+        {"  main                2      5", 0, "22:2@0/5 29:5@0/8"},
+        {"                      3", 0, "22:3@0/6"},                        // continuation line
+        {"  big                 6", 0, "22:6@-"},                          // no such line in A.C
+        {"Listed - 11/14/2023 at 22:13:20   A.C   Page 2", 0, ""},         // a header line
+        {"  count          - A.C               1      4", 0, "37:1@0/4 44:4@0/7"},
+        {"                 - B.C               2", 0, "37:2@1/5"},
+        {"                 - A.C               7", 0, "37:7@2/10"},        // behind B.C: the second A.C
+        {"                               8", 0, "31:8@2/11"},             // continuation: still there
+        {"  x              - A.C               9", 0, "37:9@2/12"},        // only the second has line 9
+        {"  y              - C.C               1", 0, "37:1@-"},           // no listing of that name
+    };
+    ReportLineState state;
+    std::vector<ReportNumber> numbers;
+    for (const Case& c : cases) {
+        ReadReportLine(index, c.reportFile, c.line, state, numbers);
+        std::string got;
+        for (const ReportNumber& n : numbers) {
+            got += (got.empty() ? "" : " ") + std::to_string(n.column) + ":" +
+                   std::string(c.line).substr(static_cast<size_t>(n.column), static_cast<size_t>(n.width)) + "@" +
+                   (n.target.sheet == kNoTarget ? "-"
+                                                : std::to_string(n.target.sheet) + "/" + std::to_string(n.target.line));
+        }
+        EXPECT_EQ(c.expected, got) << c.line;
+    }
+}

@@ -4,8 +4,11 @@
 // missing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -343,7 +346,7 @@ TEST(PdfListing, BadInputFailsWithoutOutput) {
         {"", "", {"missing.prn"}, "cannot read missing.prn: No such file or directory", "missing.pdf"},
         {"ok.prn", "\f\r\nA", {"-o", "no/such/dir/ok.pdf", "ok.prn"}, "cannot write no/such/dir/ok.pdf", ""},
         {"ok.prn", "\f\r\nA", {"-o", "sub", "ok.prn"}, "cannot write sub: Is a directory", ""},
-        {"ok.prn", "\f\r\nA", {"-p", "a5", "ok.prn"}, "-p: unknown paper \"a5\"", "ok.pdf"},
+        {"ok.prn", "\f\r\nA", {"-p", "b5", "ok.prn"}, "-p: unknown paper \"b5\"", "ok.pdf"},
         {"ok.prn", "\f\r\nA", {"-l", "upright", "ok.prn"}, "unknown orientation", "ok.pdf"},
         {"ok.prn", "\f\r\nA", {"-e", "1Bh 45h", "ok.prn"}, "-e wants ON,OFF", "ok.pdf"},
         // The sides read as EMPHASIZE lines read theirs: hex digits and h only.
@@ -356,6 +359,14 @@ TEST(PdfListing, BadInputFailsWithoutOutput) {
         {"ok.prn", "\f\r\nA", {"-o", "./ok.prn", "ok.prn"}, "the output ./ok.prn is the listing ok.prn itself", ""},
         // Nor is the listing read from standard input to be replaced.
         {"ok.prn", "\f\r\nA", {"-o", "ok.prn"}, "the output ok.prn is the listing on standard input itself", "", "< ok.prn"},
+        // Standard output that is a regular file is the listing too: appended
+        // to, read on standard input, or opened both ways.
+        {"ok.prn", "\f\r\nA", {"-o", "-", "ok.prn"}, "the output standard output is the listing ok.prn itself", "",
+         ">> ok.prn"},
+        {"ok.prn", "\f\r\nA", {}, "the output standard output is the listing on standard input itself", "",
+         "< ok.prn >> ok.prn"},
+        {"ok.prn", "\f\r\nA", {}, "the output standard output is the listing on standard input itself", "",
+         "<> ok.prn >&0"},
         // An empty name (an unset variable, say) names no file, not the default one.
         {"ok.prn", "\f\r\nA", {"-o", "", "ok.prn"}, "-o: the file name is empty", "ok.pdf"},
     };
@@ -375,6 +386,89 @@ TEST(PdfListing, BadInputFailsWithoutOutput) {
         EXPECT_FALSE(HasTemporaryFiles(dir)) << c.message;
         EXPECT_EQ("", Shell(dir, "ls sub").out) << c.message;
     }
+}
+
+// The names and values a message echoes show every control character (0 to
+// 31, tab included, and 127) as "?": a file name with an escape sequence
+// in it cannot talk to the terminal.
+TEST(PdfListing, EchoesShowControlCharactersAsQuestionMarks) {
+    NEED_PDF_TOOLS();
+    struct EchoCase {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const EchoCase cases[] = {
+        {{"-p", "a4\x1b[2J"}, "-p: unknown paper \"a4?[2J\""},
+        {{"-c", "utf\t8"}, "-c: unknown character set \"utf?8\""},
+        {{"-l", "up\x7fright\r"}, "-l: unknown orientation \"up?right?\""},
+        {{"-o", "x.pdf", "no\x01such\n.prn"}, "cannot read no?such?.prn: No such file or directory"},
+        {{"-o", "dir\x1b/x.pdf", "ok.prn"}, "cannot write dir?/x.pdf: No such file or directory"},
+        {{"-o", "ok\x02.pdf", "ok\x02.pdf"}, "the output ok?.pdf is the listing ok?.pdf itself"},
+        {{"-\x01"}, "unknown option -?"},
+    };
+    CliDir dir;
+    dir.Write("ok.prn", "\f\r\nA");
+    dir.Write("ok\x02.pdf", "\f\r\nA");
+    for (const EchoCase& c : cases) {
+        ShellRun r = Pdf(dir, c.args);
+        EXPECT_EQ(1, r.exitCode) << c.message;
+        EXPECT_EQ(0u, r.err.find(std::string("pagino-pdf: ") + c.message)) << r.err;
+        for (char ch : r.err) EXPECT_TRUE(ch == '\n' || (ch >= 32 && ch != 127)) << r.err;
+    }
+}
+
+// --help (or -h) and --version answer on standard output and exit 0, the
+// first of them anywhere on the line winning; the help names every option.
+// A write that fails (/dev/full) exits 1 with a message.
+TEST(PdfListing, HelpAndVersion) {
+    NEED_PDF_TOOLS();
+    CliDir dir;
+    const std::string version =
+        "pagino-pdf 3.02\n"
+        "Copyright (C) the PAGINO developers.  Free to use, copy and change.\n";
+    ShellRun help = Pdf(dir, {"--help"});
+    ASSERT_EQ(0, help.exitCode);
+    EXPECT_EQ(0u, help.out.find("Usage: pagino-pdf "));
+    for (const char* option : {"-o FILE", "-p PAPER", "-l ", "-2", "-e ON,OFF", "-c SET", "-8", "-h, --help", "--version",
+                               "a3", "a5", "legal", "tabloid"}) {
+        EXPECT_NE(std::string::npos, help.out.find(option)) << option;
+    }
+    struct Case {
+        std::vector<std::string> args;
+        bool isHelp;
+    };
+    const Case cases[] = {
+        {{"-h"}, true},
+        {{"--version"}, false},
+        {{"-p", "b5", "--version"}, false},   // answered before -p is refused
+        {{"missing.prn", "--help", "--version"}, true},
+        {{"--version", "-h"}, false},
+    };
+    for (const Case& c : cases) {
+        ShellRun r = Pdf(dir, c.args);
+        EXPECT_EQ(0, r.exitCode) << c.args[0];
+        EXPECT_EQ(c.isHelp ? help.out : version, r.out) << c.args[0];
+        EXPECT_EQ("", r.err) << c.args[0];
+    }
+    for (const char* args : {"-h", "--help", "--version"}) {
+        ShellRun r = Shell(dir, Quote(kPdfBinary) + " " + args + " > /dev/full");
+        EXPECT_EQ(1, r.exitCode) << args;
+        EXPECT_EQ("pagino-pdf: cannot write standard output\n", r.err) << args;
+    }
+}
+
+// A listing whose first page has no header (-L999: the first form feed and
+// header come behind the first page) begins with a line end, and is a
+// listing all the same.
+TEST(PdfListing, ListingWithoutAFirstFormFeed) {
+    NEED_PDF_TOOLS();
+    CliDir dir;
+    dir.Write("sum.c", "int a;\nint b;\n");
+    ASSERT_EQ(0, dir.Run({"-O", "-L999", "-X", "sum.c"}).exitCode);
+    ASSERT_EQ(0u, dir.Read("SUM.PRN").find("\r\n    1: int a;"));
+    ShellRun r = Pdf(dir, {"SUM.PRN"});
+    ASSERT_EQ(0, r.exitCode) << r.err;
+    EXPECT_NE(std::string::npos, Text(dir, "SUM.pdf").find("1: int a;"));
 }
 
 // The three ways to name the output give the same document.
@@ -424,6 +518,11 @@ TEST(PdfListing, PaperAndOrientation) {
         {{"-l", "portrait"}, "595.276 x 841.89"},
         {{"-p", "letter"}, "792 x 612"},
         {{"-p", "Letter", "-l", "Portrait"}, "612 x 792"},
+        // 297 x 420 mm and 148 x 210 mm at 72 / 25.4 points a millimetre.
+        {{"-p", "a3", "-l", "portrait"}, "841.89 x 1190.55"},
+        {{"-p", "A5", "-l", "portrait"}, "419.528 x 595.276"},
+        {{"-p", "legal", "-l", "portrait"}, "612 x 1008"},      // 8.5 x 14 in
+        {{"-p", "tabloid", "-l", "portrait"}, "792 x 1224"},    // 11 x 17 in
     };
     CliDir dir;
     dir.Write("count.c", kCounter);
@@ -442,10 +541,134 @@ TEST(PdfListing, PaperAndOrientation) {
     EXPECT_EQ("595.276 x 841.89", PageSize(dir, "tall.pdf"));
 }
 
-// A long listing is set in page ranges side by side and joined: the joined
-// document has every page, the same text as one set in one piece, and
-// nothing poppler complains about.  Bold carries over page ends, and so
-// over the ends of the ranges.
+namespace {
+
+// One word as pdftotext -bbox places it: its page (from 1) and its box, in
+// points from the top left.
+struct PlacedWord {
+    int page;
+    double left, top, right, bottom;
+    std::string text;
+};
+
+double Attribute(const std::string& line, const char* name) {
+    size_t at = line.find(std::string(name) + "=\"");
+    return at == std::string::npos ? -1 : atof(line.c_str() + at + strlen(name) + 2);
+}
+
+std::vector<PlacedWord> Words(const CliDir& dir, const std::string& pdf) {
+    std::vector<PlacedWord> words;
+    int page = 0;
+    for (const std::string& line : Split(Shell(dir, "pdftotext -bbox " + Quote(pdf) + " -").out, '\n')) {
+        if (line.find("<page ") != std::string::npos) ++page;
+        size_t open = line.find("<word ");
+        if (open == std::string::npos) continue;
+        size_t from = line.find('>', open) + 1;
+        words.push_back(PlacedWord{page, Attribute(line, "xMin"), Attribute(line, "yMin"), Attribute(line, "xMax"),
+                                   Attribute(line, "yMax"), line.substr(from, line.find("</word>") - from)});
+    }
+    return words;
+}
+
+// The height of the first word's box: the type size times the font's own
+// line height (pdftotext takes the font's ascent and descent).
+double TypeHeight(const CliDir& dir, const std::string& pdf) {
+    std::vector<PlacedWord> words = Words(dir, pdf);
+    return words.empty() ? 0 : words[0].bottom - words[0].top;
+}
+
+// A C source of `lines` lines, a statement on each.
+std::string Statements(int lines) {
+    std::string source;
+    for (int i = 0; i < lines; ++i) source += "    total = total + " + std::to_string(i) + ";\n";
+    return source;
+}
+
+}  // namespace
+
+// One page far longer than the others (here 150 lines put into the second
+// page of a -L20 listing) runs on over sheets of the others' length and
+// leaves their type as it was: the first word is as tall as in the listing
+// without it, and the sheets are more by the ones the long page runs on.
+TEST(PdfListing, OneLongPageShrinksNothing) {
+    NEED_PDF_TOOLS();
+    CliDir dir;
+    dir.Write("sum.c", Statements(100));
+    ASSERT_EQ(0, dir.Run({"-O", "-L20", "sum.c"}).exitCode);
+    std::string prn = dir.Read("SUM.PRN");
+    size_t second = prn.find('\f', 1);
+    size_t third = prn.find('\f', second + 1);
+    ASSERT_NE(std::string::npos, third);
+    std::string extra;
+    for (int i = 0; i < 150; ++i) extra += "   extra line " + std::to_string(i) + "\r\n";
+    dir.Write("long.prn", prn.substr(0, third) + extra + prn.substr(third));
+    ASSERT_EQ(0, Pdf(dir, {"-o", "plain.pdf", "SUM.PRN"}).exitCode);
+    ASSERT_EQ(0, Pdf(dir, {"-o", "long.pdf", "long.prn"}).exitCode);
+    EXPECT_GT(TypeHeight(dir, "plain.pdf"), 0);
+    EXPECT_NEAR(TypeHeight(dir, "plain.pdf"), TypeHeight(dir, "long.pdf"), 0.01);
+    EXPECT_EQ(PageSize(dir, "plain.pdf"), PageSize(dir, "long.pdf"));
+    // The long page holds its own lines and 150 more: on sheets of the
+    // length of the others, it takes at least 150 / 24 more than six.
+    EXPECT_GE(PageCount(dir, "long.pdf"), PageCount(dir, "plain.pdf") + 6);
+}
+
+// The sheet follows the listing's width: a -W80 listing comes out
+// portrait in larger type than the -W132 one of the same source, which
+// comes out landscape; -2 takes the type at which two pages fit side by
+// side and spreads the lines of a full page down the sheet's height.
+TEST(PdfListing, SheetFollowsTheListingsWidth) {
+    NEED_PDF_TOOLS();
+    CliDir dir;
+    dir.Write("sum.c", Statements(200));
+    ASSERT_EQ(0, dir.Run({"-O", "-W80", "sum.c"}).exitCode);
+    Shell(dir, "mv SUM.PRN narrow.prn");
+    ASSERT_EQ(0, dir.Run({"-O", "-W132", "sum.c"}).exitCode);
+    Shell(dir, "mv SUM.PRN wide.prn");
+    ASSERT_EQ(0, Pdf(dir, {"narrow.prn"}).exitCode);
+    ASSERT_EQ(0, Pdf(dir, {"wide.prn"}).exitCode);
+    EXPECT_EQ("595.276 x 841.89", PageSize(dir, "narrow.pdf"));
+    EXPECT_EQ("841.89 x 595.276", PageSize(dir, "wide.pdf"));
+    EXPECT_GT(TypeHeight(dir, "narrow.pdf"), 1.2 * TypeHeight(dir, "wide.pdf"));
+
+    ASSERT_EQ(0, Pdf(dir, {"-2", "-o", "two.pdf", "wide.prn"}).exitCode);
+    EXPECT_EQ("841.89 x 595.276", PageSize(dir, "two.pdf"));
+    // Two blocks of 132 columns and the three 10 mm margins across 841.89
+    // points: (841.89 - 3 * 28.35) / 264 = 2.87 points a column, DejaVu
+    // Sans Mono's advance being 0.602 of its size: 4.76 point type, whose
+    // words pdftotext boxes at 1.164 times the size, 5.5 points.
+    double height = TypeHeight(dir, "two.pdf");
+    EXPECT_NEAR(5.5, height, 0.3);
+    // Its first page's lines reach down into the last tenth of the sheet
+    // above the bottom margin (595.276 - 28.35 = 566.9 points).
+    double lowest = 0;
+    for (const PlacedWord& w : Words(dir, "two.pdf")) {
+        if (w.page == 1) lowest = std::max(lowest, w.bottom);
+    }
+    EXPECT_GT(lowest, 566.9 - 0.1 * (566.9 - 28.35));
+    EXPECT_LE(lowest, 566.9 + 0.5);
+}
+
+// Each listing file reads on its own: one in UTF-8 and one in code page 437
+// in the same run keep their readings (the second's 0xC9 0xCD 0xBB is no
+// UTF-8, and is the box corner, bar and corner of code page 437); -c cp437
+// forces one reading on both.
+TEST(PdfListing, EachListingChoosesItsReading) {
+    NEED_PDF_TOOLS();
+    CliDir dir;
+    dir.Write("a.prn", "\f\r\nA caf\xC3\xA9\r\n");
+    dir.Write("b.prn", "\f\r\nB \xC9\xCD\xBB\r\n");
+    ASSERT_EQ(0, Pdf(dir, {"-o", "ab.pdf", "a.prn", "b.prn"}).exitCode);
+    std::string text = Text(dir, "ab.pdf");
+    EXPECT_NE(std::string::npos, text.find("A caf\xC3\xA9")) << text;
+    EXPECT_NE(std::string::npos, text.find("B \u2554\u2550\u2557")) << text;
+    ASSERT_EQ(0, Pdf(dir, {"-c", "cp437", "-o", "ab.pdf", "a.prn", "b.prn"}).exitCode);
+    text = Text(dir, "ab.pdf");
+    EXPECT_NE(std::string::npos, text.find("A caf\u251C\u2310")) << text;   // 0xC3 0xA9 in code page 437: ├ ⌐
+}
+
+// A long listing, whatever the threads asked for, has every page, the same
+// text as one set on one thread, and nothing poppler complains about.  Bold
+// carries over page ends.
 TEST(PdfListing, PartsJoinIntoOneDocument) {
     NEED_PDF_TOOLS();
     CliDir dir;
@@ -554,7 +777,7 @@ TEST(PdfListing, EmphasisSequencesThatEatFormFeeds) {
 
 // A page of a million lines runs over 1954 sheets of 512 lines (line
 // 1,000,000 lies on sheet 1,000,000 / 512 = 1953, counted from 0) and is
-// set within a 2 GB address space limit.  (Not under a sanitizer, whose
+// set within a 1 GB address space limit.  (Not under a sanitizer, whose
 // shadow memory alone is larger than any such limit.)
 TEST(PdfListing, PageOfAMillionLinesUnderAMemoryLimit) {
     NEED_QPDF();
@@ -569,10 +792,10 @@ TEST(PdfListing, PageOfAMillionLinesUnderAMemoryLimit) {
 #if __has_feature(address_sanitizer)
     const std::string limit = "";
 #else
-    const std::string limit = "ulimit -v 2000000 && ";
+    const std::string limit = "ulimit -v 1000000 && ";
 #endif
 #else
-    const std::string limit = "ulimit -v 2000000 && ";
+    const std::string limit = "ulimit -v 1000000 && ";
 #endif
     ShellRun r = Shell(dir, limit + "SOURCE_DATE_EPOCH=1700000000 " + Quote(kPdfBinary) + " -o long.pdf long.prn");
     ASSERT_EQ(0, r.exitCode) << r.err;
@@ -582,6 +805,70 @@ TEST(PdfListing, PageOfAMillionLinesUnderAMemoryLimit) {
     std::string last = Text(dir, "long.pdf", "-f 1954 -l 1954");
     EXPECT_EQ(0u, last.find("line 999935\n"));
     EXPECT_NE(std::string::npos, last.find("line 999999\n"));
+}
+
+// The prefix that runs a command under an address space limit of `kb`
+// KB; none under a sanitizer, whose shadow memory alone is larger.
+std::string AddressLimit(long kb) {
+#if defined(__SANITIZE_ADDRESS__)
+    (void)kb;
+    return "";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    (void)kb;
+    return "";
+#else
+    return "ulimit -v " + std::to_string(kb) + " && ";
+#endif
+#else
+    return "ulimit -v " + std::to_string(kb) + " && ";
+#endif
+}
+
+// A UTF-8 listing of 20,000 distinct CJK characters (U+4E00 on), 40 to a
+// line, 60 lines to a page: every character needs a fallback font.  Set
+// with 2 and with 8 threads asked for, ten times each, every run ends
+// within its time and gives the same bytes.
+TEST(PdfListing, TwentyThousandCjkCharactersNeverHang) {
+    NEED_QPDF();
+    CliDir dir;
+    std::string prn;
+    for (int i = 0; i < 20000; ++i) {
+        if (i % 2400 == 0) prn += "\f\r\nhanzi.txt  Page " + std::to_string(i / 2400 + 1) + "\r\n";
+        else if (i % 40 == 0) prn += "\r\n";
+        uint32_t c = 0x4E00 + static_cast<uint32_t>(i);
+        prn += static_cast<char>(0xE0 | (c >> 12));
+        prn += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        prn += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    dir.Write("hanzi.prn", prn + "\r\n");
+    std::string first;
+    for (int threads : {2, 8}) {
+        for (int run = 0; run < 10; ++run) {
+            ShellRun r = Shell(dir, "PAGINO_PDF_THREADS=" + std::to_string(threads) +
+                                        " SOURCE_DATE_EPOCH=1700000000 timeout 60 " + Quote(kPdfBinary) +
+                                        " -o h.pdf hanzi.prn");
+            ASSERT_EQ(0, r.exitCode) << threads << " threads, run " << run << ": " << r.err;
+            std::string bytes = dir.Read("h.pdf");
+            if (first.empty()) first = bytes;
+            EXPECT_TRUE(bytes == first) << threads << " threads, run " << run;
+        }
+    }
+    EXPECT_EQ(9, PageCount(dir, "h.pdf"));   // 20,000 / 2,400 = 8.3: nine pages
+    EXPECT_TRUE(CheckedClean(dir, "h.pdf"));
+}
+
+// 100,000 form feeds make 100,000 empty pages, set within 400 MB of
+// address space: the memory of a run does not grow by more than a few
+// hundred bytes a page.
+TEST(PdfListing, HundredThousandPagesInBoundedMemory) {
+    NEED_QPDF();
+    CliDir dir;
+    dir.Write("ff.prn", std::string(100000, '\f'));
+    ShellRun r = Shell(dir, AddressLimit(400000) + "SOURCE_DATE_EPOCH=1700000000 " + Quote(kPdfBinary) +
+                                " -o ff.pdf ff.prn");
+    ASSERT_EQ(0, r.exitCode) << r.err;
+    EXPECT_EQ(100000, PageCount(dir, "ff.pdf"));
 }
 
 // A listing of one page of 50 MB under address space limits from too small
@@ -776,8 +1063,129 @@ TEST(PdfListing, TabsAndBackspaces) {
     EXPECT_NEAR(words[0].first + 1.5 * width, words[2].first, 0.01);
 }
 
-// The same bytes whatever the number of threads, on listings on both sides
-// of the 64-page range; two font subsets (plain, bold) in every document,
+// ESC 4 and ESC 5 turn the printer's italic on and off, apart from the
+// weight: a comment between them is set in DejaVu Sans Mono Oblique, and
+// one inside ESC E / ESC F too in Bold Oblique; the sequences print nothing.
+TEST(PdfListing, ItalicInTheObliqueFaces) {
+    NEED_PDF_TOOLS();
+    CliDir dir;
+    dir.Write("i.prn", "\f\r\nint n; \x1b" "4/* count */\x1b" "5\r\n"
+                       "\x1b" "Ereturn\x1b" "4 /* it */\x1b" "F plain\x1b" "5 up\r\n");
+    ASSERT_EQ(0, Pdf(dir, {"i.prn"}).exitCode);
+    // The four faces, sorted by name (the order of embedding is cairo's).
+    std::vector<std::string> fonts = Fonts(dir, "i.pdf");
+    std::sort(fonts.begin(), fonts.end());
+    const std::vector<std::string> expected = {
+        "DejaVuSansMono TrueType WinAnsi", "DejaVuSansMono-Bold TrueType WinAnsi",
+        "DejaVuSansMono-BoldOblique TrueType WinAnsi", "DejaVuSansMono-Oblique TrueType WinAnsi"};
+    EXPECT_EQ(expected, fonts);
+    std::string text = Text(dir, "i.pdf", "-layout");
+    EXPECT_NE(std::string::npos, text.find("int n; /* count */")) << text;
+    EXPECT_NE(std::string::npos, text.find("return /* it */ plain up")) << text;
+}
+
+namespace {
+
+// A link annotation as cairo writes it: its box and where it points.
+struct LinkSeen {
+    double left, bottom, right, top;   // PDF points from the bottom left
+    int page;                          // of the destination, from 1
+    double y;                          // of the destination, from the bottom
+};
+
+double NumberAt(const std::string& text, size_t& pos) {
+    while (pos < text.size() && text[pos] == ' ') ++pos;
+    char* end = nullptr;
+    double value = strtod(text.c_str() + pos, &end);
+    pos = static_cast<size_t>(end - text.c_str());
+    return value;
+}
+
+// The link annotations of the document, read from its objects (cairo
+// writes each on lines of its own, "/Rect [ ... ]" before "/Dest [N 0 R
+// /XYZ x y 0]"), their destinations' pages found in the page tree's /Kids.
+std::vector<LinkSeen> Links(const CliDir& dir, const std::string& pdf) {
+    std::string bytes = dir.Read(pdf);
+    std::vector<std::string> kids;
+    size_t at = bytes.find("/Type /Pages");
+    size_t k = bytes.find("/Kids [", at);
+    for (const std::string& word : Split(bytes.substr(k + 7, bytes.find(']', k) - k - 7), ' ')) {
+        if (!word.empty() && word != "0" && word != "R") kids.push_back(word);
+    }
+    std::vector<LinkSeen> links;
+    for (size_t pos = 0; (pos = bytes.find("/Subtype /Link", pos)) != std::string::npos; ++pos) {
+        size_t rect = bytes.find("/Rect [", pos) + 7, dest = bytes.find("/Dest [", pos) + 7;
+        LinkSeen link;
+        link.left = NumberAt(bytes, rect);
+        link.bottom = NumberAt(bytes, rect);
+        link.right = NumberAt(bytes, rect);
+        link.top = NumberAt(bytes, rect);
+        std::string object = bytes.substr(dest, bytes.find(' ', dest) - dest);
+        link.page = static_cast<int>(std::find(kids.begin(), kids.end(), object) - kids.begin()) + 1;
+        size_t xyz = bytes.find("/XYZ", dest) + 4;
+        NumberAt(bytes, xyz);
+        link.y = NumberAt(bytes, xyz);
+        links.push_back(link);
+    }
+    return links;
+}
+
+// Every link of the document points from a number of a report to the line
+// of the listing that number names: the word in the link's box is the
+// number N, the first word at the top of the line it points at is "N:".
+// `height` is the page's height.  Returns the links' numbers, in order.
+std::vector<std::string> CheckLinks(const CliDir& dir, const std::string& pdf, double height) {
+    std::vector<PlacedWord> words = Words(dir, pdf);
+    std::vector<std::string> numbers;
+    for (const LinkSeen& link : Links(dir, pdf)) {
+        std::string number;
+        for (const PlacedWord& w : words) {
+            double x = (w.left + w.right) / 2, y = height - (w.top + w.bottom) / 2;
+            if (x > link.left && x < link.right && y > link.bottom && y < link.top) number = w.text;
+        }
+        numbers.push_back(number);
+        bool found = false;
+        for (const PlacedWord& w : words) {
+            if (w.page == link.page && w.text == number + ":" && std::abs(height - link.y - w.top) < 2) found = true;
+        }
+        EXPECT_TRUE(found) << pdf << ": the link of " << number << " to page " << link.page << " at " << link.y;
+    }
+    return numbers;
+}
+
+}  // namespace
+
+// Every line number of a cross-reference report is a link to that line of
+// the listing: under -X into the listing the report follows; under -XC
+// into the listing of the file the entry names.
+TEST(PdfListing, CrossReferenceNumbersLinkToTheirLines) {
+    NEED_QPDF();
+    CliDir dir;
+    dir.Write("a.c", "int count;\nint main(void)\n{\n    count = count + 1;\n    return count;\n}\n");
+    dir.Write("b.c", "int count;\nvoid f(void)\n{\n    count = 2;\n}\n");
+    ASSERT_EQ(0, dir.Run({"-X", "a.c"}).exitCode);
+    dir.Write("x.prn", dir.Prn());
+    ASSERT_EQ(0, dir.Run({"-XC", "*.c"}).exitCode);
+    dir.Write("xc.prn", dir.Prn());
+    ASSERT_EQ(0, Pdf(dir, {"x.prn"}).exitCode);
+    ASSERT_EQ(0, Pdf(dir, {"xc.prn"}).exitCode);
+    // a.c's report: the constant 1 on line 4, count on 1, 4 and 5, main on 2.
+    const std::vector<std::string> one = {"4", "1", "4", "5", "2"};
+    EXPECT_EQ(one, CheckLinks(dir, "x.pdf", 595.276));
+    // Combined: 1 in A.C 4; 2 in B.C 4; count in A.C 1 4 5 and B.C 1 4; f
+    // in B.C 2; main in A.C 2.  Nine numbers, nine links.
+    const std::vector<std::string> combined = {"4", "4", "1", "4", "5", "1", "4", "2", "2"};
+    EXPECT_EQ(combined, CheckLinks(dir, "xc.pdf", 595.276));
+    // The ones to B.C point at page 2, where B.C is listed.
+    std::vector<int> pages;
+    for (const LinkSeen& link : Links(dir, "xc.pdf")) pages.push_back(link.page);
+    EXPECT_EQ(std::vector<int>({1, 2, 1, 1, 1, 2, 2, 2, 1}), pages);
+    EXPECT_TRUE(CheckedClean(dir, "x.pdf"));
+    EXPECT_TRUE(CheckedClean(dir, "xc.pdf"));
+}
+
+// The same bytes whatever the number of threads asked for, on listings of
+// one page to thousands; two font subsets (plain, bold) in every document,
 // and nothing qpdf complains about.
 TEST(PdfListing, SameBytesWithAnyThreadCount) {
     NEED_QPDF();
@@ -799,8 +1207,7 @@ TEST(PdfListing, SameBytesWithAnyThreadCount) {
         // Page 1 prints plain ASCII alone: one font, the plain face's
         // WinAnsi subset.  From page 7 on there are the box drawing
         // characters of page 3 too (cairo's CID subset of the plain face)
-        // and the bold word of page 7: three.  However many ranges the
-        // pages were set in, each comes once.
+        // and the bold word of page 7: three, each once.
         std::vector<std::string> expected = {"DejaVuSansMono TrueType WinAnsi"};
         if (pages >= 7) {
             expected = {"DejaVuSansMono TrueType WinAnsi", "DejaVuSansMono CID TrueType Identity-H",

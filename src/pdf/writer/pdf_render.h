@@ -3,34 +3,37 @@
 // of every printed character.
 //
 // Layout rule: every page of the document has the same paper and type.
-// The type is DejaVu Sans Mono (bold for emphasis), one character a column
+// The type is DejaVu Sans Mono (bold for emphasis, oblique for italic, bold
+// oblique for both), one character a column
 // (two for a wide one), a character it lacks taken from the font fontconfig
 // ranks next among those that have it, scaled across to fill its columns;
-// at the largest size that fits the listing's widest line (132 columns at
-// least, the default page width of a listing) and its longest sheet within
-// 10 mm margins, `across` sheets side by side with 10 mm between them, lines
-// set at the font's own height so that box drawing characters join.
-// Without -l the orientation is the one that gives the larger type; on a
-// tie, portrait.  The text block is centred across the page and starts at
-// the top margin.
-//
-// A range of pages is set on a cairo PDF surface of its own, so that ranges
-// can be set side by side (pdf_document.h joins them).  Every range opens
-// with a primer page, which the join leaves out: it shows each character
-// the whole listing prints, in each weight it prints in, in one fixed
-// order, so that every range embeds the same font subsets and the join
-// keeps one of each.
+// at the largest size at which the listing's sheet (its carriage and its
+// length, ChooseFanfold) fits within 10 mm margins, `across` sheets side by
+// side with 10 mm between them, lines set at the font's own height so that
+// box drawing characters join.  Two sheets across whose type their width
+// bounds spread their lines down the page, up to twice that height, to fill
+// it.  Without -l the orientation is the one that gives the larger type; on
+// a tie, portrait: a listing of 80 columns comes out portrait, one of 132
+// landscape.  The text block is centred across the page and starts at the
+// top margin.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "pdf/pdf_scan.h"
+#include <cairo.h>
+
+#include "pdf/model/pdf_links.h"
+#include "pdf/model/pdf_scan.h"
 
 enum class Paper {
+    A3,          // 297 x 420 mm
     A4,          // 210 x 297 mm
+    A5,          // 148 x 210 mm
     Letter,      // 8.5 x 11 in
+    Legal,       // 8.5 x 14 in
+    Tabloid,     // 11 x 17 in
 };
 
 enum class Orientation {
@@ -88,11 +91,13 @@ struct RenderJob {
     const ListingShape* shape;   // from MeasureListing on the same bytes
     PageLayout layout;
     const FontSet* fonts;        // from ChooseFonts on the same shape
+    const LinkIndex* links;      // from ReadLinkIndex on the same shape
+    bool readAhead;              // the sheets' characters read on a second thread
 };
 
 // The number of pages of the document.
 size_t PageCount(const RenderJob& job);
 
-// Sets the pages [first, first + count) behind a primer page into `pdf`.
+// Sets every page of the document on the cairo PDF surface, in order.
 // "" on success, else cairo's account of what went wrong.
-std::string RenderPages(const RenderJob& job, size_t first, size_t count, std::string& pdf);
+std::string RenderPages(const RenderJob& job, cairo_surface_t* surface);

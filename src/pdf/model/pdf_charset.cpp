@@ -1,6 +1,8 @@
 // The byte classes of the printer model and the two character sets of the
 // upper half: the full code page 437 table and the Latin-1 rule.
-#include "pdf/pdf_charset.h"
+#include "pdf/model/pdf_charset.h"
+
+#include "common/utf8.h"
 
 #include <utf8proc.h>
 
@@ -86,10 +88,8 @@ std::string Utf8(uint32_t code) {
 }
 
 int CharWidth(uint32_t code) {
-    utf8proc_category_t category = utf8proc_category(static_cast<utf8proc_int32_t>(code));
-    if (category == UTF8PROC_CATEGORY_MN || category == UTF8PROC_CATEGORY_ME) return 0;
-    int width = utf8proc_charwidth(static_cast<utf8proc_int32_t>(code));
-    return width < 1 ? 1 : width > 2 ? 2 : width;
+    std::string bytes = Utf8(code);
+    return Utf8Width(bytes.data(), bytes.size());
 }
 
 bool ComposeWithMark(uint32_t base, uint32_t mark, uint32_t& composed) {
@@ -100,18 +100,6 @@ bool ComposeWithMark(uint32_t base, uint32_t mark, uint32_t& composed) {
     if (n != 1) return false;
     composed = static_cast<uint32_t>(pair[0]);
     return true;
-}
-
-Utf8Char DecodeUtf8(const uint8_t* data, size_t size) {
-    utf8proc_int32_t code = 0;
-    utf8proc_ssize_t length =
-        utf8proc_iterate(data, static_cast<utf8proc_ssize_t>(size < 4 ? size : 4), &code);
-    if (length <= 0) return Utf8Char{0xFFFD, 1, 1, false, false};
-    utf8proc_category_t category = utf8proc_category(code);
-    bool mark = category == UTF8PROC_CATEGORY_MN || category == UTF8PROC_CATEGORY_ME;
-    bool control = category == UTF8PROC_CATEGORY_CC || category == UTF8PROC_CATEGORY_CF;
-    int width = CharWidth(static_cast<uint32_t>(code));
-    return Utf8Char{static_cast<uint32_t>(code), static_cast<int>(length), width, mark, control};
 }
 
 bool IsUtf8Listing(const uint8_t* data, size_t size) {

@@ -1,10 +1,12 @@
 // The printer model: the emphasis sequences and their option syntax, the
 // byte-by-byte walk over a listing, and the measure and checks of a whole
 // listing.  The rules are laid out in pdf_scan.h.
-#include "pdf/pdf_scan.h"
+#include "pdf/model/pdf_scan.h"
 
+#include <algorithm>
 #include <cstring>
 
+#include "common/utf8.h"
 #include "config/param_file.h"
 
 namespace {
@@ -68,9 +70,12 @@ void TakeMarks(const PrinterScan& scan, uint8_t onFirst, uint8_t offFirst, uint3
     for (size_t next = scan.pos + static_cast<size_t>(length); next < scan.size;) {
         uint8_t lead = scan.data[next];
         if (lead < 0x80 || lead == onFirst || lead == offFirst) return;
-        Utf8Char mark = DecodeUtf8(scan.data + next, scan.size - next);
+        Utf8Char mark = Utf8At(reinterpret_cast<const char*>(scan.data + next), scan.size - next);
         uint32_t composed;
-        if (!mark.mark || !ComposeWithMark(code, mark.code, composed)) return;
+        if (mark.code < 0 || mark.width != 0 || Utf8ShowsNothing(mark.code) ||
+            !ComposeWithMark(code, static_cast<uint32_t>(mark.code), composed)) {
+            return;
+        }
         code = composed;
         length += mark.length;
         width = CharWidth(composed);
@@ -103,7 +108,8 @@ bool ParseEmphasis(const std::string& text, EmphasisCodes& codes, std::string& e
 }
 
 void StartScan(PrinterScan& scan, const uint8_t* data, size_t from, size_t to, Charset charset,
-               const EmphasisCodes& codes) {
+               const EmphasisCodes& codes, Fanfold paper) {
+    scan.paper = paper;
     scan.data = data;
     scan.start = from;
     scan.size = to;
@@ -112,6 +118,7 @@ void StartScan(PrinterScan& scan, const uint8_t* data, size_t from, size_t to, C
     scan.charset = charset;
     scan.codes = &codes;
     scan.bold = false;
+    scan.italic = false;
     scan.line = 0;
     scan.column = 0;
     scan.lastLine = -1;
@@ -124,6 +131,7 @@ void ScanSheet(PrinterScan& scan, const SheetMark& sheet) {
     scan.pos = sheet.pos;
     scan.size = sheet.end;
     scan.bold = sheet.bold;
+    scan.italic = sheet.italic;
     scan.line = sheet.line;
     scan.column = sheet.column;
     scan.lastLine = -1;
@@ -136,13 +144,19 @@ ScanMark NextMark(PrinterScan& scan, PrintedChar& printed) {
         uint8_t byte = scan.data[scan.pos];
         // Only a byte that can begin a sequence costs the comparisons.
         if ((byte == onFirst || byte == offFirst) && TakeEmphasis(scan)) continue;
+        if (byte == 27 && scan.pos + 1 < scan.size && (scan.data[scan.pos + 1] == '4' || scan.data[scan.pos + 1] == '5')) {
+            scan.italic = scan.data[scan.pos + 1] == '4';
+            scan.pos += 2;
+            continue;
+        }
         int length = 1, width = 1;
         uint32_t code = byte;
         switch (scan.classes[byte]) {
         case ByteClass::Multi: {
-            Utf8Char c = DecodeUtf8(scan.data + scan.pos, scan.size - scan.pos);
-            if (c.control) {
+            Utf8Char c = Utf8At(reinterpret_cast<const char*>(scan.data + scan.pos), scan.size - scan.pos);
+            if (c.code >= 0 && Utf8ShowsNothing(c.code)) {   // nothing printed, in its columns
                 scan.pos += static_cast<size_t>(c.length);
+                scan.column += c.width;
                 continue;
             }
             if (c.code == 0xA0) {   // the no-break space: a blank
@@ -152,19 +166,20 @@ ScanMark NextMark(PrinterScan& scan, PrintedChar& printed) {
             }
             length = c.length;
             width = c.width;
-            code = c.code;
+            code = c.code < 0 ? 0xFFFD : static_cast<uint32_t>(c.code);
             [[fallthrough]];   // a character like any other
         }
         case ByteClass::Glyph:
             if (scan.charset == Charset::Utf8 && width > 0) TakeMarks(scan, onFirst, offFirst, code, length, width);
             if (width > 0) {
-                while (scan.column + width > kSheetColumns) {   // past the carriage: on the next line
-                    scan.column = scan.column >= kSheetColumns ? scan.column - kSheetColumns : 0;
+                const int carriage = scan.paper.columns;
+                while (scan.column + width > carriage) {   // past the carriage: on the next line
+                    scan.column = scan.column >= carriage ? scan.column - carriage : 0;
                     ++scan.line;
                 }
             }
-            if (scan.line >= kSheetLines) {   // past the sheet: the character goes on the next one
-                scan.line -= kSheetLines;
+            if (scan.line >= scan.paper.lines) {   // past the sheet: the character goes on the next one
+                scan.line -= scan.paper.lines;
                 return ScanMark::SheetStart;
             }
             scan.pos += static_cast<size_t>(length);
@@ -173,6 +188,7 @@ ScanMark NextMark(PrinterScan& scan, PrintedChar& printed) {
             printed.code = width == 1 && length == 1 ? CodePoint(scan.charset, byte) : code;
             printed.width = width;
             printed.bold = scan.bold;
+            printed.italic = scan.italic;
             if (width == 0) {
                 if (scan.lastLine == scan.line && scan.lastEnd == scan.column) printed.column = scan.lastStart;
             } else {
@@ -212,8 +228,8 @@ ScanMark NextMark(PrinterScan& scan, PrintedChar& printed) {
         ++scan.pos;
         // A column far past the carriage comes back within it: the line
         // count then holds what the wrapping would have added.
-        if (scan.column >= 2 * kSheetColumns) {
-            scan.column -= kSheetColumns;
+        if (scan.column >= 2 * scan.paper.columns) {
+            scan.column -= scan.paper.columns;
             ++scan.line;
         }
     }
@@ -223,21 +239,39 @@ ScanMark NextMark(PrinterScan& scan, PrintedChar& printed) {
 FileCounts MeasureListing(const uint8_t* data, size_t from, size_t to, Charset charset, const EmphasisCodes& codes,
                           ListingShape& shape) {
     PrinterScan scan;
-    StartScan(scan, data, from, to, charset, codes);
+    StartScan(scan, data, from, to, charset, codes, shape.paper);
     bool formFeed = from < to && data[from] == 12;
-    shape.sheets.push_back(SheetMark{from, to, false, 0, 0, formFeed ? from + 1 : kNoHeader});
+    shape.sheets.push_back(SheetMark{from, to, false, false, 0, 0, formFeed ? from + 1 : kNoHeader, charset});
     PrintedChar printed;
-    for (ScanMark mark; (mark = NextMark(scan, printed)) != ScanMark::End;) {
+    int pageLines = 0, pageColumns = 0;   // of the page being measured; 0 while it prints nothing
+    size_t pageSheet = shape.sheets.size() - 1;
+    for (ScanMark mark;;) {
+        mark = NextMark(scan, printed);
         if (mark == ScanMark::Char) {
-            if (printed.column + printed.width > shape.columns) shape.columns = printed.column + printed.width;
+            int end = printed.column + printed.width;
+            if (end > shape.columns) shape.columns = end;
             if (printed.line + 1 > shape.lines) shape.lines = printed.line + 1;
-            if (printed.code < 256) shape.usedLow[printed.bold][printed.code] = true;
-            else shape.usedHigh[printed.bold].insert(printed.code);
+            if (printed.line + 1 > pageLines) pageLines = printed.line + 1;
+            if (end > pageColumns) pageColumns = end;
+            int style = StyleOf(printed.bold, printed.italic);
+            if (printed.code < 256) shape.usedLow[style][printed.code] = true;
+            else shape.usedHigh[style].insert(printed.code);
             continue;
         }
+        if (mark == ScanMark::SheetStart) {
+            pageLines = shape.paper.lines;   // it runs on: the sheet is full
+            pageColumns = std::max(pageColumns, 1);
+        } else {
+            if (pageColumns > 0) shape.pages.push_back(PageMeasure{pageSheet, pageLines, pageColumns});
+            pageLines = pageColumns = 0;
+            pageSheet = shape.sheets.size();
+        }
+        if (mark == ScanMark::End) break;
         bool formFeed = mark == ScanMark::PageStart;
         shape.sheets.back().end = formFeed ? scan.pos - 1 : scan.pos;
-        shape.sheets.push_back(SheetMark{scan.pos, to, scan.bold, scan.line, scan.column, formFeed ? scan.pos : kNoHeader});
+        shape.sheets.push_back(
+            SheetMark{scan.pos, to, scan.bold, scan.italic, scan.line, scan.column, formFeed ? scan.pos : kNoHeader,
+                      charset});
     }
     return FileCounts{scan.oddControls, scan.nulBytes};
 }
@@ -245,6 +279,11 @@ FileCounts MeasureListing(const uint8_t* data, size_t from, size_t to, Charset c
 std::string ListingFault(const uint8_t* data, size_t size, const FileCounts& counts) {
     if (size == 0) return "is empty";
     if (counts.nulBytes > 0 || static_cast<size_t>(counts.oddControls) * 32 > size) return "is a binary file";
-    if (data[0] != 12) return "is not a listing (a listing begins with a form feed)";
+    // A listing whose first page has no header (a page length of 999 or
+    // more) begins with the line end that follows where the header's form
+    // feed would stand.
+    if (data[0] != 12 && data[0] != 13 && data[0] != 10) {
+        return "is not a listing (a listing begins with a form feed or a line end)";
+    }
     return "";
 }

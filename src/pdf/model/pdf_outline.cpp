@@ -1,10 +1,13 @@
 // Page headers read back, and the outline made of them (see pdf_outline.h).
-#include "pdf/pdf_outline.h"
+#include "pdf/model/pdf_outline.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 
 #include "common/chars.h"
+#include "common/utf8.h"
 
 namespace {
 
@@ -109,8 +112,9 @@ std::string ShownText(const std::string& bytes, Charset charset) {
     for (size_t pos = 0; pos < bytes.size(); ++pos) {
         uint8_t b = data[pos];
         if (classes[b] == ByteClass::Multi) {
-            Utf8Char c = DecodeUtf8(data + pos, bytes.size() - pos);
-            if (!c.control) text += Utf8(c.code);
+            Utf8Char c = Utf8At(bytes.data() + pos, bytes.size() - pos);
+            if (c.code < 0) text += Utf8(0xFFFD);
+            else if (!Utf8ShowsNothing(c.code)) text += Utf8(static_cast<uint32_t>(c.code));
             pos += static_cast<size_t>(c.length) - 1;
         } else if (classes[b] == ByteClass::Glyph || classes[b] == ByteClass::Blank) {
             text += Utf8(CodePoint(charset, b));
@@ -119,8 +123,7 @@ std::string ShownText(const std::string& bytes, Charset charset) {
     return text;
 }
 
-std::vector<OutlineEntry> ReadOutline(const uint8_t* data, size_t size, const std::vector<SheetMark>& sheets,
-                                      Charset charset) {
+std::vector<OutlineEntry> ReadOutline(const uint8_t* data, size_t size, const std::vector<SheetMark>& sheets) {
     std::vector<OutlineEntry> entries;
     bool lastWasReport = false;
     std::string lastPath;
@@ -130,12 +133,83 @@ std::vector<OutlineEntry> ReadOutline(const uint8_t* data, size_t size, const st
         if (sheet.header == kNoHeader || !ReadPageHeader(data, sheet.header, size, header)) continue;
         bool report = header.subtitle == kReportSubtitle;
         if (report && (!lastWasReport || header.page == 1 || header.path != lastPath)) {
-            entries.push_back(OutlineEntry{ShownText(header.path, charset) + " - " + kReportSubtitle, s});
+            entries.push_back(OutlineEntry{ShownText(header.path, sheets[s].charset) + " - " + kReportSubtitle, s});
         } else if (!report && header.page == 1) {
-            entries.push_back(OutlineEntry{ShownText(header.path, charset), s});
+            entries.push_back(OutlineEntry{ShownText(header.path, sheets[s].charset), s});
         }
         lastWasReport = report;
         lastPath = header.path;
     }
     return entries;
+}
+
+namespace {
+
+// The value most counted; of two counted as often, the smaller one when
+// `smaller`, else the larger.
+int MostCommon(const std::map<int, long>& counts, int otherwise, bool smaller) {
+    int best = otherwise;
+    long most = 0;
+    for (const auto& [value, count] : counts) {
+        if (count > most || (count == most && !smaller)) {
+            best = value;
+            most = count;
+        }
+    }
+    return best;
+}
+
+// The value widened to the largest counted up to an eighth beyond it.
+int Widened(const std::map<int, long>& counts, int value) {
+    int reach = value + (value + 7) / 8, widest = value;
+    for (const auto& [other, count] : counts) {
+        if (other > widest && other <= reach) widest = other;
+    }
+    return widest;
+}
+
+}  // namespace
+
+Fanfold ChooseFanfold(const uint8_t* data, const ListingShape& measured) {
+    // Of listings' pages [0] and reports' [1]: the lengths of the full ones,
+    // and the longest of all.
+    std::map<int, long> fullLines[2], allLines, widths;
+    int longest[2] = {0, 0};
+    bool headers = false;
+    PageHeader header, next;
+    bool have = false;   // `header` holds the header of page i
+    for (size_t i = 0; i < measured.pages.size(); ++i) {
+        const PageMeasure& page = measured.pages[i];
+        ++allLines[page.lines];
+        ++widths[page.columns];
+        if (!have) {
+            const SheetMark& sheet = measured.sheets[page.sheet];
+            have = sheet.header != kNoHeader && ReadPageHeader(data, sheet.header, sheet.end, header);
+        }
+        headers = headers || have;
+        int kind = have && header.subtitle == kReportSubtitle ? 1 : 0;
+        if (have) longest[kind] = std::max(longest[kind], page.lines);
+        bool nextHave = false;
+        if (i + 1 < measured.pages.size()) {
+            const SheetMark& sheet = measured.sheets[measured.pages[i + 1].sheet];
+            nextHave = sheet.header != kNoHeader && ReadPageHeader(data, sheet.header, sheet.end, next);
+        }
+        if (have && nextHave && next.path == header.path && next.page == header.page + 1 &&
+            (next.subtitle == kReportSubtitle) == (kind == 1)) {
+            ++fullLines[kind][page.lines];
+        }
+        have = nextHave;
+        if (have) header = next;
+    }
+    int lines = 0;
+    for (int kind = 0; kind < 2; ++kind) {
+        const std::map<int, long>& full = fullLines[kind];
+        lines = std::max(lines, full.empty() ? longest[kind] : Widened(full, MostCommon(full, 1, true)));
+    }
+    if (!headers) lines = Widened(allLines, MostCommon(allLines, 1, true));
+    Fanfold paper;
+    paper.lines = std::clamp(lines, 1, kSheetLines);
+    paper.columns =
+        std::clamp(Widened(widths, MostCommon(widths, kLeastColumns, false)), kLeastColumns, kSheetColumns);
+    return paper;
 }

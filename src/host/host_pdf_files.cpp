@@ -1,6 +1,6 @@
 // Reading the listings and placing the PDF: the temporary file, its removal
 // on failure or on a signal, the rename; a device or FIFO written into.
-#include "pdf/pdf_files.h"
+#include "host/host_pdf_files.h"
 
 #include <cerrno>
 #include <climits>
@@ -69,6 +69,19 @@ int CreationMode() {
 
 }  // namespace
 
+void PdfHostStart() {
+    signal(SIGPIPE, SIG_IGN);
+}
+
+bool PdfSecondThreadWanted() {
+    const char* threads = getenv("PAGINO_PDF_THREADS");
+    return threads == nullptr || strcmp(threads, "1") != 0;
+}
+
+bool StandardOutputIsTerminal() {
+    return isatty(1) != 0;
+}
+
 bool ReadWholeFile(const std::string& name, std::vector<uint8_t>& data, std::string& error) {
     if (name == "-") return ReadAll(0, data, error);
     int fd = open(name.c_str(), O_RDONLY);
@@ -89,11 +102,21 @@ bool ReadWholeFile(const std::string& name, std::vector<uint8_t>& data, std::str
     return ok;
 }
 
-bool SameFile(const std::string& a, const std::string& b) {
+namespace {
+
+// The file a name reaches; "-" is the standard stream `fd`, counted only
+// with a regular file behind it (nothing else can be lost by writing).
+bool Reached(const std::string& name, int fd, struct stat& info) {
+    if (name == "-") return fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    return stat(name.c_str(), &info) == 0;
+}
+
+}  // namespace
+
+bool SameFile(const std::string& input, const std::string& output) {
     struct stat one, other;
-    // Standard input can only be lost with a regular file behind it.
-    bool found = a == "-" ? fstat(0, &one) == 0 && S_ISREG(one.st_mode) : stat(a.c_str(), &one) == 0;
-    return found && stat(b.c_str(), &other) == 0 && one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+    return Reached(input, 0, one) && Reached(output, 1, other) && one.st_dev == other.st_dev &&
+           one.st_ino == other.st_ino;
 }
 
 std::string BaseName(const std::string& path) {

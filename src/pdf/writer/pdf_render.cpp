@@ -2,7 +2,7 @@
 // toy font API, every printed character placed by its glyph index in its
 // own cell, one cairo_show_glyphs call for each weight on each page (or
 // for each few thousand characters of it).
-#include "pdf/pdf_render.h"
+#include "pdf/writer/pdf_render.h"
 
 #include <cairo-ft.h>
 #include <cairo-pdf.h>
@@ -10,19 +10,25 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <cstdio>
 #include <cstring>
+#include <deque>
 #include <map>
+#include <mutex>
 #include <new>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
 namespace {
 
 const double kMargin = 72.0 * 10.0 / 25.4;   // 10 mm
-const int kMinColumns = 132;                 // a listing's default page width
 const char* const kFamily = "DejaVu Sans Mono";
 const size_t kRunLimit = 4096;               // characters of one face held before they are drawn
-const int kFirstFallback = 2;                // faces 0 and 1: DejaVu Sans Mono plain and bold
+const int kStyles = 4;                       // plain, bold, italic, bold italic (StyleOf)
+const int kFirstFallback = kStyles;          // faces 0 to 3: DejaVu Sans Mono in each style
 
 // Where a character's glyph is: the face and the glyph's index in it.
 struct GlyphRef {
@@ -49,12 +55,12 @@ struct Sheet {
     const RenderJob* job;
     PageLayout layout;
     double left;                 // of column 0 of the sheet being drawn
-    std::vector<Typeface> faces; // plain, bold, then each fallback font of the font set
+    std::vector<Typeface> faces; // DejaVu Sans Mono in each style, then each fallback font of the font set
                                  // twice: for one column and for two
     std::vector<GlyphRun> runs;  // one for each face
-    unsigned long ascii[2][128]; // the glyphs of the characters below 128, plain and bold
-    unsigned long space[2];
-    std::unordered_map<uint32_t, GlyphRef> found[2];   // the others, as they are met
+    unsigned long ascii[kStyles][128];   // the glyphs of the characters below 128 in each style
+    unsigned long space[kStyles];
+    std::unordered_map<uint32_t, GlyphRef> found[kStyles];   // the others, as they are met
     int lastLine;                // of the last character set; -1 when none
     int lastFace;                // its face
 };
@@ -63,21 +69,25 @@ struct Sheet {
 
 // The fonts of a document beyond DejaVu Sans Mono: for every character it
 // prints that DejaVu Sans Mono lacks, the font fontconfig ranks first among
-// those that have it.  Made once, shared by every range.
+// those that have it.  Made once for the document.
 struct FontSet {
     std::vector<cairo_font_face_t*> faces;              // the fallback fonts, in the order first needed
-    std::unordered_map<uint32_t, int> fallback[2];      // character to face, plain and bold
+    std::unordered_map<uint32_t, int> fallback[kStyles];   // character to face, in each style
 };
 
 namespace {
 
 void PaperSize(Paper paper, double& shortSide, double& longSide) {
-    if (paper == Paper::Letter) {
-        shortSide = 612.0;
-        longSide = 792.0;
-    } else {
-        shortSide = 72.0 * 210.0 / 25.4;
-        longSide = 72.0 * 297.0 / 25.4;
+    const double mm = 72.0 / 25.4;
+    shortSide = 210 * mm;
+    longSide = 297 * mm;
+    switch (paper) {
+    case Paper::A3: shortSide = 297 * mm; longSide = 420 * mm; break;
+    case Paper::A4: shortSide = 210 * mm; longSide = 297 * mm; break;
+    case Paper::A5: shortSide = 148 * mm; longSide = 210 * mm; break;
+    case Paper::Letter: shortSide = 612.0; longSide = 792.0; break;
+    case Paper::Legal: shortSide = 612.0; longSide = 1008.0; break;
+    case Paper::Tabloid: shortSide = 792.0; longSide = 1224.0; break;
     }
 }
 
@@ -101,15 +111,15 @@ unsigned long GlyphOf(cairo_scaled_font_t* font, const std::string& text) {
     return index;
 }
 
-cairo_scaled_font_t* LoadFace(Sheet& sh, cairo_font_weight_t weight) {
-    cairo_select_font_face(sh.cr, kFamily, CAIRO_FONT_SLANT_NORMAL, weight);
+cairo_scaled_font_t* LoadFace(Sheet& sh, int style) {
+    cairo_select_font_face(sh.cr, kFamily, style & 2 ? CAIRO_FONT_SLANT_OBLIQUE : CAIRO_FONT_SLANT_NORMAL,
+                           style & 1 ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(sh.cr, sh.layout.fontSize);
     return cairo_scaled_font_reference(cairo_get_scaled_font(sh.cr));
 }
 
 // A fallback font's face on the surface: its type size, and its width
-// scaled so that the first character set in it (in the primer's order, the
-// same in every range) fills its `cells` columns, as every character of
+// scaled so that the first character set in it fills its `cells` columns, as every character of
 // DejaVu Sans Mono fills one.
 cairo_scaled_font_t* LoadFallback(Sheet& sh, cairo_font_face_t* face, uint32_t code, int cells) {
     cairo_matrix_t size, identity;
@@ -127,9 +137,9 @@ cairo_scaled_font_t* LoadFallback(Sheet& sh, cairo_font_face_t* face, uint32_t c
     return font;
 }
 
-// The face and glyph of a character in a weight.  A fallback font has two
+// The face and glyph of a character in a style.  A fallback font has two
 // faces on the surface: for characters of one column and of two.
-GlyphRef Resolve(Sheet& sh, uint32_t code, int width, int weight) {
+GlyphRef Resolve(Sheet& sh, uint32_t code, int width, int weight) {   // weight: the style
     if (code < 128) return GlyphRef{weight, sh.ascii[weight][code]};
     auto known = sh.found[weight].find(code);
     if (known != sh.found[weight].end()) return known->second;
@@ -169,7 +179,7 @@ void FlushRun(Sheet& sh, size_t face) {
 }
 
 void AddChar(Sheet& sh, const PrintedChar& c) {
-    int weight = c.bold ? 1 : 0;
+    int weight = StyleOf(c.bold, c.italic);
     GlyphRef g = Resolve(sh, c.code, c.width, weight);
     GlyphRun& run = sh.runs[static_cast<size_t>(g.face)];
     const PageLayout& l = sh.layout;
@@ -199,51 +209,109 @@ void EndSheet(Sheet& sh) {
     sh.lastLine = -1;
 }
 
-// The characters of one sheet of the listing, from its mark to its end.
-void DrawSheet(Sheet& sh, const RenderJob& job, const SheetMark& mark) {
+// The links of one printed line of a report: each line number a link to
+// the line of the listing it names, on that page or one before it.
+void LinkLine(Sheet& sh, size_t sheet, int line, const std::string& text, ReportLineState& state,
+              std::vector<ReportNumber>& numbers) {
+    const RenderJob& job = *sh.job;
+    ReadReportLine(*job.links, job.links->reportOf[sheet], text, state, numbers);
+    const PageLayout& l = sh.layout;
+    size_t across = static_cast<size_t>(l.across);
+    for (const ReportNumber& n : numbers) {
+        if (n.target.sheet == kNoTarget || n.target.sheet / across > sheet / across) continue;
+        char attributes[160];
+        snprintf(attributes, sizeof attributes, "rect=[%.2f %.2f %.2f %.2f] page=%zu pos=[%.2f %.2f]",
+                 sh.left + n.column * l.advance, l.top + line * l.pitch, n.width * l.advance, l.pitch,
+                 n.target.sheet / across + 1, l.left + static_cast<double>(n.target.sheet % across) * l.sheetStep,
+                 l.top + n.target.line * l.pitch);
+        cairo_tag_begin(sh.cr, CAIRO_TAG_LINK, attributes);
+        cairo_tag_end(sh.cr, CAIRO_TAG_LINK);
+    }
+}
+
+// The printed characters of the sheets, read ahead on a thread of their
+// own while the sheets before them are drawn.  The reading uses nothing of
+// cairo; the queue holds a few sheets at most.
+struct ReadAhead {
+    const RenderJob* job;
+    std::mutex lock;
+    std::condition_variable changed;
+    std::deque<std::vector<PrintedChar>> ready;   // the next sheets' characters, in order
+    bool stop = false;                            // the drawing ended: read no more
+    bool failed = false;                          // the reading ran out of memory
+};
+
+const size_t kSheetsAhead = 4;
+
+void ReadSheet(const RenderJob& job, size_t index, std::vector<PrintedChar>& chars) {
+    const SheetMark& mark = job.shape->sheets[index];
     PrinterScan scan;
-    StartScan(scan, job.data, 0, job.size, job.charset, *job.codes);
+    StartScan(scan, job.data, 0, job.size, mark.charset, *job.codes, job.shape->paper);
     ScanSheet(scan, mark);
     PrintedChar printed;
     for (ScanMark m; (m = NextMark(scan, printed)) != ScanMark::End;) {
-        if (m == ScanMark::Char) AddChar(sh, printed);
+        if (m == ScanMark::Char) chars.push_back(printed);
     }
+}
+
+void ReadSheets(ReadAhead* ahead) {
+    const size_t sheets = ahead->job->shape->sheets.size();
+    for (size_t index = 0; index < sheets; ++index) {
+        std::vector<PrintedChar> chars;
+        try {
+            ReadSheet(*ahead->job, index, chars);
+        } catch (const std::bad_alloc&) {
+            std::lock_guard<std::mutex> hold(ahead->lock);
+            ahead->failed = true;
+            ahead->changed.notify_all();
+            return;
+        }
+        std::unique_lock<std::mutex> hold(ahead->lock);
+        ahead->changed.wait(hold, [ahead] { return ahead->stop || ahead->ready.size() < kSheetsAhead; });
+        if (ahead->stop) return;
+        ahead->ready.push_back(std::move(chars));
+        ahead->changed.notify_all();
+    }
+}
+
+// The characters of the next sheet: from the thread reading ahead, or read
+// here when there is none.
+void NextSheet(ReadAhead* ahead, const RenderJob& job, size_t index, std::vector<PrintedChar>& chars) {
+    chars.clear();
+    if (ahead == nullptr) {
+        ReadSheet(job, index, chars);
+        return;
+    }
+    std::unique_lock<std::mutex> hold(ahead->lock);
+    ahead->changed.wait(hold, [ahead] { return ahead->failed || !ahead->ready.empty(); });
+    if (ahead->ready.empty()) throw std::bad_alloc();
+    chars.swap(ahead->ready.front());
+    ahead->ready.pop_front();
+    ahead->changed.notify_all();
+}
+
+// The characters of one sheet of the listing, from its mark to its end;
+// on a report's sheet the links of its line numbers.
+void DrawSheet(Sheet& sh, const RenderJob& job, size_t index, const std::vector<PrintedChar>& chars) {
+    bool report = !job.links->reportOf.empty() && job.links->reportOf[index] != -1;
+    ReportLineState state;
+    std::vector<ReportNumber> numbers;
+    std::string text;
+    int line = -1;
+    for (const PrintedChar& printed : chars) {
+        AddChar(sh, printed);
+        if (!report || printed.width == 0) continue;
+        if (printed.line != line) {
+            if (line >= 0) LinkLine(sh, index, line, text, state, numbers);
+            line = printed.line;
+            text.clear();
+        }
+        size_t end = static_cast<size_t>(printed.column + printed.width);
+        if (text.size() < end) text.resize(end, ' ');
+        text[static_cast<size_t>(printed.column)] = printed.code < 128 ? static_cast<char>(printed.code) : '?';
+    }
+    if (report && line >= 0) LinkLine(sh, index, line, text, state, numbers);
     EndSheet(sh);
-}
-
-// The primer: for each weight the listing prints in, plain first, the blank
-// and every character it prints in that weight, in the order of their code
-// points, each in its own face.
-void DrawPrimer(Sheet& sh, const ListingShape& shape) {
-    const PageLayout& l = sh.layout;
-    for (int weight = 0; weight < 2; ++weight) {
-        std::vector<uint32_t> codes;
-        for (uint32_t code = 0; code < 256; ++code) {
-            if (shape.usedLow[weight][code]) codes.push_back(code);
-        }
-        codes.insert(codes.end(), shape.usedHigh[weight].begin(), shape.usedHigh[weight].end());
-        if (codes.empty()) continue;
-        double y = l.top + weight * l.pitch + l.baseline;
-        PushGlyph(sh.runs[static_cast<size_t>(weight)], sh.space[weight], l.left, y);
-        int column = 0;
-        for (uint32_t code : codes) {
-            GlyphRef g = Resolve(sh, code, CharWidth(code), weight);
-            PushGlyph(sh.runs[static_cast<size_t>(g.face)], g.index, l.left + ++column % kMinColumns * l.advance, y);
-        }
-        EndSheet(sh);
-    }
-    cairo_show_page(sh.cr);
-}
-
-// cairo's writer: no exception may pass through cairo's own frames, so a
-// failed allocation comes back as cairo's status.
-cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned int length) {
-    try {
-        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    } catch (const std::bad_alloc&) {
-        return CAIRO_STATUS_NO_MEMORY;
-    }
-    return CAIRO_STATUS_SUCCESS;
 }
 
 std::string CairoFault(cairo_status_t status) {
@@ -251,10 +319,11 @@ std::string CairoFault(cairo_status_t status) {
 }
 
 // DejaVu Sans Mono in the weight, as fontconfig is asked for it.
-FcPattern* FamilyPattern(int weight) {
+FcPattern* FamilyPattern(int weight, bool oblique = false) {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(kFamily));
     FcPatternAddInteger(pattern, FC_WEIGHT, weight);
+    if (oblique) FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_OBLIQUE);
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     return pattern;
@@ -307,8 +376,8 @@ FontProportions MeasureFont() {
 
 PageLayout ChooseLayout(const ListingShape& shape, Paper paper, Orientation orientation, int across,
                         const FontProportions& font) {
-    int columns = std::max(shape.columns, kMinColumns);
-    int lines = std::max(shape.lines, 1);
+    int columns = shape.paper.columns;
+    int lines = shape.paper.lines;
     double shortSide, longSide;
     PaperSize(paper, shortSide, longSide);
     double portrait = FitSize(shortSide, longSide, across, columns, lines, font);
@@ -322,7 +391,13 @@ PageLayout ChooseLayout(const ListingShape& shape, Paper paper, Orientation orie
     l.fontSize = l.landscape ? landscape : portrait;
     l.advance = font.advance * l.fontSize;
     l.pitch = font.height * l.fontSize;
-    l.baseline = font.ascent * l.fontSize;
+    // Two sheets across, the type bound by their width: the lines spread
+    // down the page to fill its height (up to twice the type's own pitch).
+    if (across > 1) {
+        double room = (l.height - 2 * kMargin) / lines;
+        l.pitch = std::max(l.pitch, std::min(room, 2 * l.pitch));
+    }
+    l.baseline = font.ascent * l.fontSize + (l.pitch - font.height * l.fontSize) / 2;
     double block = columns * l.advance;
     l.sheetStep = block + kMargin;
     l.left = (l.width - across * block - (across - 1) * kMargin) / 2;
@@ -335,10 +410,10 @@ size_t PageCount(const RenderJob& job) {
     return (job.shape->sheets.size() + across - 1) / across;
 }
 
-std::string RenderPages(const RenderJob& job, size_t first, size_t count, std::string& pdf) {
+std::string RenderPages(const RenderJob& job, cairo_surface_t* surface) {
     Sheet sh;
     const PageLayout& l = job.layout;
-    sh.surface = cairo_pdf_surface_create_for_stream(AppendToString, &pdf, l.width, l.height);
+    sh.surface = surface;
     sh.cr = cairo_create(sh.surface);
     sh.job = &job;
     sh.layout = l;
@@ -346,62 +421,77 @@ std::string RenderPages(const RenderJob& job, size_t first, size_t count, std::s
     sh.lastLine = -1;
     sh.lastFace = 0;
     std::string fault;
-    // Memory running out in the drawing still ends the surface and frees
-    // every cairo object below.
+    // The sheets read ahead on a thread of their own when one is to be had.
+    ReadAhead ahead;
+    ahead.job = &job;
+    ReadAhead* reader = job.readAhead ? &ahead : nullptr;
+    std::thread readerThread;
+    try {
+        if (reader != nullptr) readerThread = std::thread(ReadSheets, &ahead);
+    } catch (const std::system_error&) {
+        reader = nullptr;
+    }
+    std::vector<PrintedChar> chars;
+    // Memory running out in the drawing still frees every cairo object below.
     try {
         sh.faces.assign(kFirstFallback + 2 * job.fonts->faces.size(), Typeface{nullptr});
         sh.runs.resize(sh.faces.size());
-        if (cairo_surface_status(sh.surface) != CAIRO_STATUS_SUCCESS) fault = CairoFault(cairo_surface_status(sh.surface));
-        if (fault.empty()) {
-            sh.faces[0].font = LoadFace(sh, CAIRO_FONT_WEIGHT_NORMAL);
-            sh.faces[1].font = LoadFace(sh, CAIRO_FONT_WEIGHT_BOLD);
-            for (int weight = 0; weight < 2; ++weight) {
-                for (int code = 0; code < 128; ++code) {
-                    bool prints = ByteClasses(job.charset)[code] == ByteClass::Glyph;
-                    sh.ascii[weight][code] = prints ? GlyphOf(sh.faces[weight].font, std::string(1, static_cast<char>(code))) : 0;
-                }
-                sh.space[weight] = GlyphOf(sh.faces[weight].font, " ");
+        for (int style = 0; style < kStyles; ++style) sh.faces[style].font = LoadFace(sh, style);
+        for (int weight = 0; weight < kStyles; ++weight) {
+            for (int code = 0; code < 128; ++code) {
+                bool prints = ByteClasses(job.charset)[code] == ByteClass::Glyph;
+                sh.ascii[weight][code] = prints ? GlyphOf(sh.faces[weight].font, std::string(1, static_cast<char>(code))) : 0;
             }
-            cairo_set_source_rgb(sh.cr, 0, 0, 0);
-            DrawPrimer(sh, *job.shape);
-            const std::vector<SheetMark>& sheets = job.shape->sheets;
-            for (size_t page = first; page < first + count; ++page) {
-                for (int k = 0; k < l.across; ++k) {
-                    size_t index = page * static_cast<size_t>(l.across) + static_cast<size_t>(k);
-                    if (index >= sheets.size()) break;
-                    sh.left = l.left + k * l.sheetStep;
-                    DrawSheet(sh, job, sheets[index]);
-                }
-                cairo_show_page(sh.cr);
-                if (cairo_status(sh.cr) != CAIRO_STATUS_SUCCESS) break;
-            }
-            if (cairo_status(sh.cr) != CAIRO_STATUS_SUCCESS) fault = CairoFault(cairo_status(sh.cr));
+            sh.space[weight] = GlyphOf(sh.faces[weight].font, " ");
         }
+        cairo_set_source_rgb(sh.cr, 0, 0, 0);
+        const std::vector<SheetMark>& sheets = job.shape->sheets;
+        size_t pages = PageCount(job);
+        // Links go into a structure of their own: cairo writes the parent
+        // of each link annotation only inside a structure element.
+        bool linked = !job.links->reportOf.empty() && pages > 0;
+        if (linked) cairo_tag_begin(sh.cr, "Document", "");
+        for (size_t page = 0; page < pages; ++page) {
+            for (int k = 0; k < l.across; ++k) {
+                size_t index = page * static_cast<size_t>(l.across) + static_cast<size_t>(k);
+                if (index >= sheets.size()) break;
+                sh.left = l.left + k * l.sheetStep;
+                NextSheet(reader, job, index, chars);
+                DrawSheet(sh, job, index, chars);
+            }
+            if (linked && page + 1 == pages) cairo_tag_end(sh.cr, "Document");
+            cairo_show_page(sh.cr);
+            if (cairo_status(sh.cr) != CAIRO_STATUS_SUCCESS) break;
+        }
+        if (cairo_status(sh.cr) != CAIRO_STATUS_SUCCESS) fault = CairoFault(cairo_status(sh.cr));
     } catch (const std::bad_alloc&) {
         fault = "out of memory";
     }
-    cairo_surface_finish(sh.surface);
-    if (fault.empty() && cairo_surface_status(sh.surface) != CAIRO_STATUS_SUCCESS) {
-        fault = CairoFault(cairo_surface_status(sh.surface));
+    if (readerThread.joinable()) {
+        {
+            std::lock_guard<std::mutex> hold(ahead.lock);
+            ahead.stop = true;
+            ahead.changed.notify_all();
+        }
+        readerThread.join();
     }
     for (Typeface& face : sh.faces) {
         if (face.font != nullptr) cairo_scaled_font_destroy(face.font);
     }
     cairo_destroy(sh.cr);
-    cairo_surface_destroy(sh.surface);
     return fault;
 }
 
 FontSet* ChooseFonts(const ListingShape& shape) {
     FontSet* set = new FontSet;
-    for (int weight = 0; weight < 2; ++weight) {
+    for (int weight = 0; weight < kStyles; ++weight) {
         std::vector<uint32_t> codes;
         for (uint32_t code = 128; code < 256; ++code) {
             if (shape.usedLow[weight][code]) codes.push_back(code);
         }
         codes.insert(codes.end(), shape.usedHigh[weight].begin(), shape.usedHigh[weight].end());
         if (codes.empty()) continue;
-        FcPattern* pattern = FamilyPattern(weight == 0 ? FC_WEIGHT_REGULAR : FC_WEIGHT_BOLD);
+        FcPattern* pattern = FamilyPattern(weight & 1 ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR, (weight & 2) != 0);
         FcResult result;
         FcFontSet* ranked = FcFontSort(nullptr, pattern, FcTrue, nullptr, &result);
         // The fonts of the ranking in use so far, by their place in it.

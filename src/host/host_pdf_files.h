@@ -1,4 +1,5 @@
-// The files of pagino-pdf: reading the listings whole, and the output.
+// The host of pagino-pdf: reading the listings whole, the output, and the
+// process's start (every system call of pagino-pdf is made here).
 //
 // The output, by what -o names:
 //   "-" (standard output)        written as it comes
@@ -9,13 +10,22 @@
 //                                a link to a file replaces the file it names,
 //                                a link to a missing file makes that file
 // On failure, on SIGINT, SIGTERM or SIGHUP, or on a crash, the temporary
-// file is removed; a signal ignored when the run began stays ignored.  Only this module talks to the file system.
+// file is removed; a signal ignored when the run began stays ignored.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+// Sets up the process: a broken pipe is a failed write, not a signal.
+void PdfHostStart();
+
+// False when PAGINO_PDF_THREADS is 1: every step of the run on one thread.
+bool PdfSecondThreadWanted();
+
+// True when standard output is a terminal.
+bool StandardOutputIsTerminal();
 
 // Adds the whole file to `data`; "-" is standard input.  False with the
 // reason in `error` ("Permission denied", "Is a directory", ...).
@@ -25,9 +35,10 @@ bool ReadWholeFile(const std::string& name, std::vector<uint8_t>& data, std::str
 // in place of its extension (src/MAIN.PRN gives src/MAIN.pdf).
 std::string DefaultPdfName(const std::string& listing);
 
-// True when both names reach one existing file; "-" is standard input
-// when it reads a regular file.
-bool SameFile(const std::string& a, const std::string& b);
+// True when the input and the output reach one existing file; "-" is
+// standard input for the input and standard output for the output, each
+// when a regular file is behind it (`<> X`, `>> X` with X read).
+bool SameFile(const std::string& input, const std::string& output);
 
 // The last part of a path.
 std::string BaseName(const std::string& path);

@@ -7,6 +7,9 @@
 // The printer, byte by byte (the emphasis sequences are tried first):
 //   emphasis on / off     bold from here on / plain from here on; the state
 //                         carries over line and page ends
+//   ESC 4 / ESC 5         italic from here on / upright from here on (the
+//                         printer's italic, apart from the weight: bold
+//                         italic where both are on); it carries over too
 //   form feed (12)        a new page, line 0, column 0; the form feed that
 //                         is a file's first byte finds the paper at the top
 //                         already and starts no page of its own
@@ -25,11 +28,13 @@
 // combining mark takes none, set on the character before it.
 //
 // The paper is fanfold: a character that would print past the last column
-// of the carriage (kSheetColumns) goes on at the start of the next line,
-// and a line past the last of a sheet (kSheetLines) goes on at the top of
-// the next sheet, so that no sheet holds more than a bounded number of
-// characters however long a page runs.  Every file begins on a new sheet,
-// in plain print.
+// of the carriage goes on at the start of the next line, and a line past
+// the last of a sheet goes on at the top of the next sheet, so that no
+// sheet holds more than a bounded number of characters however long a page
+// runs.  The carriage and the sheet are those of the listing (ChooseFanfold):
+// the width and the length most of its pages have, so that one long page
+// runs on over sheets of the same size as the others' in place of making
+// every sheet larger.  Every file begins on a new sheet, in plain print.
 #pragma once
 
 #include <cstddef>
@@ -38,10 +43,17 @@
 #include <string>
 #include <vector>
 
-#include "pdf/pdf_charset.h"
+#include "pdf/model/pdf_charset.h"
 
-const int kSheetColumns = 512;   // the carriage: columns of one line
-const int kSheetLines = 512;     // lines of one sheet
+const int kSheetColumns = 512;   // the widest carriage: columns of one line
+const int kSheetLines = 512;     // the longest sheet: its lines
+const int kLeastColumns = 80;    // the narrowest carriage
+
+// The paper a listing is printed on.
+struct Fanfold {
+    int columns = kSheetColumns; // of the carriage: 1 to kSheetColumns
+    int lines = kSheetLines;     // of a sheet: 1 to kSheetLines
+};
 
 // A printer control sequence as it stands in a listing file: the set
 // string's bytes, each line feed as CR LF, as PAGINO writes a line feed.
@@ -73,7 +85,13 @@ struct PrintedChar {
     uint32_t code;       // the Unicode character it shows
     int width;           // columns it takes: 0 (a combining mark), 1 or 2
     bool bold;           // inside the emphasis sequences
+    bool italic;         // between ESC 4 and ESC 5
 };
+
+// The style of a printed character, 0 to 3: plain, bold, italic, bold italic.
+inline int StyleOf(bool bold, bool italic) {
+    return (bold ? 1 : 0) + (italic ? 2 : 0);
+}
 
 enum class ScanMark {
     Char,                // a character was printed: see PrintedChar
@@ -87,10 +105,12 @@ struct SheetMark {
     size_t pos;          // of the first byte on it
     size_t end;          // behind its last byte (its form feed excluded)
     bool bold;           // the weight in force at pos
+    bool italic;         // the slant in force at pos
     int line;            // where printing goes on: 0 at a form feed
     int column;
     size_t header;       // behind the form feed that began it, where a page
                          // header may stand; kNoHeader when no form feed did
+    Charset charset;     // how the bytes of its file read
 };
 
 const size_t kNoHeader = static_cast<size_t>(-1);
@@ -104,7 +124,9 @@ struct PrinterScan {
     const ByteClass* classes;    // of the character set in force
     Charset charset;
     const EmphasisCodes* codes;  // the sequences obeyed
+    Fanfold paper;               // the carriage and the sheet
     bool bold;                   // emphasis in force
+    bool italic;                 // italic in force
     int line;                    // on the current sheet, from 0
     int column;                  // from 0
     int lastLine, lastStart, lastEnd;   // where the last character printed: a
@@ -115,7 +137,7 @@ struct PrinterScan {
 
 // A scan of the file held in data[from, to).
 void StartScan(PrinterScan& scan, const uint8_t* data, size_t from, size_t to, Charset charset,
-               const EmphasisCodes& codes);
+               const EmphasisCodes& codes, Fanfold paper = Fanfold());
 
 // Narrows a started scan to one sheet.
 void ScanSheet(PrinterScan& scan, const SheetMark& sheet);
@@ -123,13 +145,24 @@ void ScanSheet(PrinterScan& scan, const SheetMark& sheet);
 // Takes bytes up to the next printed character, page or sheet start.
 ScanMark NextMark(PrinterScan& scan, PrintedChar& printed);
 
-// The measure of the listing so far: one or more files, in order.
+// One page of a listing, from a form feed (or a file's start) to the next.
+struct PageMeasure {
+    size_t sheet;        // the sheet it begins on
+    int lines;           // its last printed line + 1; a page run on past a
+                         // sheet counts as the sheet's length
+    int columns;         // behind the last printed column of its widest line
+};
+
+// The measure of the listing so far: one or more files, in order, on the
+// paper given.
 struct ListingShape {
+    Fanfold paper;                      // set before the first file is measured
     int columns = 0;                    // widest line: behind its last printed column
     int lines = 0;                      // longest sheet: its last printed line + 1
+    std::vector<PageMeasure> pages;     // every page that prints anything, in order
     std::vector<SheetMark> sheets;      // every sheet, in order
-    bool usedLow[2][256] = {};          // the characters below 256 printed plain [0], bold [1]
-    std::set<uint32_t> usedHigh[2];     // the others
+    bool usedLow[4][256] = {};          // the characters below 256 printed in each style (StyleOf)
+    std::set<uint32_t> usedHigh[4];     // the others
 };
 
 // What one file holds that tells a listing from other input.
@@ -146,7 +179,8 @@ FileCounts MeasureListing(const uint8_t* data, size_t from, size_t to, Charset c
 //   empty input                                   "is empty"
 //   any NUL byte, or more than one Odd control    "is a binary file"
 //     in 32 bytes
-//   a first byte other than a form feed            "is not a listing ..."
-// (Every listing, a whole collected run too, starts with a page header, and
-// every header starts with a form feed.)
+//   a first byte other than a form feed, CR or LF  "is not a listing ..."
+// (Every listing, a whole collected run too, starts with a page header,
+// which starts with a form feed, or, when its first page has no header,
+// with the line end behind where that form feed would stand.)
 std::string ListingFault(const uint8_t* data, size_t size, const FileCounts& counts);

@@ -12,8 +12,7 @@ enum class Charset {
     Cp437,      // bytes 128-255 as the IBM PC character set
     Latin1,     // bytes 128-255 as ISO 8859-1 (-8)
     Utf8,       // UTF-8: a valid sequence is one character, of the width
-                // a terminal gives it (0 for a combining mark, 2 for an
-                // East Asian wide character, else 1); any other byte above
+                // the listing gives it (see below); any other byte above
                 // 127 shows the replacement character in one column
 };
 
@@ -21,25 +20,18 @@ enum class Charset {
 // beyond ASCII: a listing that reads as UTF-8 by itself.
 bool IsUtf8Listing(const uint8_t* data, size_t size);
 
-// One character of UTF-8 text.
-struct Utf8Char {
-    uint32_t code;       // U+FFFD for a byte that begins no valid sequence
-    int length;          // bytes taken: 1 to 4
-    int width;           // columns: 0, 1 or 2
-    bool mark;           // a combining mark, set on the character before it
-    bool control;        // a C1 control or a format character: prints nothing
-};
+// In UTF-8 a character is one of src/common/utf8 (Utf8At), with the widths
+// the listing gives it too: 0 for a combining mark (set on the character
+// before it), 2 for an East Asian wide character, else 1; a control or
+// format character (Utf8ShowsNothing) prints nothing in its columns.
 
-// The columns a character takes, as DecodeUtf8 gives them.
+// The columns of a character, by the same rule.
 int CharWidth(uint32_t code);
 
 // The one character that a character and a combining mark behind it make
 // in canonical composition (e and U+0301 make U+00E9); false when they make
 // none.
 bool ComposeWithMark(uint32_t base, uint32_t mark, uint32_t& composed);
-
-// The character at data[0], size > 0, the first byte at or above 128.
-Utf8Char DecodeUtf8(const uint8_t* data, size_t size);
 
 // The class of a byte, which decides what the printer does with it.
 enum class ByteClass : uint8_t {
@@ -52,7 +44,7 @@ enum class ByteClass : uint8_t {
     Silent,     // a control the printer takes quietly: CR, ESC, C1 in Latin-1
     Odd,        // any other control below 32, and DEL: prints nothing, counts as binary
     Nul,        // byte 0: prints nothing, marks the input as binary
-    Multi,      // in UTF-8, a byte above 127: see DecodeUtf8
+    Multi,      // in UTF-8, a byte above 127: see Utf8At
 };
 
 // The class table of the character set: one entry a byte.
