@@ -29,6 +29,8 @@ PAGINO=$(cd "$(dirname "$PAGINO")" && pwd)/$(basename "$PAGINO")
 export TZ=UTC SOURCE_DATE_EPOCH=1700000000
 
 calc() { awk "BEGIN { printf \"%.${2:-2}f\", $1 }"; }
+# shellcheck source=bench/goals.sh
+source "$HERE/goals.sh"
 
 time_once() {
     local t0 t1
@@ -132,12 +134,14 @@ best_of env PAGINO_PRN=/dev/null "$PAGINO" tree
 tl=$BEST
 best_of pr_tree
 tp=$BEST
-echo "listing: pagino tree $tl s, find | sort | xargs pr -n $tp s, pagino/pr $(calc "$tl / $tp") (goal <= 0.70)"
+goal "$(calc "$tl / $tp")" "<=" 0.70 "pagino tree / find | sort | xargs pr -n"
+echo "listing: pagino tree $tl s, find | sort | xargs pr -n $tp s, pagino/pr $(calc "$tl / $tp") (goal <= 0.70: $MARK)"
 best_of env PAGINO_PRN=/dev/null "$PAGINO" -XCO tree
 tx=$BEST
 if ((HAVE_CTAGS)); then
     best_of ctags -R -x tree
-    echo "cross-reference: pagino -XCO tree $tx s, ctags -R -x tree $BEST s, pagino/ctags $(calc "$tx / $BEST") (goal <= 0.50)"
+    goal "$(calc "$tx / $BEST")" "<=" 0.50 "pagino -XCO tree / ctags -R -x tree"
+    echo "cross-reference: pagino -XCO tree $tx s, ctags -R -x tree $BEST s, pagino/ctags $(calc "$tx / $BEST") (goal <= 0.50: $MARK)"
 else
     echo "cross-reference: pagino -XCO tree $tx s (ctags -R -x skipped)"
 fi
@@ -146,10 +150,16 @@ best_of env PAGINO_PRN=/dev/null "$PAGINO" -XCO small10k
 t10=$BEST
 best_of env PAGINO_PRN=/dev/null "$PAGINO" -XCO small100k
 t100=$BEST
-echo "walk: -XCO small10k $t10 s, small100k $t100 s, $(calc "$t100 / $t10") x (10.00 is linear)"
+# Linear: ten times the files in at most twelve times the time.
+goal "$(calc "$t100 / $t10")" "<=" 12 "walk of 100,000 files / walk of 10,000 files"
+echo "walk: -XCO small10k $t10 s, small100k $t100 s, $(calc "$t100 / $t10") x (10.00 is linear; goal <= 12: $MARK)"
 peak_of env PAGINO_PRN=/dev/null "$PAGINO" -XCO small10k
 p10=$PEAK
 peak_of env PAGINO_PRN=/dev/null "$PAGINO" -XCO small100k
 if [[ -n $PEAK ]]; then
     echo "peak memory: small10k $((p10 / 1024)) MB, small100k $((PEAK / 1024)) MB ($(calc "$PEAK * 1024 / 100000" 0) bytes a file)"
+fi
+if [[ -n ${BENCH_GOALS_OWN:-} ]]; then
+    echo
+    goals_summary
 fi
