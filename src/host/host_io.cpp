@@ -430,19 +430,29 @@ void StandardInputStamp(DosDate* date, DosTime* time) {
     HostToDosStamp(seconds, date, time);
 }
 
-void PeekFirstLine(HostSource& source, char* line, size_t capacity) {
-    line[0] = '\0';
-    while (source.position == source.length && !source.atEnd) {
+namespace {
+
+// Reads the source's next block into its buffer once the buffer is used
+// up.  False at the end of the source or on a read error, which sets failed.
+bool FillSourceBuffer(HostSource& source) {
+    while (source.position == source.length) {
         ssize_t got = read(source.fd, source.buffer, sizeof source.buffer);
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) {
             source.failed = got < 0;
-            source.atEnd = true;
-            break;
+            return false;
         }
         source.position = 0;
         source.length = static_cast<size_t>(got);
     }
+    return true;
+}
+
+}  // namespace
+
+void PeekFirstLine(HostSource& source, char* line, size_t capacity) {
+    line[0] = '\0';
+    if (!source.atEnd && !FillSourceBuffer(source)) source.atEnd = true;
     size_t n = 0;
     for (size_t i = source.position; i < source.length && n + 1 < capacity; ++i) {
         const char c = source.buffer[i];
@@ -458,16 +468,7 @@ void PeekFirstLine(HostSource& source, char* line, size_t capacity) {
 // ends the source there, as the end of the file does.
 bool OnlyPaddingFollows(HostSource& source, size_t* lineEnds) {
     for (;;) {
-        if (source.position == source.length) {
-            ssize_t got = read(source.fd, source.buffer, sizeof source.buffer);
-            if (got < 0 && errno == EINTR) continue;
-            if (got <= 0) {
-                source.failed = got < 0;
-                return true;
-            }
-            source.position = 0;
-            source.length = static_cast<size_t>(got);
-        }
+        if (!FillSourceBuffer(source)) return true;
         const char c = source.buffer[source.position];
         if (c != 26 && c != '\r' && c != '\n' && c != '\0') return false;
         if (c == '\n') ++*lineEnds;
@@ -487,16 +488,9 @@ int ReadBytePiece(HostSource& source, char* line, int capacity) {
     bool readAny = false;   // a NUL counts for the piece's being there, not its length
     const int room = capacity - 1;
     while (n < room && !source.atEnd) {
-        if (source.position == source.length) {
-            ssize_t got = read(source.fd, source.buffer, sizeof source.buffer);
-            if (got < 0 && errno == EINTR) continue;
-            if (got <= 0) {
-                source.failed = got < 0;
-                source.atEnd = true;
-                break;
-            }
-            source.position = 0;
-            source.length = static_cast<size_t>(got);
+        if (!FillSourceBuffer(source)) {
+            source.atEnd = true;
+            break;
         }
         // Copy the run of ordinary bytes in one go, then look at what ends it.
         const char* from = source.buffer + source.position;

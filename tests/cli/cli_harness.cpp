@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -62,6 +63,14 @@ std::string Crlf(const std::string& text) {
         out += c;
     }
     return out;
+}
+
+std::string CopyProgram(CliDir& dir, const std::string& name) {
+    std::ifstream in(PAGINO_BINARY, std::ios::binary);
+    dir.Write(name, std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    std::string full = dir.path() + "/" + name;
+    chmod(full.c_str(), 0755);
+    return full;
 }
 
 std::string Cancel(const std::string& message) { return "\n -- " + message + " -- PAGINO canceled"; }

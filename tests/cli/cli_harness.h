@@ -54,6 +54,10 @@ extern const char* const kUsage;
 // Turns "\n" into "\r\n", to write expected listing bytes plainly.
 std::string Crlf(const std::string& text);
 
+// Copies the real program to `name` inside the directory (executable);
+// returns its path, for runs that look beside the program.
+std::string CopyProgram(CliDir& dir, const std::string& name);
+
 // The frame every fatal message is printed in: "\n -- message -- PAGINO canceled".
 std::string Cancel(const std::string& message);
 

@@ -37,15 +37,6 @@ RunResult Shell(CliDir& dir, const std::string& line, const std::string& cwd = "
     return dir.RunProgram("/bin/sh", {"-c", line, PAGINO_BINARY}, {}, cwd);
 }
 
-// Copies the real program to `name` inside the directory; returns its path.
-std::string CopyProgram(CliDir& dir, const std::string& name) {
-    std::ifstream in(PAGINO_BINARY, std::ios::binary);
-    dir.Write(name, std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
-    std::string full = dir.path() + "/" + name;
-    chmod(full.c_str(), 0755);
-    return full;
-}
-
 std::string LinkTarget(const std::string& path) {
     char buffer[4096];
     ssize_t n = readlink(path.c_str(), buffer, sizeof buffer);

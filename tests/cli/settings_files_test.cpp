@@ -41,15 +41,6 @@ RunResult RunExe(CliDir& dir, const std::string& exe, const std::vector<std::str
     return dir.RunProgram(exe, args, env, cwd);
 }
 
-// Copies the real program to `name` inside the directory; returns its path.
-std::string CopyProgram(CliDir& dir, const std::string& name) {
-    std::ifstream in(PAGINO_BINARY, std::ios::binary);
-    dir.Write(name, std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
-    std::string full = dir.path() + "/" + name;
-    chmod(full.c_str(), 0755);
-    return full;
-}
-
 void Remove(CliDir& dir, const std::string& name) { unlink((dir.path() + "/" + name).c_str()); }
 
 }  // namespace

@@ -20,14 +20,6 @@ namespace {
 // file stamp.
 std::string OneLineListing(const std::string& path) { return Crlf(TitleHeader(path) + "\n    1: x"); }
 
-std::string CopyProgram(CliDir& dir, const std::string& name) {
-    std::ifstream in(PAGINO_BINARY, std::ios::binary);
-    dir.Write(name, std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
-    std::string full = dir.path() + "/" + name;
-    chmod(full.c_str(), 0755);
-    return full;
-}
-
 // True when the C library has the locale (newlocale, as the program asks).
 bool HaveLocale(const char* name) {
     locale_t l = newlocale(LC_CTYPE_MASK, name, static_cast<locale_t>(0));
