@@ -218,6 +218,30 @@ const CommentForm* CommentOpenedAt(const LanguageProfile& language, const char* 
     return nullptr;
 }
 
+const char* PassSpan(OpenSpan& span, const char* p) {
+    const size_t closeLength = strlen(span.close);
+    const size_t nestLength = span.nestOpen != nullptr ? strlen(span.nestOpen) : 0;
+    for (; *p != '\0'; ++p) {
+        if (span.escape != '\0' && *p == span.escape) {
+            if (p[1] == '\0') return nullptr;
+            ++p;
+        } else if (StartsWith(p, span.close)) {
+            if (span.doubledClose && StartsWith(p + closeLength, span.close)) {
+                p += 2 * closeLength - 1;
+            } else if (--span.depth == 0) {
+                span.close = nullptr;
+                return p + closeLength;
+            } else {
+                p += closeLength - 1;
+            }
+        } else if (nestLength > 0 && StartsWith(p, span.nestOpen)) {
+            ++span.depth;
+            p += nestLength - 1;
+        }
+    }
+    return nullptr;
+}
+
 bool BehindSigil(const LanguageProfile& language, const char* start, const char* p) {
     if (language.sigils == nullptr) return false;
     for (const char* const* sigil = language.sigils; *sigil != nullptr; ++sigil) {

@@ -58,6 +58,23 @@ inline bool StartsWith(const char* text, const char* prefix) {
     return true;
 }
 
+// A comment or literal that an earlier line (or an earlier part of the
+// line) left open, as a scanner follows it.
+struct OpenSpan {
+    const char* close;     // the text that ends it; nullptr while nothing is open
+    const char* nestOpen;  // the opener that opens one level more; nullptr when it does not nest
+    char escape;           // takes the character behind it as text; '\0' for none
+    bool doubledClose;     // the close written twice is text
+    int depth;             // levels still open, from 1
+    bool atLineStart;      // closed only by a line that begins with the close, and
+                           //   that line is passed over whole
+};
+
+// Behind the close of the open span, searched from position; nullptr when
+// the text holds none, the span's depth then counting what is still open.
+// A span closed so is nothing open any more (close nullptr).
+const char* PassSpan(OpenSpan& span, const char* position);
+
 // The length of the literal that opens at position, 0 when none opens there.
 int LiteralAt(const LanguageProfile& language, const char* position);
 

@@ -13,16 +13,6 @@
 
 namespace {
 
-// A comment or literal that an earlier line left open.
-struct OpenSpan {
-    const char* close;     // the text that ends it; nullptr while nothing is open
-    const char* nestOpen;  // the opener that opens one level more; nullptr when it does not nest
-    char escape;           // takes the character behind it as text; '\0' for none
-    bool doubledClose;     // the close written twice is text
-    int depth;             // levels still open, from 1
-    bool atLineStart;      // closed only by a line that begins with the close, and
-                           //   that line is passed over whole
-};
 OpenSpan openSpan;         // of the file being scanned; cleared by StartXrefFile
 bool dataFollows;          // of the file being scanned: a data marker's line has come, and
                            //   the lines behind it are no code; cleared by StartXrefFile
@@ -102,30 +92,8 @@ bool AtStopWord(const LanguageProfile& language, const char* p) {
 }
 
 // Behind the close of the open span, searched from p; nullptr when the line
-// holds none, the span's depth then counting what is still open.
-char* PassSpan(char* p) {
-    const size_t closeLength = strlen(openSpan.close);
-    const size_t nestLength = openSpan.nestOpen != nullptr ? strlen(openSpan.nestOpen) : 0;
-    for (; *p != '\0'; ++p) {
-        if (openSpan.escape != '\0' && *p == openSpan.escape) {
-            if (p[1] == '\0') return nullptr;
-            ++p;
-        } else if (StartsWith(p, openSpan.close)) {
-            if (openSpan.doubledClose && StartsWith(p + closeLength, openSpan.close)) {
-                p += 2 * closeLength - 1;
-            } else if (--openSpan.depth == 0) {
-                openSpan.close = nullptr;
-                return p + closeLength;
-            } else {
-                p += closeLength - 1;
-            }
-        } else if (nestLength > 0 && StartsWith(p, openSpan.nestOpen)) {
-            ++openSpan.depth;
-            p += nestLength - 1;
-        }
-    }
-    return nullptr;
-}
+// holds none.
+char* PassSpan(char* p) { return const_cast<char*>(PassSpan(openSpan, p)); }
 
 // A comment opened at p: passed over when it closes on the line (the scan
 // goes on behind it, the result); otherwise the scan ends (nullptr), and a

@@ -217,8 +217,9 @@ const char* const kBackup =
 
 
 // Where the listing looks a keyword up: as written, so in shell «DONE» is a
-// name and «done» a keyword, and in every language a keyword in a comment
-// counts (the listing knows no comments).  Where a line wraps at -W60: the
+// name and «done» a keyword; a word in a comment or a literal is never one,
+// the comment followed over its lines as the cross-reference follows it
+// (C#'s «in» and Rust's «as» below stay as written).  Where a line wraps at -W60: the
 // usable width is 60 - 7 = 53; a token that would end beyond column 53
 // opens a continuation line behind the line's indentation.
 struct ListingCase {
@@ -282,7 +283,7 @@ TEST(TodayListing, KeywordsDirectivesAndWrapsAtWidth60) {
              Line(1, "//<S> Ledger") +
              Line(2, Em("NAMESPACE") + " Accounts") +
              Line(3, "{") +
-             Line(4, "    /* A ledger keeps its entries " + Em("IN") + " the order they ") + More(4) + "were posted;" +
+             Line(4, "    /* A ledger keeps its entries in the order they ") + More(4) + "were posted;" +
              Line(5, "       the balance adds up every entry. */") +
              Line(6, "    " + Em("PUBLIC") + " " + Em("SEALED") + " " + Em("CLASS") + " Ledger") +
              Line(7, "    {") +
@@ -368,7 +369,7 @@ TEST(TodayListing, KeywordsDirectivesAndWrapsAtWidth60) {
              Line(6, "//PAGE") +
              Line(7, Em("PUB") + " " + Em("FN") + " parse<'a>(text: &'a str) -> Result<&'a str, ") + More(0) +
              "String> {" +
-             Line(8, "    " + Em("LET") + " value = text.trim(); /* " + Em("AS") + " written */ check(") + More(4) +
+             Line(8, "    " + Em("LET") + " value = text.trim(); /* as written */ check(") + More(4) +
              "value)?;" +
              Line(9, "    Ok(value)") +
              Line(10, "}") +

@@ -84,9 +84,9 @@ void RunCases(const std::vector<LanguageCase>& cases, const std::vector<std::str
 
 // -O -KCE -W60.  Usable width 60 - 7 = 53: a token fits while the column
 // behind it is at most 53; the one that would pass it goes onto a
-// continuation line, behind "\n     - " and the line's indentation.  The
-// scanner of the listing knows no comments, so the comments here hold no
-// keyword of their language; a page directive shorter than 8 characters must
+// continuation line, behind "\n     - " and the line's indentation.  A word
+// of a comment is never a keyword, the subtitle directive's text too (it is
+// a comment of its language: SQL's «--<S> Schema»); a page directive shorter than 8 characters must
 // be alone on its line, blanks before it allowed.
 TEST(TodayListing, KeywordsDirectivesAndAWrappedLine) {
     const std::vector<LanguageCase> cases = {
@@ -183,7 +183,7 @@ TEST(TodayListing, KeywordsDirectivesAndAWrappedLine) {
          "insert into customers (id, name, credit) values (1, 'O''Brien & Sons', 2500.00);\n",
          Header60("ORDERS.SQL", 25, 1) +
              "\n    1: -- Customers who place orders."
-             "\n    2: --<S> " + Em("SCHEMA") +
+             "\n    2: --<S> Schema" +
              "\n    3: " + Em("CREATE") + " " + Em("TABLE") + " customers ("
              "\n    4:     id      " + Em("INTEGER") + " " + Em("PRIMARY") + " " + Em("KEY") + ","
              "\n    5:     name    " + Em("VARCHAR") + "(80) " + Em("NOT") + " " + Em("NULL") + ","

@@ -1,0 +1,120 @@
+// The comments and literals the listing follows.
+#include "listing/listing_spans.h"
+
+#include <cstring>
+
+#include "config/run_settings.h"
+#include "lang/token_scanner.h"
+
+namespace {
+
+// What the listing of the current file has open, and where the comment or
+// literal that the line being listed is in ends on it.
+struct ListingSpans {
+    OpenSpan open;                   // left open for the lines after; close nullptr: none
+    TextKind openKind;               // what the open span is
+    char openClose[kMaxCloseLength]; // its close, when a delimiter made it
+    bool dataFollows;                // a data marker's line has come: the rest is data
+    const char* lineStart;           // the line being listed
+    const char* lineEnd;             //   and its end mark
+    const char* spanEnd;             // behind the comment or literal the tokens are in;
+                                     //   nullptr while they are code
+    TextKind spanKind;
+};
+ListingSpans spans;
+
+void Whole(TextKind kind) {
+    spans.spanEnd = spans.lineEnd;
+    spans.spanKind = kind;
+}
+
+// A comment opened at p: up to its close on the line, or to the line's end,
+// and left open behind it where its close is still to come.
+void OpenComment(const CommentForm& form, const char* p) {
+    spans.spanKind = TextKind::Comment;
+    spans.spanEnd = spans.lineEnd;
+    if (form.close[0] == '\0') return;
+    const bool atLineStart = form.place == CommentPlace::LineStart;
+    spans.open = OpenSpan{CloseOf(form, p, spans.openClose), form.nests ? form.open : nullptr, '\0', false, 1,
+                          atLineStart};
+    spans.openKind = TextKind::Comment;
+    if (atLineStart) return;
+    const char* behind = PassSpan(spans.open, p + OpenLength(form, p));
+    if (behind != nullptr) spans.spanEnd = behind;
+}
+
+// The literal form that opens at p, and in *prefix the length of the literal
+// prefix before its opener; nullptr when none opens there.
+const StringForm* LiteralOpenedAt(const LanguageProfile& language, const char* p, bool utf8, int* prefix) {
+    *prefix = 0;
+    const CharClass k = language.classTable.classes[static_cast<unsigned char>(*p)];
+    if (k == ClassQuote) return StringOpenedAt(language, p);
+    if (k != ClassWord) return nullptr;
+    if (language.wordStartsString) {
+        const StringForm* form = StringOpenedAt(language, p);
+        if (form != nullptr) return form;
+    }
+    if (language.stringPrefixes == nullptr) return nullptr;
+    int word = 0;
+    if (PrefixedLiteralLength(language, p, WordLength(language, p, utf8), &word) == 0) return nullptr;
+    *prefix = word;
+    return StringOpenedAt(language, p + word);
+}
+
+}  // namespace
+
+bool ListingFollowsSpans(const LanguageProfile& language) {
+    return language.type >= Cpp || (settings.italicComments != 0 && language.type != None);
+}
+
+void StartListingSpans() {
+    spans.open = OpenSpan{nullptr, nullptr, '\0', false, 0, false};
+    spans.dataFollows = false;
+    spans.spanEnd = nullptr;
+}
+
+void BeginListedLine(const LanguageProfile& language, const char* lineStart, const char* text, bool columnComment) {
+    spans.lineStart = lineStart;
+    spans.lineEnd = text + strlen(text);
+    spans.spanEnd = nullptr;
+    if (spans.dataFollows) return Whole(TextKind::Literal);
+    if (spans.open.close != nullptr && spans.open.atLineStart) {
+        if (StartsWith(lineStart, spans.open.close)) spans.open.close = nullptr;
+        return Whole(TextKind::Comment);
+    }
+    if (spans.open.close != nullptr) {
+        const char* behind = PassSpan(spans.open, text);
+        spans.spanEnd = behind != nullptr ? behind : spans.lineEnd;
+        spans.spanKind = spans.openKind;
+        return;
+    }
+    if (columnComment) return Whole(TextKind::Comment);
+    if (IsDataMarker(language, text)) spans.dataFollows = true;
+}
+
+ListedToken ListedTokenAt(const LanguageProfile& language, const char* p, bool utf8) {
+    if (spans.spanEnd != nullptr && p >= spans.spanEnd) spans.spanEnd = nullptr;
+    if (spans.spanEnd == nullptr) {
+        if (language.classTable.classes[static_cast<unsigned char>(*p)] == ClassComment) {
+            const CommentForm* form = CommentOpenedAt(language, spans.lineStart, p);
+            if (form != nullptr) OpenComment(*form, p);
+        } else {
+            int prefix;
+            const StringForm* form = LiteralOpenedAt(language, p, utf8, &prefix);
+            if (form != nullptr) {
+                bool closed;
+                const int length = prefix + LiteralLength(*form, p + prefix, &closed);
+                if (!closed && form->spansLines) {
+                    spans.open = OpenSpan{CloseOf(*form, p + prefix, spans.openClose), nullptr, form->escape,
+                                          form->doubledClose, 1, false};
+                    spans.openKind = TextKind::Literal;
+                }
+                return ListedToken{length, TextKind::Literal};
+            }
+        }
+    }
+    int length = ScanToken(language, p, utf8);
+    if (spans.spanEnd == nullptr) return ListedToken{length, TextKind::Code};
+    if (length > spans.spanEnd - p) length = static_cast<int>(spans.spanEnd - p);
+    return ListedToken{length, spans.spanKind};
+}
