@@ -35,6 +35,14 @@ const char* const perlSigils[] = {"$", "${", "$#", "@", "%", nullptr};
 const char* const perlDataMarkers[] = {"__END__", "__DATA__", nullptr};
 const char* const rubyDataMarkers[] = {"__END__", nullptr};
 
+// Heredocs: the shell's <<EOF <<-EOF << 'EOF' <<\EOF; Perl's <<"EOF" <<~EOF;
+// Ruby's <<EOS <<-EOS <<~EOS; PHP's <<<EOT <<<'EOT', whose close may be
+// indented and followed by what goes on (EOT;).
+constexpr HeredocForm shellHeredoc = {"<<", "-", true, true, false, false, true};
+constexpr HeredocForm perlHeredoc = {"<<", "~", false, false, false, false, false};
+constexpr HeredocForm rubyHeredoc = {"<<", "-~", false, false, false, false, false};
+constexpr HeredocForm phpHeredoc = {"<<<", "", true, true, true, true, false};
+
 const char* const dbaseStops[] = {"enddo", "endif", "endcase", "exit", "cancel", "loop", "else", "otherwise", nullptr};
 
 // Each row, in the order of LanguageProfile's fields:
@@ -51,7 +59,7 @@ const char* const dbaseStops[] = {"enddo", "endif", "endcase", "exit", "cancel",
 //   open a literal (CompleteRow fills these two in), the characters that may
 //   end a word, the literal prefixes, keywords in any case in the
 //   cross-reference, other names for -T=, the sigils before a variable's
-//   name, the lines that end the program.  A list of forms ends with a
+//   name, the lines that end the program, the heredoc.  A list of forms ends with a
 //   nullptr opener unless it is full.
 constexpr LanguageProfile profiles[] = {
     CompleteRow({None, "none", {nullptr}, "", "", "", "", "", {{nullptr}, false, "", ""}, {{nullptr, nullptr, false}},
@@ -165,7 +173,8 @@ constexpr LanguageProfile profiles[] = {
          {{"$'", "'", '\\', false, false}, {"'", "'", '\0', false, true}, {"\"", "\"", '\\', false, true},
           {nullptr, nullptr, '\0', false, false}},
          nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
-         &shellKeywords, &keywordFilters[Shell], {}, false, nullptr, nullptr, false, shellNames, shellSigils}),
+         &shellKeywords, &keywordFilters[Shell], {}, false, nullptr, nullptr, false, shellNames, shellSigils, nullptr,
+         &shellHeredoc}),
     CompleteRow({Perl, "Perl", {".PL", ".PM", nullptr}, "#PAGE", "#<S>", "", "_", "",
          {{nullptr}, false, "", "", true},
          {{"#", "", false, CommentPlace::WordStart}, {"=", "=cut", false, CommentPlace::LineStart},
@@ -173,14 +182,16 @@ constexpr LanguageProfile profiles[] = {
          {0, ""},
          {{"'", "'", '\\', false, true}, {"\"", "\"", '\\', false, true}, {nullptr, nullptr, '\0', false, false}},
          nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
-         &perlKeywords, &keywordFilters[Perl], {}, false, nullptr, nullptr, false, perlNames, perlSigils, perlDataMarkers}),
+         &perlKeywords, &keywordFilters[Perl], {}, false, nullptr, nullptr, false, perlNames, perlSigils, perlDataMarkers,
+         &perlHeredoc}),
     CompleteRow({Ruby, "Ruby", {".RB", nullptr}, "#PAGE", "#<S>", "", "_@$", "",
          {{nullptr}, false, "", "", true},
          {{"#", "", false}, {"=begin", "=end", false, CommentPlace::LineStart}, {nullptr, nullptr, false}},
          {0, ""},
          {{"'", "'", '\\', false, true}, {"\"", "\"", '\\', false, true}, {nullptr, nullptr, '\0', false, false}},
          nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
-         &rubyKeywords, &keywordFilters[Ruby], {}, false, "?!", nullptr, false, rubyNames, nullptr, rubyDataMarkers}),
+         &rubyKeywords, &keywordFilters[Ruby], {}, false, "?!", nullptr, false, rubyNames, nullptr, rubyDataMarkers,
+         &rubyHeredoc}),
     CompleteRow({Sql, "SQL", {".SQL", nullptr}, "--PAGE", "--<S>", "", "_", "",
          {{nullptr}, false, "", "", true},
          {{"--", "", false}, {"/*", "*/", true}, {nullptr, nullptr, false}},
@@ -227,7 +238,8 @@ constexpr LanguageProfile profiles[] = {
          {{"'", "'", '\\', false, true}, {"\"", "\"", '\\', false, true}, {"`", "`", '\\', false, true},
           {nullptr, nullptr, '\0', false, false}},
          nullptr, -1, KeywordCase::AnyCase, NameCase::AsWritten, true,
-         &phpKeywords, &keywordFilters[Php], {}, false, nullptr, nullptr, true, nullptr}),
+         &phpKeywords, &keywordFilters[Php], {}, false, nullptr, nullptr, true, nullptr, nullptr, nullptr,
+         &phpHeredoc}),
 };
 static_assert(sizeof profiles / sizeof profiles[0] == kLanguageCount, "one row for each LanguageType");
 

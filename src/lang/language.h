@@ -112,6 +112,27 @@ struct NumberForm {
                                   //   1.0e-4_dp; the hexadecimal fields then go unused
 };
 
+// A heredoc: behind its opener stands a word, bare or quoted, and the text
+// of the lines after the opener's line is a literal up to a line that holds
+// that word alone.  The opener and its word are a literal on their line; the
+// rest of that line is code.
+struct HeredocForm {
+    const char* open;         // "<<" or "<<<"; never directly behind or before one more '<'
+    const char* marks;        // one of these may follow the opener and lets the close be
+                              //   indented ("-~": <<-EOF, <<~EOF)
+    bool blanksBefore;        // blanks may stand between the opener (and its mark) and the word
+    bool afterWord;           // the opener counts directly behind a word character or a
+                              //   closing bracket too (the shell's cat<<EOF); otherwise that is
+                              //   a shift
+    bool alwaysIndented;      // the close may always be indented
+    bool closeRunsOn;         // behind the close's word anything but a word character may
+                              //   follow on its line (PHP's EOT;); otherwise only white space
+    bool backslash;           // a backslash may stand before a bare word (the shell's <<\EOF)
+};
+
+// The longest heredoc word kept; a longer one opens no heredoc.
+const int kMaxHeredocWord = 64;
+
 enum class KeywordCase : uint8_t {
     AnyCase,    // a word is a keyword in any case of its letters
     Exact,      // only as the table writes it
@@ -172,6 +193,7 @@ struct LanguageProfile {
                                                 //   aside, ends the program: the lines behind it
                                                 //   are data, kept out of the cross-reference
                                                 //   (Perl's __END__); nullptr-ended; nullptr: none
+    const HeredocForm* heredoc = nullptr;       // the row's heredoc; nullptr: none
 };
 
 // The row completed: its class table and wordStartsString made from its
@@ -202,6 +224,7 @@ constexpr LanguageProfile CompleteRow(LanguageProfile p) {
                 set(f->open[0], ClassQuote);
             }
         }
+        if (p.heredoc != nullptr && classOf(p.heredoc->open[0]) == ClassOther) set(p.heredoc->open[0], ClassQuote);
         for (char c = '0'; c <= '9'; ++c) set(c, ClassDigit);
         for (const char* const* x = p.numbers.hexPrefixes; x < p.numbers.hexPrefixes + 3 && *x != nullptr; ++x) {
             set((*x)[0], ClassDigit);

@@ -1,6 +1,7 @@
 // The shared scanning rules.
 #include "lang/token_scanner.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "common/chars.h"
@@ -240,6 +241,59 @@ const char* PassSpan(OpenSpan& span, const char* p) {
         }
     }
     return nullptr;
+}
+
+int HeredocOpenedAt(const LanguageProfile& language, const char* start, const char* p, OpenHeredoc* heredoc) {
+    const HeredocForm* form = language.heredoc;
+    if (form == nullptr || !StartsWith(p, form->open)) return 0;
+    const size_t openLength = strlen(form->open);
+    if ((p > start && p[-1] == '<') || p[openLength] == '<') return 0;
+    if (!form->afterWord && p > start &&
+        (language.classTable.continuesWord[static_cast<unsigned char>(p[-1])] || p[-1] == ')' || p[-1] == ']')) {
+        return 0;
+    }
+    const char* q = p + openLength;
+    bool indented = form->alwaysIndented;
+    if (*q != '\0' && IsIn(form->marks, *q)) {
+        indented = true;
+        ++q;
+    }
+    if (form->blanksBefore) {
+        while (*q == ' ' || *q == '\t') ++q;
+    }
+    const char* word = q;
+    const char* end;
+    if (*q == '\'' || *q == '"' || *q == '`') {
+        const char quote = *q;
+        word = ++q;
+        while (*q != '\0' && *q != quote) ++q;
+        if (*q != quote) return 0;
+        end = q + 1;
+    } else {
+        if (form->backslash && *q == '\\') word = ++q;
+        if (!IsLetter(*q) && *q != '_') return 0;
+        while (IsAlphanumeric(*q) || *q == '_') ++q;
+        end = q;
+    }
+    const ptrdiff_t length = q - word;
+    if (length > kMaxHeredocWord) return 0;
+    memcpy(heredoc->word, word, static_cast<size_t>(length));
+    heredoc->length = static_cast<int>(length);
+    heredoc->indented = indented;
+    heredoc->runsOn = form->closeRunsOn;
+    return static_cast<int>(end - p);
+}
+
+bool ClosesHeredoc(const OpenHeredoc& heredoc, const char* line) {
+    const char* p = line;
+    if (heredoc.indented) {
+        while (*p == ' ' || *p == '\t') ++p;
+    }
+    if (strncmp(p, heredoc.word, static_cast<size_t>(heredoc.length)) != 0) return false;
+    p += heredoc.length;
+    if (heredoc.runsOn) return !IsAlphanumeric(*p) && *p != '_';
+    while (*p != '\0' && IsWhite(static_cast<unsigned char>(*p))) ++p;
+    return *p == '\0';
 }
 
 bool BehindSigil(const LanguageProfile& language, const char* start, const char* p) {

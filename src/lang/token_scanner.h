@@ -75,6 +75,22 @@ struct OpenSpan {
 // A span closed so is nothing open any more (close nullptr).
 const char* PassSpan(OpenSpan& span, const char* position);
 
+// A heredoc whose text is to come or is being read: the word that closes it.
+struct OpenHeredoc {
+    char word[kMaxHeredocWord];
+    int length;            // of the word; -1 while no heredoc is open
+    bool indented;         // white space may stand before the word on the close's line
+    bool runsOn;           // anything but a word character may follow it there
+};
+
+// The length of the heredoc opener at position of the text that begins at
+// start (operator, mark, blanks, the word with its quotes), and its close in
+// *heredoc; 0 when none opens there.
+int HeredocOpenedAt(const LanguageProfile& language, const char* start, const char* position, OpenHeredoc* heredoc);
+
+// Whether the line closes the heredoc.
+bool ClosesHeredoc(const OpenHeredoc& heredoc, const char* line);
+
 // The length of the literal that opens at position, 0 when none opens there.
 int LiteralAt(const LanguageProfile& language, const char* position);
 

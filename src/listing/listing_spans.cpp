@@ -15,6 +15,8 @@ struct ListingSpans {
     TextKind openKind;               // what the open span is
     char openClose[kMaxCloseLength]; // its close, when a delimiter made it
     bool dataFollows;                // a data marker's line has come: the rest is data
+    OpenHeredoc heredoc;             // the heredoc whose text the lines after its opener's
+                                     //   hold; its length -1: none
     const char* lineStart;           // the line being listed
     const char* lineEnd;             //   and its end mark
     const char* spanEnd;             // behind the comment or literal the tokens are in;
@@ -70,6 +72,7 @@ bool ListingFollowsSpans(const LanguageProfile& language) {
 void StartListingSpans() {
     spans.open = OpenSpan{nullptr, nullptr, '\0', false, 0, false};
     spans.dataFollows = false;
+    spans.heredoc.length = -1;
     spans.spanEnd = nullptr;
 }
 
@@ -78,6 +81,10 @@ void BeginListedLine(const LanguageProfile& language, const char* lineStart, con
     spans.lineEnd = text + strlen(text);
     spans.spanEnd = nullptr;
     if (spans.dataFollows) return Whole(TextKind::Literal);
+    if (spans.heredoc.length >= 0) {
+        if (ClosesHeredoc(spans.heredoc, lineStart)) spans.heredoc.length = -1;
+        return Whole(TextKind::Literal);
+    }
     if (spans.open.close != nullptr && spans.open.atLineStart) {
         if (StartsWith(lineStart, spans.open.close)) spans.open.close = nullptr;
         return Whole(TextKind::Comment);
@@ -110,6 +117,13 @@ ListedToken ListedTokenAt(const LanguageProfile& language, const char* p, bool u
                     spans.openKind = TextKind::Literal;
                 }
                 return ListedToken{length, TextKind::Literal};
+            }
+            // A heredoc's opener is a literal; its text begins on the next line.
+            OpenHeredoc opened;
+            const int heredocLength = HeredocOpenedAt(language, spans.lineStart, p, &opened);
+            if (heredocLength > 0) {
+                if (spans.heredoc.length < 0) spans.heredoc = opened;
+                return ListedToken{heredocLength, TextKind::Literal};
             }
         }
     }

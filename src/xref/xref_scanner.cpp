@@ -16,6 +16,8 @@ namespace {
 OpenSpan openSpan;         // of the file being scanned; cleared by StartXrefFile
 bool dataFollows;          // of the file being scanned: a data marker's line has come, and
                            //   the lines behind it are no code; cleared by StartXrefFile
+OpenHeredoc heredoc;       // of the file being scanned: the heredoc whose text the lines
+                           //   after its opener's hold; cleared by StartXrefFile
 char openClose[kMaxCloseLength];   // the close of an open comment or literal that its delimiter made
 
 // The name being read: its first limit characters.  A name is never longer
@@ -159,6 +161,18 @@ Step WordAt(LineScan& s, char* p) {
     return Step{behind, !keyword && settings.xrefNoVariables == 0};
 }
 
+// A heredoc's opener at p is a literal; its text begins on the next line.
+// Of two on one line the first is followed.
+template <bool kUtf8>
+Step HeredocAt(LineScan& s, char* p) {
+    OpenHeredoc opened;
+    const int length = HeredocOpenedAt(s.language, s.line, p, &opened);
+    if (length == 0) return Step{p + 1, false};
+    if (heredoc.length < 0) heredoc = opened;
+    StoreText<kUtf8>(s.token, p, static_cast<size_t>(length), false);
+    return Step{p + length, settings.xrefNoStrings == 0};
+}
+
 template <bool kUtf8>
 Step NumberAt(LineScan& s, char* p) {
     const int length = NumberLength(s.language, p);
@@ -180,7 +194,7 @@ Step StepAt(LineScan& s, char* p) {
         }
         case ClassQuote: {
             const StringForm* form = StringOpenedAt(language, p);
-            if (form == nullptr) return Step{p + 1, false};
+            if (form == nullptr) return HeredocAt<kUtf8>(s, p);
             return Step{ReadLiteral<kUtf8>(s, p, *form), settings.xrefNoStrings == 0};
         }
         case ClassDigit: return NumberAt<kUtf8>(s, p);
@@ -219,6 +233,10 @@ void RecordNames(LineScan& scan, char* p, int32_t lineNumber, const char* displa
 void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNumber, const char* displayName,
                      bool utf8) {
     if (dataFollows) return;
+    if (heredoc.length >= 0) {
+        if (ClosesHeredoc(heredoc, line)) heredoc.length = -1;
+        return;
+    }
     char* p = SkipBlanks(line);
     if (openSpan.close != nullptr && openSpan.atLineStart) {
         if (StartsWith(line, openSpan.close)) openSpan.close = nullptr;
@@ -244,5 +262,6 @@ void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNu
 void StartXrefFile(bool isFirst) {
     openSpan = OpenSpan{nullptr, nullptr, '\0', false, 0, false};
     dataFollows = false;
+    heredoc.length = -1;
     if (isFirst || settings.xrefCombine == 0) ClearXrefTable();
 }
