@@ -43,6 +43,23 @@ constexpr HeredocForm perlHeredoc = {"<<", "~", false, false, false, false, fals
 constexpr HeredocForm rubyHeredoc = {"<<", "-~", false, false, false, false, false};
 constexpr HeredocForm phpHeredoc = {"<<<", "", true, true, true, true, false};
 
+// Interpolations: the shell's "$x ${x}", Perl's "$x @x ${x}", PHP's "$x {$x}",
+// Ruby's "#{x}", Swift's "\(x)", Kotlin's "$x ${x}", JavaScript's `${x}`,
+// Python's f"{x}"; a heredoc's text too where the language has them.
+const char* const doubleQuote[] = {"\"", nullptr};
+const char* const phpInterpolated[] = {"\"", "`", nullptr};
+const char* const backQuote[] = {"`", nullptr};
+const char* const tripleOrDouble[] = {"\"\"\"", "\"", nullptr};
+const char* const pythonLiterals[] = {"\"\"\"", "'''", "\"", "'", nullptr};
+constexpr InterpolationForm shellInterpolation = {doubleQuote, nullptr, "$", "${", '}', true, false, true};
+constexpr InterpolationForm perlInterpolation = {doubleQuote, nullptr, "$@", "${", '}', true, false, true};
+constexpr InterpolationForm phpInterpolation = {phpInterpolated, nullptr, "$", "{$", '}', false, false, true};
+constexpr InterpolationForm rubyInterpolation = {doubleQuote, nullptr, "", "#{", '}', false, false, true};
+constexpr InterpolationForm swiftInterpolation = {tripleOrDouble, nullptr, "", "\\(", ')', false, false, false};
+constexpr InterpolationForm kotlinInterpolation = {tripleOrDouble, nullptr, "$", "${", '}', false, false, false};
+constexpr InterpolationForm javascriptInterpolation = {backQuote, nullptr, "", "${", '}', false, false, false};
+constexpr InterpolationForm pythonInterpolation = {pythonLiterals, "fF", "", "{", '}', false, true, false, "!:"};
+
 const char* const dbaseStops[] = {"enddo", "endif", "endcase", "exit", "cancel", "loop", "else", "otherwise", nullptr};
 
 // Each row, in the order of LanguageProfile's fields:
@@ -59,7 +76,7 @@ const char* const dbaseStops[] = {"enddo", "endif", "endcase", "exit", "cancel",
 //   open a literal (CompleteRow fills these two in), the characters that may
 //   end a word, the literal prefixes, keywords in any case in the
 //   cross-reference, other names for -T=, the sigils before a variable's
-//   name, the lines that end the program, the heredoc.  A list of forms ends with a
+//   name, the lines that end the program, the heredoc, the interpolations.  A list of forms ends with a
 //   nullptr opener unless it is full.
 constexpr LanguageProfile profiles[] = {
     CompleteRow({None, "none", {nullptr}, "", "", "", "", "", {{nullptr}, false, "", ""}, {{nullptr, nullptr, false}},
@@ -141,7 +158,8 @@ constexpr LanguageProfile profiles[] = {
          {{"`", "`", '\\', false, true}, {"\"", "\"", '\\', false, false}, {"'", "'", '\\', false, false},
           {nullptr, nullptr, '\0', false, false}},
          nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
-         &javascriptKeywords, &keywordFilters[JavaScript], {}, false, nullptr, nullptr, false, javascriptNames}),
+         &javascriptKeywords, &keywordFilters[JavaScript], {}, false, nullptr, nullptr, false, javascriptNames,
+         nullptr, nullptr, nullptr, &javascriptInterpolation}),
     CompleteRow({Go, "Go", {".GO", nullptr}, "//PAGE", "//<S>", "", "_", "",
          {{nullptr}, false, "", "", true},
          {{"/*", "*/", false}, {"//", "", false}, {nullptr, nullptr, false}},
@@ -165,7 +183,8 @@ constexpr LanguageProfile profiles[] = {
          {{"\"\"\"", "\"\"\"", '\\', false, true}, {"'''", "'''", '\\', false, true}, {"\"", "\"", '\\', false, false},
           {"'", "'", '\\', false, false}, {nullptr, nullptr, '\0', false, false}},
          nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
-         &pythonKeywords, &keywordFilters[Python], {}, false, nullptr, "rRbBuUfF", false, pythonNames}),
+         &pythonKeywords, &keywordFilters[Python], {}, false, nullptr, "rRbBuUfF", false, pythonNames,
+         nullptr, nullptr, nullptr, &pythonInterpolation}),
     CompleteRow({Shell, "Shell", {".SH", ".BASH", ".KSH", ".ZSH", nullptr}, "#PAGE", "#<S>", "", "_", "",
          {{nullptr}, false, "", "", true},
          {{"#", "", false, CommentPlace::WordStart}, {nullptr, nullptr, false}},
@@ -174,7 +193,7 @@ constexpr LanguageProfile profiles[] = {
           {nullptr, nullptr, '\0', false, false}},
          nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
          &shellKeywords, &keywordFilters[Shell], {}, false, nullptr, nullptr, false, shellNames, shellSigils, nullptr,
-         &shellHeredoc}),
+         &shellHeredoc, &shellInterpolation}),
     CompleteRow({Perl, "Perl", {".PL", ".PM", nullptr}, "#PAGE", "#<S>", "", "_", "",
          {{nullptr}, false, "", "", true},
          {{"#", "", false, CommentPlace::WordStart}, {"=", "=cut", false, CommentPlace::LineStart},
@@ -183,7 +202,7 @@ constexpr LanguageProfile profiles[] = {
          {{"'", "'", '\\', false, true}, {"\"", "\"", '\\', false, true}, {nullptr, nullptr, '\0', false, false}},
          nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
          &perlKeywords, &keywordFilters[Perl], {}, false, nullptr, nullptr, false, perlNames, perlSigils, perlDataMarkers,
-         &perlHeredoc}),
+         &perlHeredoc, &perlInterpolation}),
     CompleteRow({Ruby, "Ruby", {".RB", nullptr}, "#PAGE", "#<S>", "", "_@$", "",
          {{nullptr}, false, "", "", true},
          {{"#", "", false}, {"=begin", "=end", false, CommentPlace::LineStart}, {nullptr, nullptr, false}},
@@ -191,7 +210,7 @@ constexpr LanguageProfile profiles[] = {
          {{"'", "'", '\\', false, true}, {"\"", "\"", '\\', false, true}, {nullptr, nullptr, '\0', false, false}},
          nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
          &rubyKeywords, &keywordFilters[Ruby], {}, false, "?!", nullptr, false, rubyNames, nullptr, rubyDataMarkers,
-         &rubyHeredoc}),
+         &rubyHeredoc, &rubyInterpolation}),
     CompleteRow({Sql, "SQL", {".SQL", nullptr}, "--PAGE", "--<S>", "", "_", "",
          {{nullptr}, false, "", "", true},
          {{"--", "", false}, {"/*", "*/", true}, {nullptr, nullptr, false}},
@@ -214,7 +233,8 @@ constexpr LanguageProfile profiles[] = {
          {{"\"\"\"", "\"\"\"", '\0', false, true}, {"\"", "\"", '\\', false, false}, {"'", "'", '\\', false, false},
           {nullptr, nullptr, '\0', false, false}},
          nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
-         &kotlinKeywords, &keywordFilters[Kotlin], {}, false, nullptr, nullptr, false, kotlinNames}),
+         &kotlinKeywords, &keywordFilters[Kotlin], {}, false, nullptr, nullptr, false, kotlinNames,
+         nullptr, nullptr, nullptr, &kotlinInterpolation}),
     CompleteRow({Swift, "Swift", {".SWIFT", nullptr}, "//PAGE", "//<S>", "", "_", "",
          {{nullptr}, false, "", "", true},
          {{"/*", "*/", true}, {"//", "", false}, {nullptr, nullptr, false}},
@@ -222,7 +242,8 @@ constexpr LanguageProfile profiles[] = {
          {{"#\"\"\"", "\"\"\"#", '\0', false, true}, {"#\"", "\"#", '\0', false, false},
           {"\"\"\"", "\"\"\"", '\\', false, true}, {"\"", "\"", '\\', false, false}, {nullptr, nullptr, '\0', false, false}},
          nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
-         &swiftKeywords, &keywordFilters[Swift], {}, false, nullptr, nullptr, false, nullptr}),
+         &swiftKeywords, &keywordFilters[Swift], {}, false, nullptr, nullptr, false, nullptr,
+         nullptr, nullptr, nullptr, &swiftInterpolation}),
     CompleteRow({Lua, "Lua", {".LUA", nullptr}, "--PAGE", "--<S>", "", "_", "",
          {{nullptr}, false, "", "", true},
          {{"--[", "]", false, CommentPlace::Anywhere, nullptr, "[]="}, {"--", "", false}, {nullptr, nullptr, false}},
@@ -239,7 +260,7 @@ constexpr LanguageProfile profiles[] = {
           {nullptr, nullptr, '\0', false, false}},
          nullptr, -1, KeywordCase::AnyCase, NameCase::AsWritten, true,
          &phpKeywords, &keywordFilters[Php], {}, false, nullptr, nullptr, true, nullptr, nullptr, nullptr,
-         &phpHeredoc}),
+         &phpHeredoc, &phpInterpolation}),
 };
 static_assert(sizeof profiles / sizeof profiles[0] == kLanguageCount, "one row for each LanguageType");
 

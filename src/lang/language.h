@@ -130,6 +130,28 @@ struct HeredocForm {
     bool backslash;           // a backslash may stand before a bare word (the shell's <<\EOF)
 };
 
+// Interpolations: the names that a literal's text holds behind a sigil or
+// in an expression are names of the cross-reference; the text around them
+// is not.
+struct InterpolationForm {
+    const char* const* literals;   // the openers of the literals that interpolate; nullptr-ended
+    const char* prefixes;          // only behind a literal prefix that holds one of these
+                                   //   letters (Python's f"..."); nullptr: any literal of those
+    const char* sigils;            // a name directly behind one of these is a name ("$x"); a
+                                   //   sigil that is a word character begins the name; "" none
+    const char* open;              // opens an expression up to the matching close ("${", "#{",
+                                   //   "\\(", "{$"); a last character that is a word character
+                                   //   begins the expression
+    char close;                    // '}' or ')'
+    bool nameOnly;                 // the expression is a name and what modifies it (${x:-y}): only
+                                   //   its first word is a name
+    bool doubledText;              // the open's bracket or the close written twice is text ({{)
+    bool heredocs;                 // a heredoc's text interpolates, unless its word is in '...'
+    const char* specMarks = nullptr;   // at the expression's first level one of these, not
+                                   //   before '=', ends its names: what follows is a conversion
+                                   //   or a format (Python's !r and :>10); nullptr: none
+};
+
 // The longest heredoc word kept; a longer one opens no heredoc.
 const int kMaxHeredocWord = 64;
 
@@ -194,6 +216,7 @@ struct LanguageProfile {
                                                 //   are data, kept out of the cross-reference
                                                 //   (Perl's __END__); nullptr-ended; nullptr: none
     const HeredocForm* heredoc = nullptr;       // the row's heredoc; nullptr: none
+    const InterpolationForm* interpolation = nullptr;   // the row's interpolations; nullptr: none
 };
 
 // The row completed: its class table and wordStartsString made from its

@@ -281,7 +281,24 @@ int HeredocOpenedAt(const LanguageProfile& language, const char* start, const ch
     heredoc->length = static_cast<int>(length);
     heredoc->indented = indented;
     heredoc->runsOn = form->closeRunsOn;
+    heredoc->interpolates = word == p || word[-1] != '\'';
     return static_cast<int>(end - p);
+}
+
+const InterpolationForm* InterpolationOf(const LanguageProfile& language, const StringForm& form, const char* prefix,
+                                         int prefixLength) {
+    const InterpolationForm* interpolation = language.interpolation;
+    if (interpolation == nullptr) return nullptr;
+    bool listed = false;
+    for (const char* const* open = interpolation->literals; *open != nullptr && !listed; ++open) {
+        listed = strcmp(*open, form.open) == 0;
+    }
+    if (!listed) return nullptr;
+    if (interpolation->prefixes == nullptr) return interpolation;
+    for (int i = 0; i < prefixLength; ++i) {
+        if (IsIn(interpolation->prefixes, prefix[i])) return interpolation;
+    }
+    return nullptr;
 }
 
 bool ClosesHeredoc(const OpenHeredoc& heredoc, const char* line) {

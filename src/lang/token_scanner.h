@@ -68,6 +68,7 @@ struct OpenSpan {
     int depth;             // levels still open, from 1
     bool atLineStart;      // closed only by a line that begins with the close, and
                            //   that line is passed over whole
+    const InterpolationForm* interpolation = nullptr;   // a literal whose text interpolates
 };
 
 // Behind the close of the open span, searched from position; nullptr when
@@ -81,7 +82,14 @@ struct OpenHeredoc {
     int length;            // of the word; -1 while no heredoc is open
     bool indented;         // white space may stand before the word on the close's line
     bool runsOn;           // anything but a word character may follow it there
+    bool interpolates;     // its word is not in '...': its text may interpolate
 };
+
+// Whether a literal of that form, behind the prefix of prefixLength
+// characters at prefix, interpolates by the row's rule: the row's
+// interpolation, or nullptr.
+const InterpolationForm* InterpolationOf(const LanguageProfile& language, const StringForm& form, const char* prefix,
+                                         int prefixLength);
 
 // The length of the heredoc opener at position of the text that begins at
 // start (operator, mark, blanks, the word with its quotes), and its close in

@@ -39,6 +39,8 @@ struct LineScan {
     const LanguageProfile& language;
     const char* line;
     Token token;
+    int32_t lineNumber;
+    const char* displayName;
 };
 
 // Stores a character of one byte while the name has room for one.
@@ -107,6 +109,116 @@ char* PassComment(char* p, const CommentForm& form) {
     return atLineStart ? nullptr : PassSpan(p + OpenLength(form, p));
 }
 
+// The length of the word at p, none beyond end; 0 when no word begins there.
+template <bool kUtf8>
+int WordWithin(const LanguageProfile& language, const char* p, const char* end) {
+    int length = 0;
+    if (language.classTable.classes[static_cast<unsigned char>(*p)] == ClassWord) {
+        length = WordLength(language, p, kUtf8);
+    } else if (kUtf8) {
+        length = WordBeyondAsciiAt(language, p, true);
+    }
+    return length < end - p ? length : static_cast<int>(end - p);
+}
+
+// Records the word of that length at p as a name of the line, unless it is
+// a keyword where keywordsCount.
+template <bool kUtf8>
+void RecordWord(const LineScan& s, const char* p, int length, bool keywordsCount) {
+    if (settings.xrefNoVariables != 0) return;
+    if (keywordsCount && IsNameKeyword(s.language, p, static_cast<size_t>(length))) return;
+    Token name;
+    StoreText<kUtf8>(name, p, static_cast<size_t>(length), s.language.nameCase == NameCase::Lower);
+    RecordOccurrence(name.text, name.length, s.displayName, s.lineNumber, kUtf8);
+}
+
+// An interpolation's expression from p up to its close (the result, behind
+// it) or to end: its words are names, its literals and numbers are passed
+// over; brackets of the close's kind nest, each level only a count.
+template <bool kUtf8>
+const char* RecordExpression(const LineScan& s, const char* p, const char* end, const InterpolationForm& form) {
+    const char open = form.close == ')' ? '(' : '{';
+    long depth = 1;
+    bool taken = false;    // with nameOnly: the name is recorded
+    bool inSpec = false;   // behind a spec mark: only the fields nested in it hold names
+    while (p < end) {
+        const char c = *p;
+        if (c == open) {
+            ++depth;
+            ++p;
+        } else if (c == form.close) {
+            ++p;
+            if (--depth == 0) return p;
+        } else if (depth == 1 && form.specMarks != nullptr && strchr(form.specMarks, c) != nullptr && p[1] != '=') {
+            inSpec = true;
+            ++p;
+        } else if (c == '"' || c == '\'' || c == '`') {
+            for (++p; p < end && *p != c; ++p) {
+                if (*p == '\\' && p + 1 < end) ++p;
+            }
+            if (p < end) ++p;
+        } else if (const int word = WordWithin<kUtf8>(s.language, p, end); word > 0) {
+            if (!taken && (!inSpec || depth > 1)) RecordWord<kUtf8>(s, p, word, true);
+            taken = form.nameOnly;
+            p += word;
+        } else if (IsDigit(static_cast<unsigned char>(c))) {
+            const int number = NumberLength(s.language, p);
+            p += number > 0 ? number : 1;
+        } else {
+            ++p;
+        }
+    }
+    return end;
+}
+
+// Records the names that the interpolations of the literal text from p to
+// end hold: a name behind a sigil, the words of an expression.  What the
+// escape takes is text.
+template <bool kUtf8>
+void RecordInterpolations(const LineScan& s, const char* p, const char* end, const InterpolationForm& form,
+                          char escape) {
+    const size_t openLength = strlen(form.open);
+    const char last = form.open[openLength - 1];
+    const bool openInExpression = s.language.classTable.classes[static_cast<unsigned char>(last)] == ClassWord;
+    while (p < end) {
+        if (form.doubledText && p + 1 < end && (*p == form.open[0] || *p == form.close) && p[1] == *p) {
+            p += 2;
+            continue;
+        }
+        // The opener before the escape: Swift's \( begins with it.
+        if (static_cast<size_t>(end - p) >= openLength && StartsWith(p, form.open)) {
+            p = RecordExpression<kUtf8>(s, p + openLength - (openInExpression ? 1 : 0), end, form);
+            continue;
+        }
+        if (escape != '\0' && *p == escape) {
+            p += 2;
+            continue;
+        }
+        if (*p != '\0' && strchr(form.sigils, *p) != nullptr) {
+            const bool inName = s.language.classTable.classes[static_cast<unsigned char>(*p)] == ClassWord;
+            const char* name = inName ? p : p + 1;
+            const int word = name < end ? WordWithin<kUtf8>(s.language, name, end) : 0;
+            if (word > (inName ? 1 : 0)) {
+                RecordWord<kUtf8>(s, name, word, false);
+                p = name + word;
+                continue;
+            }
+        }
+        ++p;
+    }
+}
+
+void RecordInterpolationsOf(const LanguageProfile& language, const char* line, const char* p, const char* end,
+                            const InterpolationForm& form, char escape, int32_t lineNumber, const char* displayName,
+                            bool utf8) {
+    const LineScan s{language, line, Token(), lineNumber, displayName};
+    if (utf8) {
+        RecordInterpolations<true>(s, p, end, form, escape);
+    } else {
+        RecordInterpolations<false>(s, p, end, form, escape);
+    }
+}
+
 template <bool kUtf8>
 char* ReadWord(LineScan& s, char* p) {
     const int length = WordLength(s.language, p, kUtf8);
@@ -118,7 +230,7 @@ char* ReadWord(LineScan& s, char* p) {
 // ends first; one that may span lines and does not close stays open, and is
 // recorded without the line's end.
 template <bool kUtf8>
-char* ReadLiteral(LineScan& s, char* p, const StringForm& form) {
+char* ReadLiteral(LineScan& s, char* p, const StringForm& form, const char* prefix = nullptr, int prefixLength = 0) {
     bool closed;
     int length = LiteralLength(form, p, &closed);
     const char* close = CloseOf(form, p, openClose);
@@ -128,9 +240,16 @@ char* ReadLiteral(LineScan& s, char* p, const StringForm& form) {
         // Left open for the lines after: what the line holds of it, without its end.
         while (body > 0 && (p[body - 1] == '\n' || p[body - 1] == '\r')) --body;
     }
+    const InterpolationForm* interpolation =
+        form.delimiter == nullptr ? InterpolationOf(s.language, form, prefix, prefixLength) : nullptr;
+    if (interpolation != nullptr) {
+        RecordInterpolations<kUtf8>(s, p + strlen(form.open), p + body, *interpolation, form.escape);
+    }
     StoreText<kUtf8>(s.token, p, static_cast<size_t>(body), false);
     for (size_t i = 0; i < closeLength; ++i) Store<kUtf8>(s.token, close[i]);
-    if (!closed && form.spansLines) openSpan = OpenSpan{close, nullptr, form.escape, form.doubledClose, 1, false};
+    if (!closed && form.spansLines) {
+        openSpan = OpenSpan{close, nullptr, form.escape, form.doubledClose, 1, false, interpolation};
+    }
     return p + length;
 }
 
@@ -150,7 +269,7 @@ Step WordAt(LineScan& s, char* p) {
         int word = 0;
         if (PrefixedLiteralLength(language, p, WordLength(language, p, kUtf8), &word) > 0) {
             for (int i = 0; i < word; ++i) Store<kUtf8>(s.token, p[i]);
-            return Step{ReadLiteral<kUtf8>(s, p + word, *StringOpenedAt(language, p + word)),
+            return Step{ReadLiteral<kUtf8>(s, p + word, *StringOpenedAt(language, p + word), p, word),
                         settings.xrefNoStrings == 0};
         }
     }
@@ -234,7 +353,12 @@ void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNu
                      bool utf8) {
     if (dataFollows) return;
     if (heredoc.length >= 0) {
-        if (ClosesHeredoc(heredoc, line)) heredoc.length = -1;
+        if (ClosesHeredoc(heredoc, line)) {
+            heredoc.length = -1;
+        } else if (heredoc.interpolates && language.interpolation != nullptr && language.interpolation->heredocs) {
+            RecordInterpolationsOf(language, line, line, line + strlen(line), *language.interpolation, '\\',
+                                   lineNumber, displayName, utf8);
+        }
         return;
     }
     char* p = SkipBlanks(line);
@@ -243,7 +367,14 @@ void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNu
         return;
     }
     if (openSpan.close != nullptr) {
+        const OpenSpan span = openSpan;
+        char* const from = p;
         p = PassSpan(p);
+        if (span.interpolation != nullptr) {
+            const char* end = p != nullptr ? p - strlen(span.close) : line + strlen(line);
+            RecordInterpolationsOf(language, line, from, end, *span.interpolation, span.escape, lineNumber,
+                                   displayName, utf8);
+        }
         if (p == nullptr) return;
     } else if (IsColumnComment(language, line)) {
         return;
@@ -251,7 +382,7 @@ void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNu
         dataFollows = true;
         return;
     }
-    LineScan scan{language, line, Token()};
+    LineScan scan{language, line, Token(), lineNumber, displayName};
     if (utf8) {
         RecordNames<true>(scan, p, lineNumber, displayName);
     } else {

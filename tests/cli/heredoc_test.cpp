@@ -85,7 +85,8 @@ TEST(Heredocs, TextIsALiteralUpToItsClose) {
          "\tEOF\n"
          "echo ok\n",
          {"cat <<-EOF >\"$log\"", "        Don't touch it; if in doubt, then wait.", "        EOF", "echo ok"},
-         Entry("\"$log\"", {1}) + Entry("<<-EOF", {1}) + Entry("cat", {1}) + Entry("echo", {4}) + Entry("ok", {4})},
+         Entry("\"$log\"", {1}) + Entry("<<-EOF", {1}) + Entry("cat", {1}) + Entry("echo", {4}) + Entry("log", {1}) +
+             Entry("ok", {4})},
         // The shell's quoted word, and << with a blank before the word.
         {"Q.SH",
          "cat << 'EOF'\n"
@@ -110,7 +111,7 @@ TEST(Heredocs, TextIsALiteralUpToItsClose) {
          Entry("a", {1}) + Entry("b", {1}) + Entry("x", {1}) + Entry("y", {1})},
         {"S.SH", "cat <<<\"$x\"; if y; then z; fi\n",
          {"cat <<<\"$x\"; " + Em("IF") + " y; " + Em("THEN") + " z; " + Em("FI")},
-         Entry("\"$x\"", {1}) + Entry("cat", {1}) + Entry("y", {1}) + Entry("z", {1})},
+         Entry("\"$x\"", {1}) + Entry("cat", {1}) + Entry("x", {1}) + Entry("y", {1}) + Entry("z", {1})},
     };
     for (const HeredocCase& c : cases) {
         CliDir dir;

@@ -488,12 +488,13 @@ TEST(TodayXref, CommentsLiteralsAndNumbers) {
              Entry("Ledger") + At(6) + Entry("Limit") + At(12) + Entry("Post") + At(10) + Entry("amount") +
              At(10, 12) + Entry("owner") + At(15)},
         // TypeScript: the template literal closed on line 7 is cut to 14;
-        // the one of lines 10 and 11 is "`Receipt" and its close "`".
+        // the one of lines 10 and 11 is "`Receipt" and its close "`"; the
+        // names of their interpolations count on lines 7 and 11.
         // The backquote sorts between the capitals and the small letters.
         {"cart.ts", "CART.TS", kCart,
          Entry("1_000") + At(2) + Entry("Cart") + At(3) + Entry("CartLine") + At(4, 6) + Entry("Error") + At(7) +
              Entry("MAX_LINES") + At(2, 7) + Entry("`Receipt`") + At(10) + Entry("`full at ${MAX") + At(7) +
-             Entry("add") + At(6) + Entry("count") + At(9) + Entry("length") + At(7) + Entry("line") + At(6) +
+             Entry("add") + At(6) + Entry("count") + At(9, 11) + Entry("length") + At(7) + Entry("line") + At(6) +
              Entry("lines") + At(4, 7) + Entry("receipt") + At(9)},
         // JavaScript: nothing of the comment of lines 3 and 4.
         {"util.js", "UTIL.JS", kUtil,
@@ -529,13 +530,15 @@ TEST(TodayXref, CommentsLiteralsAndNumbers) {
              Entry("path") + At(12, 13) + Entry("row") + At(14)},
         // Shell: "#" behind a blank or at the line's start opens a comment,
         // inside disk#1 and ${#name} it does not; the '...' literal of
-        // lines 5 and 6 is cut to 14; «DONE» is a name, «done» a keyword.
+        // lines 5 and 6 is cut to 14; «DONE» is a name, «done» a keyword;
+        // the names of "$HOME" (line 8), "$dir" and "$name" (line 10) count.
         {"backup.sh", "BACKUP.SH", kBackup,
          Entry("\"$HOME\"") + At(8) + Entry("\"$dir\"") + At(10) + Entry("\"/mnt/backup/$") + At(10) +
              Entry("\"no $dir\"") + At(10) + Entry("'Backup finish") + At(5) + Entry("0") + At(9) + Entry("0077") +
-             At(3) + Entry("1") + At(4) + Entry("DONE") + At(5) + Entry("a") + At(10) + Entry("cp") + At(10) +
-             Entry("d") + At(10) + Entry("dir") + At(8, 9) + Entry("disk") + At(4) + Entry("echo") + At(10) +
-             Entry("gt") + At(9) + Entry("label") + At(4) + Entry("name") + At(9) + Entry("umask") + At(3)},
+             At(3) + Entry("1") + At(4) + Entry("DONE") + At(5) + Entry("HOME") + At(8) + Entry("a") + At(10) +
+             Entry("cp") + At(10) + Entry("d") + At(10) + Entry("dir") + At(8, 9) + At(10) + Entry("disk") + At(4) +
+             Entry("echo") + At(10) + Entry("gt") + At(9) + Entry("label") + At(4) + Entry("name") + At(9, 10) +
+             Entry("umask") + At(3)},
     };
     ExpectReports(cases, "-XO");
 }
@@ -584,11 +587,12 @@ TEST(TodayXref, TheAwkwardFormsOfEachLanguage) {
              At(2) + Entry("b'x'") + At(2) + Entry("i") + At(2) + Entry("s") + At(1) + Entry("str") + At(1) +
              Entry("u8") + At(2)},
         // Python: the prefixes f and rb belong to their literals; '''a''' is
-        // closed on its line; True, None and else are keywords, «true» is a
+        // closed on its line, «name» of the f-string's field is a name;
+        // True, None and else are keywords, «true» is a
         // name; 1e-3 and 0o17 are numbers.
         {"A.PY", "A.PY", "x = f\"{name}\" + rb'\\d' + '''a''' if True else None  # y\nz = 1e-3 + 0o17 + true\n",
          Entry("'''a'''") + At(1) + Entry("0o17") + At(2) + Entry("1e-3") + At(2) + Entry("f\"{name}\"") + At(1) +
-             Entry("rb'\\d'") + At(1) + Entry("true") + At(2) + Entry("x") + At(1) + Entry("z") + At(2)},
+             Entry("name") + At(1) + Entry("rb'\\d'") + At(1) + Entry("true") + At(2) + Entry("x") + At(1) + Entry("z") + At(2)},
         // Shell: "#" behind "$" opens nothing, behind ";" or a blank it
         // opens a comment; $'...' takes backslash escapes, '"' too.
         {"A.SH", "A.SH", "echo $# a;# b\nx=$'a\\'b' y=\"a\\\"b\" # c\n",

@@ -418,7 +418,8 @@ TEST(TodayXref, CommentsLiteralsOverLinesAndNumbers) {
         // one it is text (line 8, the literal cut to 14); «=begin» to «=end»
         // in the first column is left out whole (12 to 15); «@» begins a name
         // of its own, «?» ends one (full?, also before « =» on line 16);
-        // require, raise, def, end are keywords.  INVOICE.RB: t = 61.
+        // require, raise, def, end are keywords; @number of the
+        // interpolation on line 8 is a name.  INVOICE.RB: t = 61.
         {"invoice.rb", "INVOICE.PRN",
          "require \"bigdecimal\"\n"
          "\n"
@@ -438,7 +439,7 @@ TEST(TodayXref, CommentsLiteralsOverLinesAndNumbers) {
          "  def full? = @lines.size >= MAX_LINES\n"
          "end\n",
          ReportHeader("INVOICE.RB", 61) + Entry("\"bigdecimal\"", {1}) + Entry("\"invoice #{@nu", {8}) +
-             Entry("0x0F", {5}) + Entry("1_000", {4}) + Entry("@lines", {9, 16}) + Entry("ArgumentError", {8}) +
+             Entry("0x0F", {5}) + Entry("1_000", {4}) + Entry("@lines", {9, 16}) + Entry("@number", {8}) + Entry("ArgumentError", {8}) +
              Entry("FLAGS", {5}) + Entry("Invoice", {3}) + Entry("MAX_LINES", {4, 16}) + Entry("add", {7}) +
              Entry("amount", {7, 9}) + Entry("description", {7, 9}) + Entry("full?", {8, 16}) +
              Entry("size", {16})},
@@ -494,8 +495,9 @@ TEST(TodayXref, CommentsLiteralsOverLinesAndNumbers) {
         // Kotlin: comments nest, so the outer comment of lines 3 to 6 stays
         // open behind the inner one closed on line 4; a comment closed on
         // line 10 with names behind it; the raw literal opened on line 11
-        // («"""» and its close «"""»: 6 characters) hides line 12,
-        // and line 13 goes on behind its close; hexadecimal and separated
+        // («"""» and its close «"""»: 6 characters) hides line 12's text
+        // but not the names of its interpolations ${items.size} and
+        // $capacity; line 13 goes on behind its close; hexadecimal and separated
         // numbers with a suffix.  QUEUE.KT: t = 62.
         {"Queue.kt", "QUEUE.PRN",
          "package com.example.jobs\n"
@@ -518,14 +520,15 @@ TEST(TodayXref, CommentsLiteralsOverLinesAndNumbers) {
          ReportHeader("QUEUE.KT", 62) + Entry("\"\"\"\"\"\"", {11}) + Entry("0xFF_00", {9}) +
              Entry("1_024", {7}) + Entry("30_000L", {15}) + Entry("ArrayDeque", {8}) + Entry("Boolean", {10}) +
              Entry("Int", {7}) + Entry("Queue", {7}) + Entry("String", {11}) + Entry("T", {7, 8, 10}) +
-             Entry("TIMEOUT_MS", {15}) + Entry("add", {10}) + Entry("capacity", {7, 10}) + Entry("com", {1}) +
-             Entry("example", {1}) + Entry("flags", {9}) + Entry("item", {10}) + Entry("items", {8, 10}) +
-             Entry("jobs", {1}) + Entry("offer", {10}) + Entry("size", {10}) + Entry("toString", {11}) +
+             Entry("TIMEOUT_MS", {15}) + Entry("add", {10}) + Entry("capacity", {7, 10, 12}) + Entry("com", {1}) +
+             Entry("example", {1}) + Entry("flags", {9}) + Entry("item", {10}) + Entry("items", {8, 10, 12}) +
+             Entry("jobs", {1}) + Entry("offer", {10}) + Entry("size", {10, 12}) + Entry("toString", {11}) +
              Entry("trimMargin", {13})},
 
         // Swift: «///» is a line comment; comments nest (lines 4 and 5); a
         // comment closed on line 12 with names behind it; the multi-line
-        // literal of lines 16 to 18 («"""» and its close «"""»); separated
+        // literal of lines 16 to 18 («"""» and its close «"""»), the names
+        // of its interpolation \\(items.count) on line 17; separated
         // decimal and hexadecimal numbers (0xCAFE_F00D, 11 characters).
         // STACK.SWIFT: t = (132 - 11) / 2 = 60.
         {"Stack.swift", "STACK.PRN",
@@ -551,8 +554,8 @@ TEST(TodayXref, CommentsLiteralsOverLinesAndNumbers) {
          "}\n",
          ReportHeader("STACK.SWIFT", 60) + Entry("\"\"\"\"\"\"", {16}) + Entry("0xCAFE_F00D", {9}) +
              Entry("1_000_000", {8}) + Entry("Element", {6, 7, 11}) + Entry("Foundation", {1}) +
-             Entry("Stack", {6}) + Entry("String", {15}) + Entry("UInt32", {9}) + Entry("description", {15}) +
-             Entry("items", {7, 12}) + Entry("magic", {9}) + Entry("maxDepth", {8}) + Entry("pop", {11}) +
+             Entry("Stack", {6}) + Entry("String", {15}) + Entry("UInt32", {9}) + Entry("count", {17}) +
+             Entry("description", {15}) + Entry("items", {7, 12, 17}) + Entry("magic", {9}) + Entry("maxDepth", {8}) + Entry("pop", {11}) +
              Entry("popLast", {12})},
 
         // Lua: «--» to the line's end (lines 1 and 4); «--[[» to «]]» over
