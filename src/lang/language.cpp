@@ -60,6 +60,16 @@ constexpr InterpolationForm kotlinInterpolation = {tripleOrDouble, nullptr, "$",
 constexpr InterpolationForm javascriptInterpolation = {backQuote, nullptr, "", "${", '}', false, false, false};
 constexpr InterpolationForm pythonInterpolation = {pythonLiterals, "fF", "", "{", '}', false, true, false, "!:"};
 
+// Regular expressions and quote-like literals.
+const char* const perlQuoteWords[] = {"m", "q", "qq", "qr", "qw", "qx", "s", "tr", "y", nullptr};
+const char* const perlTwoParts[] = {"s", "tr", "y", nullptr};
+const char* const perlOperands[] = {"__FILE__", "__LINE__", "__PACKAGE__", "__SUB__", nullptr};
+const char* const rubyOperands[] = {"__FILE__", "__LINE__", "__ENCODING__", "end", "false", "nil", "self", "true", nullptr};
+const char* const javascriptOperands[] = {"false", "null", "super", "this", "true", "undefined", nullptr};
+constexpr QuoteLikeForm perlQuoteLike = {perlQuoteWords, perlTwoParts, nullptr, true, 1, perlOperands, true};
+constexpr QuoteLikeForm rubyQuoteLike = {nullptr, nullptr, "qQwWiIrsx", true, 2, rubyOperands, true};
+constexpr QuoteLikeForm javascriptQuoteLike = {nullptr, nullptr, nullptr, true, 0, javascriptOperands, false};
+
 const char* const dbaseStops[] = {"enddo", "endif", "endcase", "exit", "cancel", "loop", "else", "otherwise", nullptr};
 
 // Each row, in the order of LanguageProfile's fields:
@@ -76,7 +86,7 @@ const char* const dbaseStops[] = {"enddo", "endif", "endcase", "exit", "cancel",
 //   open a literal (CompleteRow fills these two in), the characters that may
 //   end a word, the literal prefixes, keywords in any case in the
 //   cross-reference, other names for -T=, the sigils before a variable's
-//   name, the lines that end the program, the heredoc, the interpolations.  A list of forms ends with a
+//   name, the lines that end the program, the heredoc, the interpolations, the quote-like literals.  A list of forms ends with a
 //   nullptr opener unless it is full.
 constexpr LanguageProfile profiles[] = {
     CompleteRow({None, "none", {nullptr}, "", "", "", "", "", {{nullptr}, false, "", ""}, {{nullptr, nullptr, false}},
@@ -159,7 +169,7 @@ constexpr LanguageProfile profiles[] = {
           {nullptr, nullptr, '\0', false, false}},
          nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
          &javascriptKeywords, &keywordFilters[JavaScript], {}, false, nullptr, nullptr, false, javascriptNames,
-         nullptr, nullptr, nullptr, &javascriptInterpolation}),
+         nullptr, nullptr, nullptr, &javascriptInterpolation, &javascriptQuoteLike}),
     CompleteRow({Go, "Go", {".GO", nullptr}, "//PAGE", "//<S>", "", "_", "",
          {{nullptr}, false, "", "", true},
          {{"/*", "*/", false}, {"//", "", false}, {nullptr, nullptr, false}},
@@ -202,7 +212,7 @@ constexpr LanguageProfile profiles[] = {
          {{"'", "'", '\\', false, true}, {"\"", "\"", '\\', false, true}, {nullptr, nullptr, '\0', false, false}},
          nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
          &perlKeywords, &keywordFilters[Perl], {}, false, nullptr, nullptr, false, perlNames, perlSigils, perlDataMarkers,
-         &perlHeredoc, &perlInterpolation}),
+         &perlHeredoc, &perlInterpolation, &perlQuoteLike}),
     CompleteRow({Ruby, "Ruby", {".RB", nullptr}, "#PAGE", "#<S>", "", "_@$", "",
          {{nullptr}, false, "", "", true},
          {{"#", "", false}, {"=begin", "=end", false, CommentPlace::LineStart}, {nullptr, nullptr, false}},
@@ -210,7 +220,7 @@ constexpr LanguageProfile profiles[] = {
          {{"'", "'", '\\', false, true}, {"\"", "\"", '\\', false, true}, {nullptr, nullptr, '\0', false, false}},
          nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
          &rubyKeywords, &keywordFilters[Ruby], {}, false, "?!", nullptr, false, rubyNames, nullptr, rubyDataMarkers,
-         &rubyHeredoc, &rubyInterpolation}),
+         &rubyHeredoc, &rubyInterpolation, &rubyQuoteLike}),
     CompleteRow({Sql, "SQL", {".SQL", nullptr}, "--PAGE", "--<S>", "", "_", "",
          {{nullptr}, false, "", "", true},
          {{"--", "", false}, {"/*", "*/", true}, {nullptr, nullptr, false}},

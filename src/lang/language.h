@@ -152,6 +152,37 @@ struct InterpolationForm {
                                    //   or a format (Python's !r and :>10); nullptr: none
 };
 
+// Regular expressions and quote-like literals: Perl's m/.../ s/.../.../
+// qw(...), Ruby's %w[...] /.../, JavaScript's /.../.  Behind the delimiter
+// that opens one stands its text up to the delimiter that closes it, the
+// partner of an opening bracket (brackets of that kind nest), with a
+// backslash escaping; letters behind it (its modifiers) belong to it.
+// Whether '/' divides or opens a regular expression is decided by the
+// token before it, as the languages' own lexers decide it.
+struct QuoteLikeForm {
+    const char* const* words;          // open one where a delimiter follows directly; nullptr-ended
+                                       //   or nullptr
+    const char* const* twoParts;       // of those, the ones of two parts (s/a/b/); likewise
+    const char* percentLetters;        // '%', one of these or none, and a delimiter open one
+                                       //   (Ruby's %w[ ] %( )); nullptr: none
+    bool slash;                        // '/' opens a regular expression where no operand stands
+                                       //   before it (a closing bracket, a number, a literal, a
+                                       //   variable or one of operandWords)
+    uint8_t nameBefore;                // behind a name '/' and '%' open one: 0 never, 1 always,
+                                       //   2 only with a blank before and none behind (Ruby's
+                                       //   command arguments: puts %w[a b])
+    const char* const* operandWords;   // keywords that are operands (this, self); nullptr-ended
+    bool spansLines;                   // a quote-like literal (not a '/') left open goes on over
+                                       //   lines
+};
+
+// What stands before a token on its line, for the decision of '/'.
+enum class TokenBefore : uint8_t {
+    Nothing,    // the line's start, an operator, an opening bracket, a keyword
+    Operand,    // a number, a literal, a closing bracket, a variable, an operand keyword
+    Name,       // a name that is no keyword
+};
+
 // The longest heredoc word kept; a longer one opens no heredoc.
 const int kMaxHeredocWord = 64;
 
@@ -217,6 +248,8 @@ struct LanguageProfile {
                                                 //   (Perl's __END__); nullptr-ended; nullptr: none
     const HeredocForm* heredoc = nullptr;       // the row's heredoc; nullptr: none
     const InterpolationForm* interpolation = nullptr;   // the row's interpolations; nullptr: none
+    const QuoteLikeForm* quoteLike = nullptr;   // the row's regular expressions and quote-like
+                                                //   literals; nullptr: none
 };
 
 // The row completed: its class table and wordStartsString made from its
@@ -248,6 +281,10 @@ constexpr LanguageProfile CompleteRow(LanguageProfile p) {
             }
         }
         if (p.heredoc != nullptr && classOf(p.heredoc->open[0]) == ClassOther) set(p.heredoc->open[0], ClassQuote);
+        if (p.quoteLike != nullptr && p.quoteLike->slash && classOf('/') == ClassOther) set('/', ClassQuote);
+        if (p.quoteLike != nullptr && p.quoteLike->percentLetters != nullptr && classOf('%') == ClassOther) {
+            set('%', ClassQuote);
+        }
         for (char c = '0'; c <= '9'; ++c) set(c, ClassDigit);
         for (const char* const* x = p.numbers.hexPrefixes; x < p.numbers.hexPrefixes + 3 && *x != nullptr; ++x) {
             set((*x)[0], ClassDigit);

@@ -301,6 +301,134 @@ const InterpolationForm* InterpolationOf(const LanguageProfile& language, const 
     return nullptr;
 }
 
+namespace {
+
+bool IsListed(const char* const* words, const char* p, int length) {
+    for (; words != nullptr && *words != nullptr; ++words) {
+        if (static_cast<int>(strlen(*words)) == length && memcmp(*words, p, static_cast<size_t>(length)) == 0) return true;
+    }
+    return false;
+}
+
+// Whether c may open the text of a quote-like literal: no word character,
+// blank, closing bracket or character that goes on an expression.
+bool MayOpenQuote(const LanguageProfile& language, char c) {
+    return c != '\0' && !language.classTable.continuesWord[static_cast<unsigned char>(c)] && !IsIn(" \t\r\n=,;)]}>", c);
+}
+
+char PartnerOf(char c) {
+    switch (c) {
+        case '(': return ')';
+        case '[': return ']';
+        case '{': return '}';
+        case '<': return '>';
+        default: return c;
+    }
+}
+
+// Behind the part of a quote-like literal whose opening delimiter stands at
+// q, searched up to its close; nullptr when the line holds none, *depth
+// then counting the levels still open.  In a regular expression of '/'
+// (classes) a '/' inside [...] closes nothing.
+const char* PassPart(const char* q, bool classes, int* depth) {
+    const char open = *q;
+    const char close = PartnerOf(open);
+    *depth = 1;
+    for (const char* r = q + 1; *r != '\0'; ++r) {
+        if (*r == '\\') {
+            if (r[1] == '\0') return nullptr;
+            ++r;
+        } else if (classes && *r == '[') {
+            for (++r; *r != '\0' && *r != ']'; ++r) {
+                if (*r == '\\' && r[1] != '\0') ++r;
+            }
+            if (*r == '\0') return nullptr;
+        } else if (close != open && *r == open) {
+            ++*depth;
+        } else if (*r == close && --*depth == 0) {
+            return r + 1;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TokenBefore BeforeAfterWord(const LanguageProfile& language, const char* start, const char* p, int length) {
+    if (BehindSigil(language, start, p)) return TokenBefore::Operand;
+    if (!IsKeyword(language, p, static_cast<size_t>(length))) return TokenBefore::Name;
+    const QuoteLikeForm* form = language.quoteLike;
+    return form != nullptr && IsListed(form->operandWords, p, length) ? TokenBefore::Operand : TokenBefore::Nothing;
+}
+
+TokenBefore BeforeAfterOther(const LanguageProfile& language, const char* p, TokenBefore before) {
+    if (*p == ' ' || *p == '\t') return before;
+    if (language.classTable.classes[static_cast<unsigned char>(*p)] == ClassDigit || IsIn(")]}", *p)) {
+        return TokenBefore::Operand;
+    }
+    return TokenBefore::Nothing;
+}
+
+int QuoteLikeAt(const LanguageProfile& language, const char* start, const char* p, TokenBefore before, OpenSpan* open,
+                char* buffer) {
+    open->close = nullptr;
+    const QuoteLikeForm* form = language.quoteLike;
+    if (form == nullptr) return 0;
+    // Where '/' or '%' may open one: behind no operand, or behind a name as
+    // the row allows.
+    const bool spaced = p > start && (p[-1] == ' ' || p[-1] == '\t') && p[1] != ' ' && p[1] != '\t' && p[1] != '=';
+    const bool termExpected = before == TokenBefore::Nothing ||
+                              (before == TokenBefore::Name && (form->nameBefore == 1 || (form->nameBefore == 2 && spaced)));
+    const char* q;
+    bool twoParts = false;
+    bool slash = false;
+    if (*p == '/') {
+        if (!form->slash || !termExpected) return 0;
+        q = p;
+        slash = true;
+    } else if (*p == '%') {
+        if (form->percentLetters == nullptr || !termExpected) return 0;
+        q = p + 1;
+        if (IsLetter(*q)) {
+            if (!IsIn(form->percentLetters, *q)) return 0;
+            ++q;
+        }
+    } else {
+        const int length = WordLength(language, p);
+        if (!IsListed(form->words, p, length) || BehindSigil(language, start, p)) return 0;
+        if (p > start && (p[-1] == '>' || p[-1] == ':' || p[-1] == '.')) return 0;   // ->s( Foo::q .y
+        q = p + length;
+        twoParts = IsListed(form->twoParts, p, length);
+    }
+    if (!slash && !MayOpenQuote(language, *q)) return 0;
+    int depth;
+    const char* behind = PassPart(q, slash, &depth);
+    if (behind == nullptr) {
+        if (slash || !form->spansLines) return 0;
+        // Left open: its close, and the opener that nests, for the lines after.
+        buffer[0] = PartnerOf(*q);
+        buffer[1] = '\0';
+        buffer[2] = *q;
+        buffer[3] = '\0';
+        *open = OpenSpan{buffer, buffer[0] != *q ? buffer + 2 : nullptr, '\\', false, depth, false};
+        return static_cast<int>(strlen(p));
+    }
+    if (twoParts) {
+        if (PartnerOf(*q) != *q) {
+            while (*behind == ' ' || *behind == '\t') ++behind;
+            if (MayOpenQuote(language, *behind)) {
+                const char* second = PassPart(behind, false, &depth);
+                behind = second != nullptr ? second : behind + strlen(behind);
+            }
+        } else {
+            const char* second = PassPart(behind - 1, false, &depth);
+            behind = second != nullptr ? second : behind + strlen(behind);
+        }
+    }
+    while (IsLetter(*behind)) ++behind;
+    return static_cast<int>(behind - p);
+}
+
 bool ClosesHeredoc(const OpenHeredoc& heredoc, const char* line) {
     const char* p = line;
     if (heredoc.indented) {

@@ -96,6 +96,26 @@ const InterpolationForm* InterpolationOf(const LanguageProfile& language, const 
 // *heredoc; 0 when none opens there.
 int HeredocOpenedAt(const LanguageProfile& language, const char* start, const char* position, OpenHeredoc* heredoc);
 
+// What stands before the token behind a word of that length at position
+// (in the text that begins at start): a variable's name or an operand
+// keyword is an operand, another keyword nothing, any other word a name.
+TokenBefore BeforeAfterWord(const LanguageProfile& language, const char* start, const char* position, int length);
+
+// What stands before the token behind the token at position that is no
+// word: a number or a closing bracket is an operand, a blank changes
+// nothing, anything else is nothing.
+TokenBefore BeforeAfterOther(const LanguageProfile& language, const char* position, TokenBefore before);
+
+// The length of the regular expression or quote-like literal that opens at
+// position of the text that begins at start (one of the row's words, a '/'
+// or a '%'), its modifiers included, with before standing before it; 0 when
+// none opens there.  One left open at the line's end by a form that spans
+// lines runs to the end and fills *open (its close and nesting opener
+// written into buffer, kMaxCloseLength characters); *open's close stays
+// nullptr otherwise.
+int QuoteLikeAt(const LanguageProfile& language, const char* start, const char* position, TokenBefore before,
+                OpenSpan* open, char* buffer);
+
 // Whether the line closes the heredoc.
 bool ClosesHeredoc(const OpenHeredoc& heredoc, const char* line);
 

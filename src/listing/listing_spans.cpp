@@ -22,8 +22,25 @@ struct ListingSpans {
     const char* spanEnd;             // behind the comment or literal the tokens are in;
                                      //   nullptr while they are code
     TextKind spanKind;
+    TokenBefore before;              // what stands before the next token of the line
+    char quoteClose[kMaxCloseLength];   // the close of an open quote-like literal
 };
 ListingSpans spans;
+
+// A regular expression or quote-like literal at p: its length, 0 when none
+// opens there; one left open stays open for the lines after.
+int QuoteLikeLength(const LanguageProfile& language, const char* p) {
+    if (language.quoteLike == nullptr) return 0;
+    OpenSpan opened;
+    const int length = QuoteLikeAt(language, spans.lineStart, p, spans.before, &opened, spans.quoteClose);
+    if (length == 0) return 0;
+    if (opened.close != nullptr) {
+        spans.open = opened;
+        spans.openKind = TextKind::Literal;
+    }
+    spans.before = TokenBefore::Operand;
+    return length;
+}
 
 void Whole(TextKind kind) {
     spans.spanEnd = spans.lineEnd;
@@ -80,6 +97,7 @@ void BeginListedLine(const LanguageProfile& language, const char* lineStart, con
     spans.lineStart = lineStart;
     spans.lineEnd = text + strlen(text);
     spans.spanEnd = nullptr;
+    spans.before = TokenBefore::Nothing;
     if (spans.dataFollows) return Whole(TextKind::Literal);
     if (spans.heredoc.length >= 0) {
         if (ClosesHeredoc(spans.heredoc, lineStart)) spans.heredoc.length = -1;
@@ -104,7 +122,11 @@ ListedToken ListedTokenAt(const LanguageProfile& language, const char* p, bool u
     if (spans.spanEnd == nullptr) {
         if (language.classTable.classes[static_cast<unsigned char>(*p)] == ClassComment) {
             const CommentForm* form = CommentOpenedAt(language, spans.lineStart, p);
-            if (form != nullptr) OpenComment(*form, p);
+            if (form != nullptr) {
+                OpenComment(*form, p);
+            } else if (const int length = QuoteLikeLength(language, p); length > 0) {
+                return ListedToken{length, TextKind::Literal};
+            }
         } else {
             int prefix;
             const StringForm* form = LiteralOpenedAt(language, p, utf8, &prefix);
@@ -116,6 +138,7 @@ ListedToken ListedTokenAt(const LanguageProfile& language, const char* p, bool u
                                           form->doubledClose, 1, false};
                     spans.openKind = TextKind::Literal;
                 }
+                spans.before = TokenBefore::Operand;
                 return ListedToken{length, TextKind::Literal};
             }
             // A heredoc's opener is a literal; its text begins on the next line.
@@ -123,12 +146,21 @@ ListedToken ListedTokenAt(const LanguageProfile& language, const char* p, bool u
             const int heredocLength = HeredocOpenedAt(language, spans.lineStart, p, &opened);
             if (heredocLength > 0) {
                 if (spans.heredoc.length < 0) spans.heredoc = opened;
+                spans.before = TokenBefore::Operand;
                 return ListedToken{heredocLength, TextKind::Literal};
             }
+            if (const int length = QuoteLikeLength(language, p); length > 0) return ListedToken{length, TextKind::Literal};
         }
     }
     int length = ScanToken(language, p, utf8);
-    if (spans.spanEnd == nullptr) return ListedToken{length, TextKind::Code};
+    if (spans.spanEnd == nullptr) {
+        if (language.quoteLike != nullptr) {
+            spans.before = language.classTable.classes[static_cast<unsigned char>(*p)] == ClassWord
+                               ? BeforeAfterWord(language, spans.lineStart, p, length)
+                               : BeforeAfterOther(language, p, spans.before);
+        }
+        return ListedToken{length, TextKind::Code};
+    }
     if (length > spans.spanEnd - p) length = static_cast<int>(spans.spanEnd - p);
     return ListedToken{length, spans.spanKind};
 }

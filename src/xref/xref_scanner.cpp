@@ -18,7 +18,8 @@ bool dataFollows;          // of the file being scanned: a data marker's line ha
                            //   the lines behind it are no code; cleared by StartXrefFile
 OpenHeredoc heredoc;       // of the file being scanned: the heredoc whose text the lines
                            //   after its opener's hold; cleared by StartXrefFile
-char openClose[kMaxCloseLength];   // the close of an open comment or literal that its delimiter made
+char openClose[kMaxCloseLength];
+char quoteClose[kMaxCloseLength];   // the close of an open quote-like literal   // the close of an open comment or literal that its delimiter made
 
 // The name being read: its first limit characters.  A name is never longer
 // than the piece of a line it stands in, so the text holds every name of
@@ -41,6 +42,7 @@ struct LineScan {
     Token token;
     int32_t lineNumber;
     const char* displayName;
+    TokenBefore before = TokenBefore::Nothing;   // what stands before the next token, for '/'
 };
 
 // Stores a character of one byte while the name has room for one.
@@ -280,6 +282,26 @@ Step WordAt(LineScan& s, char* p) {
     return Step{behind, !keyword && settings.xrefNoVariables == 0};
 }
 
+// A regular expression or quote-like literal at p, read as a literal: its
+// length, 0 when none opens there.  One left open stays open for the lines
+// after, recorded without the line's end.
+template <bool kUtf8>
+int ReadQuoteLike(LineScan& s, char* p) {
+    if (s.language.quoteLike == nullptr) return 0;
+    OpenSpan opened;
+    const int length = QuoteLikeAt(s.language, s.line, p, s.before, &opened, quoteClose);
+    if (length == 0) return 0;
+    int body = length;
+    if (opened.close != nullptr) {
+        while (body > 0 && (p[body - 1] == '\n' || p[body - 1] == '\r')) --body;
+        openSpan = opened;
+    }
+    StoreText<kUtf8>(s.token, p, static_cast<size_t>(body), false);
+    if (opened.close != nullptr) Store<kUtf8>(s.token, opened.close[0]);
+    s.before = TokenBefore::Operand;
+    return length;
+}
+
 // A heredoc's opener at p is a literal; its text begins on the next line.
 // Of two on one line the first is followed.
 template <bool kUtf8>
@@ -305,23 +327,56 @@ Step StepAt(LineScan& s, char* p) {
     const LanguageProfile& language = s.language;
     s.token.length = 0;
     if (kUtf8) s.token.characters = 0;
+    const bool quoteLike = language.quoteLike != nullptr;
     switch (language.classTable.classes[static_cast<unsigned char>(*p)]) {
-        case ClassWord: return WordAt<kUtf8>(s, p);
+        case ClassWord: {
+            if (const int length = ReadQuoteLike<kUtf8>(s, p); length > 0) {
+                return Step{p + length, settings.xrefNoStrings == 0};
+            }
+            const Step step = WordAt<kUtf8>(s, p);
+            if (quoteLike) s.before = BeforeAfterWord(language, s.line, p, static_cast<int>(step.next - p));
+            return step;
+        }
         case ClassComment: {
             const CommentForm* form = CommentOpenedAt(language, s.line, p);
-            return form != nullptr ? Step{PassComment(p, *form), false} : Step{p + 1, false};
+            if (form != nullptr) return Step{PassComment(p, *form), false};
+            if (const int length = ReadQuoteLike<kUtf8>(s, p); length > 0) {
+                return Step{p + length, settings.xrefNoStrings == 0};
+            }
+            s.before = TokenBefore::Nothing;
+            return Step{p + 1, false};
         }
         case ClassQuote: {
             const StringForm* form = StringOpenedAt(language, p);
-            if (form == nullptr) return HeredocAt<kUtf8>(s, p);
-            return Step{ReadLiteral<kUtf8>(s, p, *form), settings.xrefNoStrings == 0};
+            if (form != nullptr) {
+                s.before = TokenBefore::Operand;
+                return Step{ReadLiteral<kUtf8>(s, p, *form), settings.xrefNoStrings == 0};
+            }
+            if (language.heredoc != nullptr) {
+                const Step heredocStep = HeredocAt<kUtf8>(s, p);
+                if (heredocStep.next != p + 1) {
+                    s.before = TokenBefore::Operand;
+                    return heredocStep;
+                }
+            }
+            if (const int length = ReadQuoteLike<kUtf8>(s, p); length > 0) {
+                return Step{p + length, settings.xrefNoStrings == 0};
+            }
+            s.before = TokenBefore::Nothing;
+            return Step{p + 1, false};
         }
-        case ClassDigit: return NumberAt<kUtf8>(s, p);
+        case ClassDigit:
+            s.before = TokenBefore::Operand;
+            return NumberAt<kUtf8>(s, p);
         default:
             if (kUtf8 && static_cast<unsigned char>(*p) >= 0x80) {
-                if (WordBeyondAsciiAt(language, p, true) > 0) return WordAt<kUtf8>(s, p);
+                if (WordBeyondAsciiAt(language, p, true) > 0) {
+                    s.before = TokenBefore::Name;
+                    return WordAt<kUtf8>(s, p);
+                }
                 return Step{p + Utf8AtText(p).length, false};
             }
+            if (quoteLike) s.before = BeforeAfterOther(language, p, s.before);
             return Step{p + 1, false};
     }
 }

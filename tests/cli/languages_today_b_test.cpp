@@ -386,8 +386,8 @@ TEST(TodayListing, KeywordsDirectivesAndAWrappedLine) {
 TEST(TodayXref, CommentsLiteralsOverLinesAndNumbers) {
     const std::vector<LanguageCase> cases = {
         // Perl: «#» opens a comment only where a word may begin (line 1, 2),
-        // so the «#» behind «/» (line 14) and behind «$» (line 17) opens
-        // nothing; POD from «=pod» in the first column to the line «=cut»
+        // so the «#» inside the substitution s/#.*$// (line 14, a literal
+        // whole) and behind «$» (line 17) opens nothing; POD from «=pod» in the first column to the line «=cut»
         // (lines 6 to 10) is left out whole; sigils are no part of names
         // (@_ gives the name _); numbers with separators, octal, hexadecimal.
         // RENAME.PL: t = 61.
@@ -412,7 +412,7 @@ TEST(TodayXref, CommentsLiteralsOverLinesAndNumbers) {
          ReportHeader("RENAME.PL", 61) + Entry("\"\\n\"", {17}) + Entry("0755", {3}) + Entry("0x1F", {4}) +
              Entry("10_000", {2}) + Entry("ARGV", {17}) + Entry("_", {13}) + Entry("flags", {4}) +
              Entry("max_files", {2}) + Entry("mode", {3}) + Entry("name", {14, 15}) + Entry("new_name", {12}) +
-             Entry("path", {13, 14}) + Entry("print", {17}) + Entry("s", {14})},
+             Entry("path", {13, 14}) + Entry("print", {17}) + Entry("s/#.*$//", {14})},
 
         // Ruby: «#» outside a literal runs to the line's end (line 4); inside
         // one it is text (line 8, the literal cut to 14); «=begin» to «=end»
