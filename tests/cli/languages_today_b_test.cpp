@@ -623,14 +623,14 @@ TEST(TodayXref, CommentsLiteralsOverLinesAndNumbers) {
 // file's name is upper-cased as it is found).  The line holds words that are
 // keywords in few languages, and the set in capitals is different for each
 // of the ten languages here: unless (Perl, Ruby), def (Ruby), fun (Kotlin),
-// guard (Swift), local (Perl, Lua), isset (PHP), select (SQL, Fortran,
+// guard (Swift), local (Perl, Lua, SQL), isset (PHP), select (SQL, Fortran,
 // COBOL), contains (Fortran, COBOL), perform (COBOL), begin (Ruby, SQL,
 // Pascal), then (Ruby, SQL, Fortran, Lua, COBOL, Pascal).
 TEST(TodayLanguage, ChosenByExtensionInAnyCase) {
     const char* const line = "unless def fun guard local isset select contains perform begin then\n";
     const std::string perl = "UNLESS def fun guard LOCAL isset select contains perform begin then";
     const std::string ruby = "UNLESS DEF fun guard local isset select contains perform BEGIN THEN";
-    const std::string sql = "unless def fun guard local isset SELECT contains perform BEGIN THEN";
+    const std::string sql = "unless def fun guard LOCAL isset SELECT contains perform BEGIN THEN";
     const std::string fortran = "unless def fun guard local isset SELECT CONTAINS perform begin THEN";
     const std::string kotlin = "unless def FUN guard local isset select contains perform begin then";
     const std::string swift = "unless def fun GUARD local isset select contains perform begin then";
