@@ -38,13 +38,13 @@ const char* const csharpKeywordsWords[] = {
     "while", "yield",
 };
 
-// Fortran, 129 keywords.
+// Fortran, 130 keywords.
 const char* const fortranKeywordsWords[] = {
-    "allocatable", "allocate", "and", "associate", "asynchronous", "backspace", "bind", "block",
-    "call", "case", "character", "class", "close", "codimension", "common", "complex", "concurrent",
-    "contains", "contiguous", "continue", "critical", "cycle", "data", "deallocate", "default",
-    "deferred", "dimension", "do", "double", "elemental", "else", "elseif", "elsewhere", "end",
-    "endassociate", "endblock", "enddo", "endfile", "endfunction", "endif", "endinterface",
+    "abstract", "allocatable", "allocate", "and", "associate", "asynchronous", "backspace", "bind",
+    "block", "call", "case", "character", "class", "close", "codimension", "common", "complex",
+    "concurrent", "contains", "contiguous", "continue", "critical", "cycle", "data", "deallocate",
+    "default", "deferred", "dimension", "do", "double", "elemental", "else", "elseif", "elsewhere",
+    "end", "endassociate", "endblock", "enddo", "endfile", "endfunction", "endif", "endinterface",
     "endmodule", "endprocedure", "endprogram", "endselect", "endsubmodule", "endsubroutine",
     "endtype", "endwhere", "entry", "enum", "enumerator", "equivalence", "eqv", "exit", "extends",
     "external", "false", "final", "flush", "forall", "format", "function", "generic", "goto", "if",
@@ -217,7 +217,7 @@ const char* const swiftKeywordsWords[] = {
 
 const KeywordTable cppKeywords = {102, cppKeywordsWords};
 const KeywordTable csharpKeywords = {91, csharpKeywordsWords};
-const KeywordTable fortranKeywords = {129, fortranKeywordsWords};
+const KeywordTable fortranKeywords = {130, fortranKeywordsWords};
 const KeywordTable goKeywords = {25, goKeywordsWords};
 const KeywordTable javaKeywords = {58, javaKeywordsWords};
 const KeywordTable javascriptKeywords = {66, javascriptKeywordsWords};

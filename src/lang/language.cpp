@@ -70,6 +70,18 @@ constexpr QuoteLikeForm perlQuoteLike = {perlQuoteWords, perlTwoParts, nullptr, 
 constexpr QuoteLikeForm rubyQuoteLike = {nullptr, nullptr, "qQwWiIrsx", true, 2, rubyOperands, true};
 constexpr QuoteLikeForm javascriptQuoteLike = {nullptr, nullptr, nullptr, true, 0, javascriptOperands, false};
 
+// Words that are keywords only as directives, directly behind '#'.
+const char* const cppHashWords[] = {"define", "elif", "elifdef", "elifndef", "embed", "endif", "error", "ifdef",
+                                    "ifndef", "include", "include_next", "line", "pragma", "undef", "warning",
+                                    nullptr};
+const char* const swiftHashWords[] = {"available", "colorLiteral", "column", "dsohandle", "elseif", "endif",
+                                      "error", "file", "fileID", "fileLiteral", "filePath", "function",
+                                      "imageLiteral", "keyPath", "line", "selector", "sourceLocation",
+                                      "unavailable", "warning", nullptr};
+
+// PHP's opening tags.
+const char* const phpTags[] = {"<?php", "<?=", "<?", nullptr};
+
 const char* const dbaseStops[] = {"enddo", "endif", "endcase", "exit", "cancel", "loop", "else", "otherwise", nullptr};
 
 // Each row, in the order of LanguageProfile's fields:
@@ -86,7 +98,8 @@ const char* const dbaseStops[] = {"enddo", "endif", "endcase", "exit", "cancel",
 //   open a literal (CompleteRow fills these two in), the characters that may
 //   end a word, the literal prefixes, keywords in any case in the
 //   cross-reference, other names for -T=, the sigils before a variable's
-//   name, the lines that end the program, the heredoc, the interpolations, the quote-like literals.  A list of forms ends with a
+//   name, the lines that end the program, the heredoc, the interpolations, the quote-like literals, the
+//   words only behind '#', whether #include takes <...>, the tags.  A list of forms ends with a
 //   nullptr opener unless it is full.
 constexpr LanguageProfile profiles[] = {
     CompleteRow({None, "none", {nullptr}, "", "", "", "", "", {{nullptr}, false, "", ""}, {{nullptr, nullptr, false}},
@@ -142,7 +155,8 @@ constexpr LanguageProfile profiles[] = {
          {{"R\"", "\"", '\0', false, true, false, "()"}, {"\"", "\"", '\\', false, false}, {"'", "'", '\\', false, false},
           {nullptr, nullptr, '\0', false, false}},
          nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
-         &cppKeywords, &keywordFilters[Cpp], {}, false, nullptr, "uUL8", false, cppNames}),
+         &cppKeywords, &keywordFilters[Cpp], {}, false, nullptr, "uUL8", false, cppNames,
+         nullptr, nullptr, nullptr, nullptr, nullptr, cppHashWords, true}),
     CompleteRow({Java, "Java", {".JAVA", nullptr}, "//PAGE", "//<S>", "", "_$", "",
          {{nullptr}, false, "", "", true},
          {{"/*", "*/", false}, {"//", "", false}, {nullptr, nullptr, false}},
@@ -253,7 +267,7 @@ constexpr LanguageProfile profiles[] = {
           {"\"\"\"", "\"\"\"", '\\', false, true}, {"\"", "\"", '\\', false, false}, {nullptr, nullptr, '\0', false, false}},
          nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
          &swiftKeywords, &keywordFilters[Swift], {}, false, nullptr, nullptr, false, nullptr,
-         nullptr, nullptr, nullptr, &swiftInterpolation}),
+         nullptr, nullptr, nullptr, &swiftInterpolation, nullptr, swiftHashWords}),
     CompleteRow({Lua, "Lua", {".LUA", nullptr}, "--PAGE", "--<S>", "", "_", "",
          {{nullptr}, false, "", "", true},
          {{"--[", "]", false, CommentPlace::Anywhere, nullptr, "[]="}, {"--", "", false}, {nullptr, nullptr, false}},
@@ -270,7 +284,7 @@ constexpr LanguageProfile profiles[] = {
           {nullptr, nullptr, '\0', false, false}},
          nullptr, -1, KeywordCase::AnyCase, NameCase::AsWritten, true,
          &phpKeywords, &keywordFilters[Php], {}, false, nullptr, nullptr, true, nullptr, nullptr, nullptr,
-         &phpHeredoc, &phpInterpolation}),
+         &phpHeredoc, &phpInterpolation, nullptr, nullptr, false, phpTags}),
 };
 static_assert(sizeof profiles / sizeof profiles[0] == kLanguageCount, "one row for each LanguageType");
 

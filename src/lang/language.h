@@ -250,6 +250,12 @@ struct LanguageProfile {
     const InterpolationForm* interpolation = nullptr;   // the row's interpolations; nullptr: none
     const QuoteLikeForm* quoteLike = nullptr;   // the row's regular expressions and quote-like
                                                 //   literals; nullptr: none
+    const char* const* hashWords = nullptr;     // keywords only directly behind '#' (blanks between
+                                                //   allowed), names elsewhere (C++'s include, Swift's
+                                                //   available); nullptr-ended; nullptr: none
+    bool headerNames = false;                   // behind #include and #import, <...> is a literal
+    const char* const* tags = nullptr;          // texts that are no names, passed over whole (PHP's
+                                                //   <?php); nullptr-ended; nullptr: none
 };
 
 // The row completed: its class table and wordStartsString made from its
@@ -282,6 +288,10 @@ constexpr LanguageProfile CompleteRow(LanguageProfile p) {
         }
         if (p.heredoc != nullptr && classOf(p.heredoc->open[0]) == ClassOther) set(p.heredoc->open[0], ClassQuote);
         if (p.quoteLike != nullptr && p.quoteLike->slash && classOf('/') == ClassOther) set('/', ClassQuote);
+        if (p.headerNames && classOf('<') == ClassOther) set('<', ClassQuote);
+        for (const char* const* tag = p.tags; tag != nullptr && *tag != nullptr; ++tag) {
+            if (classOf((*tag)[0]) == ClassOther) set((*tag)[0], ClassQuote);
+        }
         if (p.quoteLike != nullptr && p.quoteLike->percentLetters != nullptr && classOf('%') == ClassOther) {
             set('%', ClassQuote);
         }

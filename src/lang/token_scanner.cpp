@@ -354,6 +354,42 @@ const char* PassPart(const char* q, bool classes, int* depth) {
 
 }  // namespace
 
+bool IsKeywordAt(const LanguageProfile& language, const char* start, const char* p, int length, bool names) {
+    if (language.hashWords != nullptr && IsListed(language.hashWords, p, length)) {
+        const char* q = p;
+        while (q > start && (q[-1] == ' ' || q[-1] == '\t')) --q;
+        return q > start && q[-1] == '#';
+    }
+    return names ? IsNameKeyword(language, p, static_cast<size_t>(length))
+                 : IsKeyword(language, p, static_cast<size_t>(length));
+}
+
+int HeaderOrTagAt(const LanguageProfile& language, const char* start, const char* p, bool* isTag) {
+    *isTag = false;
+    for (const char* const* tag = language.tags; tag != nullptr && *tag != nullptr; ++tag) {
+        if (StartsWith(p, *tag)) {
+            *isTag = true;
+            return static_cast<int>(strlen(*tag));
+        }
+    }
+    if (!language.headerNames || *p != '<') return 0;
+    const char* q = start;
+    while (*q == ' ' || *q == '\t') ++q;
+    if (*q++ != '#') return 0;
+    while (*q == ' ' || *q == '\t') ++q;
+    if (StartsWith(q, "include_next")) {
+        q += 12;
+    } else if (StartsWith(q, "include") || StartsWith(q, "import")) {
+        q += q[1] == 'n' ? 7 : 6;
+    } else {
+        return 0;
+    }
+    while (*q == ' ' || *q == '\t') ++q;
+    if (q != p) return 0;
+    const char* close = strchr(p, '>');
+    return close != nullptr ? static_cast<int>(close + 1 - p) : 0;
+}
+
 TokenBefore BeforeAfterWord(const LanguageProfile& language, const char* start, const char* p, int length) {
     if (BehindSigil(language, start, p)) return TokenBefore::Operand;
     if (!IsKeyword(language, p, static_cast<size_t>(length))) return TokenBefore::Name;

@@ -116,6 +116,23 @@ TokenBefore BeforeAfterOther(const LanguageProfile& language, const char* positi
 int QuoteLikeAt(const LanguageProfile& language, const char* start, const char* position, TokenBefore before,
                 OpenSpan* open, char* buffer);
 
+// Whether the word of that length at position (in the text that begins at
+// start) is a keyword: a word of the row's hashWords only directly behind
+// '#', any other as the table says, looked up as the cross-reference looks
+// names up when names is set, else as the listing does.
+bool IsKeywordAt(const LanguageProfile& language, const char* start, const char* position, int length, bool names);
+
+// The length of the header name <...> of an #include or #import directive
+// at position of the line that begins at start, or of one of the row's tags;
+// 0 when neither stands there.  *isTag tells which.
+int HeaderOrTagAt(const LanguageProfile& language, const char* start, const char* position, bool* isTag);
+
+// Whether the line, the first of its file, is a "#!" line that the
+// languages of today take for a comment (Rust's #![attribute] aside).
+inline bool IsShebangComment(const LanguageProfile& language, const char* line) {
+    return language.type >= Cpp && line[0] == '#' && line[1] == '!' && line[2] != '[';
+}
+
 // Whether the line closes the heredoc.
 bool ClosesHeredoc(const OpenHeredoc& heredoc, const char* line);
 

@@ -161,8 +161,9 @@ void SplitToken(const char* token, int length) {
 
 // The keyword test of the row; with capitals on, *token becomes the
 // keyword in capitals.
-bool TakeKeyword(const LanguageProfile& language, const char* p, int length, const char** token, char* upper) {
-    if (!IsKeyword(language, p, static_cast<size_t>(length))) return false;
+bool TakeKeyword(const LanguageProfile& language, const char* start, const char* p, int length, const char** token,
+                 char* upper) {
+    if (!IsKeywordAt(language, start, p, length, false)) return false;
     if (settings.capitalizeKeywords != 0) {
         for (int i = 0; i < length; ++i) upper[i] = ToUpperAscii(p[i]);
         *token = upper;
@@ -203,7 +204,7 @@ void ListTokensOf(const LanguageProfile& language, const char* p, size_t rest) {
         // character, and no other token is of word characters alone.
         bool keyword = lookUp && listed.kind == TextKind::Code && length <= kMaxKeywordLength &&
                        language.classTable.classes[static_cast<unsigned char>(*p)] == ClassWord &&
-                       !BehindSigil(language, start, p) && TakeKeyword(language, p, length, &token, upper);
+                       !BehindSigil(language, start, p) && TakeKeyword(language, start, p, length, &token, upper);
         const bool emphasised = keyword && settings.emphasizeKeywords != 0;
         const int32_t width = kByWidth ? TokenColumns(p, length) : length;
         current.column += width;

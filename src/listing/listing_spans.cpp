@@ -15,6 +15,7 @@ struct ListingSpans {
     TextKind openKind;               // what the open span is
     char openClose[kMaxCloseLength]; // its close, when a delimiter made it
     bool dataFollows;                // a data marker's line has come: the rest is data
+    bool firstLine;                  // the line to be begun is the file's first
     OpenHeredoc heredoc;             // the heredoc whose text the lines after its opener's
                                      //   hold; its length -1: none
     const char* lineStart;           // the line being listed
@@ -89,6 +90,7 @@ bool ListingFollowsSpans(const LanguageProfile& language) {
 void StartListingSpans() {
     spans.open = OpenSpan{nullptr, nullptr, '\0', false, 0, false};
     spans.dataFollows = false;
+    spans.firstLine = true;
     spans.heredoc.length = -1;
     spans.spanEnd = nullptr;
 }
@@ -98,7 +100,10 @@ void BeginListedLine(const LanguageProfile& language, const char* lineStart, con
     spans.lineEnd = text + strlen(text);
     spans.spanEnd = nullptr;
     spans.before = TokenBefore::Nothing;
+    const bool firstLine = spans.firstLine;
+    spans.firstLine = false;
     if (spans.dataFollows) return Whole(TextKind::Literal);
+    if (firstLine && IsShebangComment(language, lineStart)) return Whole(TextKind::Comment);
     if (spans.heredoc.length >= 0) {
         if (ClosesHeredoc(spans.heredoc, lineStart)) spans.heredoc.length = -1;
         return Whole(TextKind::Literal);
@@ -140,6 +145,10 @@ ListedToken ListedTokenAt(const LanguageProfile& language, const char* p, bool u
                 }
                 spans.before = TokenBefore::Operand;
                 return ListedToken{length, TextKind::Literal};
+            }
+            bool isTag;
+            if (const int length = HeaderOrTagAt(language, spans.lineStart, p, &isTag); length > 0) {
+                return ListedToken{length, isTag ? TextKind::Code : TextKind::Literal};
             }
             // A heredoc's opener is a literal; its text begins on the next line.
             OpenHeredoc opened;

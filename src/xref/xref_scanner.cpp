@@ -277,7 +277,7 @@ Step WordAt(LineScan& s, char* p) {
     }
     char* behind = ReadWord<kUtf8>(s, p);
     const bool keyword = !BehindSigil(language, s.line, p) &&
-                         (language.wholeWordKeywords ? IsNameKeyword(language, p, static_cast<size_t>(behind - p))
+                         (language.wholeWordKeywords ? IsKeywordAt(language, s.line, p, static_cast<int>(behind - p), true)
                                                      : IsNameKeyword(language, s.token.text, s.token.length));
     return Step{behind, !keyword && settings.xrefNoVariables == 0};
 }
@@ -352,6 +352,12 @@ Step StepAt(LineScan& s, char* p) {
                 s.before = TokenBefore::Operand;
                 return Step{ReadLiteral<kUtf8>(s, p, *form), settings.xrefNoStrings == 0};
             }
+            bool isTag;
+            if (const int length = HeaderOrTagAt(language, s.line, p, &isTag); length > 0) {
+                if (isTag) return Step{p + length, false};
+                StoreText<kUtf8>(s.token, p, static_cast<size_t>(length), false);
+                return Step{p + length, settings.xrefNoStrings == 0};
+            }
             if (language.heredoc != nullptr) {
                 const Step heredocStep = HeredocAt<kUtf8>(s, p);
                 if (heredocStep.next != p + 1) {
@@ -407,6 +413,7 @@ void RecordNames(LineScan& scan, char* p, int32_t lineNumber, const char* displa
 void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNumber, const char* displayName,
                      bool utf8) {
     if (dataFollows) return;
+    if (lineNumber == 1 && IsShebangComment(language, line)) return;
     if (heredoc.length >= 0) {
         if (ClosesHeredoc(heredoc, line)) {
             heredoc.length = -1;

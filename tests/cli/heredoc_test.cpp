@@ -96,7 +96,7 @@ TEST(Heredocs, TextIsALiteralUpToItsClose) {
          {"cat << 'EOF'", "if it's here", "EOF", Em("IF") + " true; " + Em("THEN") + " x=1; " + Em("FI")},
          Entry("1", {4}) + Entry("<< 'EOF'", {1}) + Entry("cat", {1}) + Entry("true", {4}) + Entry("x", {4})},
         // PHP's heredoc: its close may be indented and followed by the
-        // statement's end.  Names: <?php gives php.
+        // statement's end.  <?php is a tag, no name.
         {"PAGE.PHP",
          "<?php\n"
          "$html = <<<HTML\n"
@@ -104,7 +104,7 @@ TEST(Heredocs, TextIsALiteralUpToItsClose) {
          "  HTML;\n"
          "echo $html;\n",
          {"<?php", "$html = <<<HTML", "  <p>Don't use this for a title</p>", "  HTML;", Em("ECHO") + " $html;"},
-         Entry("$html", {2, 5}) + Entry("<<<HTML", {2}) + Entry("php", {1})},
+         Entry("$html", {2, 5}) + Entry("<<<HTML", {2})},
         // A shift is no heredoc: Ruby's a<<b and Perl's 1 << 2, nor the
         // shell's here-string <<<.
         {"S.RB", "x = a<<b if y\n", {"x = a<<b " + Em("IF") + " y"},

@@ -66,11 +66,11 @@ TEST(Interpolations, NamesInsideLiteralsOfEachLanguage) {
          "print \"Total for $name: @items ${count}\\n\";\n",
          Entry("\"Total for $na", {1}) + Entry("count", {1}) + Entry("items", {1}) + Entry("name", {1}) +
              Entry("print", {1})},
-        // PHP: names keep their $, {$order->id} is an expression.
+        // PHP: names keep their $, {$order->id} is an expression; <?php is
+        // a tag, no name.
         {"U.PHP",
          "<?php echo \"Hi $user, {$order->id} \\$x\";\n",
-         Entry("\"Hi $user, {$o", {1}) + Entry("$order", {1}) + Entry("$user", {1}) + Entry("id", {1}) +
-             Entry("php", {1})},
+         Entry("\"Hi $user, {$o", {1}) + Entry("$order", {1}) + Entry("$user", {1}) + Entry("id", {1})},
         // Ruby: #{...} expressions.
         {"V.RB",
          "puts \"#{user.name} has #{items.size + 1} items\"\n",

@@ -466,10 +466,11 @@ TEST(TodayXref, CommentsLiteralsAndNumbers) {
         // C++: the block comment of lines 4 and 5 and the raw string of
         // lines 8 and 9 give nothing but the raw string's first 14
         // characters on line 8; "exact" behind /* side */ is kept;
-        // 1'000'000 is one number.
+        // 1'000'000 is one number; the header name <cmath> of #include is
+        // a literal.
         {"shapes.cpp", "SHAPES.CPP", kShapes,
-         Entry("1'000'000") + At(3) + Entry("R\"(usage: shap") + At(8) + Entry("area") + At(7) +
-             Entry("cmath") + At(2) + Entry("exact") + At(7) + Entry("kMaxShapes") + At(3) + Entry("kUsage") +
+         Entry("1'000'000") + At(3) + Entry("<cmath>") + At(2) + Entry("R\"(usage: shap") + At(8) +
+             Entry("area") + At(7) + Entry("exact") + At(7) + Entry("kMaxShapes") + At(3) + Entry("kUsage") +
              At(8) + Entry("s") + At(7) + Entry("sides") + At(7)},
         // Java: nothing of the javadoc (lines 2 to 4); the text block opened
         // on line 10 is """ and its close """ (6 characters, nothing of the

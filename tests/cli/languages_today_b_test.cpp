@@ -613,8 +613,7 @@ TEST(TodayXref, CommentsLiteralsOverLinesAndNumbers) {
          ReportHeader("FORM.PHP", 62) + Entry("\" characters.\"", {12}) + Entry("\"At most \"", {12}) +
              Entry("$fields", {9, 12}) + Entry("$problems", {11, 12, 13}) + Entry("''", {12}) +
              Entry("'message'", {12}) + Entry("0x1F", {3}) + Entry("2_000", {2}) + Entry("FLAGS", {3}) +
-             Entry("MAX_MESSAGE", {2, 12}) + Entry("check_form", {9}) + Entry("php", {1}) +
-             Entry("strlen", {12})},
+             Entry("MAX_MESSAGE", {2, 12}) + Entry("check_form", {9}) + Entry("strlen", {12})},
     };
     RunCases(cases, {"-XO", "-O"});
 }
@@ -781,13 +780,14 @@ TEST(TodayXref, RulesOfEachLanguage) {
          ReportHeader("A.LUA", 63) + Entry("1", {2}) + Entry("2", {4}) + Entry("x", {2}) + Entry("y", {4})},
 
         // PHP: keywords in any case are no names (NULL, FALSE); names keep
-        // their case and «$» ($Total and $total are two).  A.PHP: t = 63.
+        // their case and «$» ($Total and $total are two); the tag <?php is
+        // no name.  A.PHP: t = 63.
         {"a.php", "A.PRN",
          "<?php\n"
          "$Total = $total ?? NULL;\n"
          "if ($Total === FALSE) { Log::error('no total'); }\n",
          ReportHeader("A.PHP", 63) + Entry("$Total", {2, 3}) + Entry("$total", {2}) + Entry("'no total'", {3}) +
-             Entry("Log", {3}) + Entry("error", {3}) + Entry("php", {1})},
+             Entry("Log", {3}) + Entry("error", {3})},
     };
     RunCases(cases, {"-XO", "-O"});
 }
@@ -855,7 +855,7 @@ TEST(TodayLanguageRules, PhpAttributeIsNoComment) {
                "#[Pure]\n"
                "function total(array $items): int { return count($items); }\n",
                ReportHeader("A.PHP", 63) + Entry("$items", {3}) + Entry("Pure", {2}) + Entry("count", {3}) +
-                   Entry("php", {1}) + Entry("total", {3})}},
+                   Entry("total", {3})}},
              {"-XO", "-O"});
 }
 

@@ -67,9 +67,9 @@ const TodayCase tables[] = {
      "update delete create table primary key references null precision array lateral truncate "
      "language immutable strict parallel returns stable volatile setof security definer",
      "SELECT count sum max min avg name id customers"},
-    {"Fortran", &fortranKeywords, 129, true,
+    {"Fortran", &fortranKeywords, 130, true,
      "program module subroutine function end enddo endif implicit none integer real "
-     "intent inout allocatable contains use only print write",
+     "intent inout allocatable contains use only print write abstract",
      "PROGRAM len kind size sqrt error value"},
     {"Kotlin", &kotlinKeywords, 64, false,
      "fun val var when object typealias companion data sealed suspend lateinit by init "

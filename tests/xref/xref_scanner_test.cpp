@@ -516,10 +516,10 @@ TEST_F(XrefScannerTest, LiteralsWithADelimiterAndPrefixesWithinAWord) {
 }
 
 // PHP: # opens a comment where no [ follows it; #[ opens an attribute,
-// whose words are names.
+// whose words are names; the tag <?php is none.
 const RowCase attributeCases[] = {
     {Php, {"<?php\n", "#[Pure]\n", "function total(array $items): int { return count($items); }\n"},
-     "$items|Pure|count|php|total"},
+     "$items|Pure|count|total"},
     {Php, {"#[Route(\"/x\")] function show() {} # note x\n"}, "\"/x\"|Route|show"},
     {Php, {"$n = 2; #note [x]\n"}, "$n|2"},
     // Perl's # has no such rule: #[ is a comment there.
