@@ -79,6 +79,33 @@ const char* const swiftHashWords[] = {"available", "colorLiteral", "column", "ds
                                       "imageLiteral", "keyPath", "line", "selector", "sourceLocation",
                                       "unavailable", "warning", nullptr};
 
+// Words that are keywords only where they act as one.
+constexpr ContextualWord pythonContextual[] = {
+    {"case", WordPlace::BlockStart}, {"match", WordPlace::BlockStart}, {"type", WordPlace::TypeAlias}, {nullptr, {}}};
+constexpr ContextualWord javascriptContextual[] = {
+    {"type", WordPlace::TypeAlias},        {"any", WordPlace::TypePosition},    {"bigint", WordPlace::TypePosition},
+    {"boolean", WordPlace::TypePosition},  {"never", WordPlace::TypePosition},  {"number", WordPlace::TypePosition},
+    {"string", WordPlace::TypePosition},   {"symbol", WordPlace::TypePosition}, {"unknown", WordPlace::TypePosition},
+    {nullptr, {}}};
+constexpr ContextualWord kotlinContextual[] = {
+    {"actual", WordPlace::Modifier},      {"annotation", WordPlace::Modifier}, {"companion", WordPlace::Modifier},
+    {"crossinline", WordPlace::Modifier}, {"data", WordPlace::Modifier},       {"enum", WordPlace::Modifier},
+    {"expect", WordPlace::Modifier},      {"external", WordPlace::Modifier},   {"infix", WordPlace::Modifier},
+    {"inline", WordPlace::Modifier},      {"inner", WordPlace::Modifier},      {"lateinit", WordPlace::Modifier},
+    {"noinline", WordPlace::Modifier},    {"open", WordPlace::Modifier},       {"operator", WordPlace::Modifier},
+    {"out", WordPlace::Modifier},         {"reified", WordPlace::Modifier},    {"sealed", WordPlace::Modifier},
+    {"suspend", WordPlace::Modifier},     {"tailrec", WordPlace::Modifier},    {"vararg", WordPlace::Modifier},
+    {"get", WordPlace::Accessor},         {"set", WordPlace::Accessor},        {"init", WordPlace::Accessor},
+    {nullptr, {}}};
+constexpr ContextualWord swiftContextual[] = {
+    {"convenience", WordPlace::Modifier}, {"dynamic", WordPlace::Modifier},     {"indirect", WordPlace::Modifier},
+    {"infix", WordPlace::Modifier},       {"lazy", WordPlace::Modifier},        {"mutating", WordPlace::Modifier},
+    {"nonisolated", WordPlace::Modifier}, {"nonmutating", WordPlace::Modifier}, {"open", WordPlace::Modifier},
+    {"optional", WordPlace::Modifier},    {"postfix", WordPlace::Modifier},     {"prefix", WordPlace::Modifier},
+    {"required", WordPlace::Modifier},    {"unowned", WordPlace::Modifier},     {"weak", WordPlace::Modifier},
+    {"didSet", WordPlace::Accessor},      {"get", WordPlace::Accessor},         {"set", WordPlace::Accessor},
+    {"willSet", WordPlace::Accessor},     {nullptr, {}}};
+
 // PHP's opening tags.
 const char* const phpTags[] = {"<?php", "<?=", "<?", nullptr};
 
@@ -99,7 +126,8 @@ const char* const dbaseStops[] = {"enddo", "endif", "endcase", "exit", "cancel",
 //   end a word, the literal prefixes, keywords in any case in the
 //   cross-reference, other names for -T=, the sigils before a variable's
 //   name, the lines that end the program, the heredoc, the interpolations, the quote-like literals, the
-//   words only behind '#', whether #include takes <...>, the tags.  A list of forms ends with a
+//   words only behind '#', whether #include takes <...>, the tags, the
+//   contextual words.  A list of forms ends with a
 //   nullptr opener unless it is full.
 constexpr LanguageProfile profiles[] = {
     CompleteRow({None, "none", {nullptr}, "", "", "", "", "", {{nullptr}, false, "", ""}, {{nullptr, nullptr, false}},
@@ -183,7 +211,8 @@ constexpr LanguageProfile profiles[] = {
           {nullptr, nullptr, '\0', false, false}},
          nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
          &javascriptKeywords, &keywordFilters[JavaScript], {}, false, nullptr, nullptr, false, javascriptNames,
-         nullptr, nullptr, nullptr, &javascriptInterpolation, &javascriptQuoteLike}),
+         nullptr, nullptr, nullptr, &javascriptInterpolation, &javascriptQuoteLike, nullptr, false, nullptr,
+         javascriptContextual}),
     CompleteRow({Go, "Go", {".GO", nullptr}, "//PAGE", "//<S>", "", "_", "",
          {{nullptr}, false, "", "", true},
          {{"/*", "*/", false}, {"//", "", false}, {nullptr, nullptr, false}},
@@ -208,7 +237,7 @@ constexpr LanguageProfile profiles[] = {
           {"'", "'", '\\', false, false}, {nullptr, nullptr, '\0', false, false}},
          nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
          &pythonKeywords, &keywordFilters[Python], {}, false, nullptr, "rRbBuUfF", false, pythonNames,
-         nullptr, nullptr, nullptr, &pythonInterpolation}),
+         nullptr, nullptr, nullptr, &pythonInterpolation, nullptr, nullptr, false, nullptr, pythonContextual}),
     CompleteRow({Shell, "Shell", {".SH", ".BASH", ".KSH", ".ZSH", nullptr}, "#PAGE", "#<S>", "", "_", "",
          {{nullptr}, false, "", "", true},
          {{"#", "", false, CommentPlace::WordStart}, {nullptr, nullptr, false}},
@@ -258,7 +287,7 @@ constexpr LanguageProfile profiles[] = {
           {nullptr, nullptr, '\0', false, false}},
          nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
          &kotlinKeywords, &keywordFilters[Kotlin], {}, false, nullptr, nullptr, false, kotlinNames,
-         nullptr, nullptr, nullptr, &kotlinInterpolation}),
+         nullptr, nullptr, nullptr, &kotlinInterpolation, nullptr, nullptr, false, nullptr, kotlinContextual}),
     CompleteRow({Swift, "Swift", {".SWIFT", nullptr}, "//PAGE", "//<S>", "", "_", "",
          {{nullptr}, false, "", "", true},
          {{"/*", "*/", true}, {"//", "", false}, {nullptr, nullptr, false}},
@@ -267,7 +296,7 @@ constexpr LanguageProfile profiles[] = {
           {"\"\"\"", "\"\"\"", '\\', false, true}, {"\"", "\"", '\\', false, false}, {nullptr, nullptr, '\0', false, false}},
          nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
          &swiftKeywords, &keywordFilters[Swift], {}, false, nullptr, nullptr, false, nullptr,
-         nullptr, nullptr, nullptr, &swiftInterpolation, nullptr, swiftHashWords}),
+         nullptr, nullptr, nullptr, &swiftInterpolation, nullptr, swiftHashWords, false, nullptr, swiftContextual}),
     CompleteRow({Lua, "Lua", {".LUA", nullptr}, "--PAGE", "--<S>", "", "_", "",
          {{nullptr}, false, "", "", true},
          {{"--[", "]", false, CommentPlace::Anywhere, nullptr, "[]="}, {"--", "", false}, {nullptr, nullptr, false}},

@@ -176,6 +176,23 @@ struct QuoteLikeForm {
                                        //   lines
 };
 
+// Where a contextual word acts as a keyword; elsewhere it is a name.
+enum class WordPlace : uint8_t {
+    BlockStart,     // the line's first word, no '=' '.' ',' ':' ')' '[' ']' behind it, and the
+                    //   line ends in ':' (Python's match and case)
+    TypeAlias,      // a name and then '=', '<' or '[' follow it (type Point = ...)
+    Modifier,       // a blank and a word follow it, and no '.' stands before it (Kotlin's
+                    //   data class, Swift's prefix func; System.out is a name)
+    Accessor,       // the line's first word, '(' or '{' behind it (get() =, set {, init {)
+    TypePosition,   // behind ':', '|', '&', '<' or the word as (TypeScript's : number)
+};
+
+// A word that is a keyword only in its place.
+struct ContextualWord {
+    const char* word;
+    WordPlace place;
+};
+
 // What stands before a token on its line, for the decision of '/'.
 enum class TokenBefore : uint8_t {
     Nothing,    // the line's start, an operator, an opening bracket, a keyword
@@ -256,6 +273,9 @@ struct LanguageProfile {
     bool headerNames = false;                   // behind #include and #import, <...> is a literal
     const char* const* tags = nullptr;          // texts that are no names, passed over whole (PHP's
                                                 //   <?php); nullptr-ended; nullptr: none
+    const ContextualWord* contextual = nullptr; // words that are keywords only in their place, of
+                                                //   at most 4 letters where the table lacks them;
+                                                //   ended by a nullptr word; nullptr: none
 };
 
 // The row completed: its class table and wordStartsString made from its

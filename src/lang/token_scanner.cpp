@@ -354,14 +354,60 @@ const char* PassPart(const char* q, bool classes, int* depth) {
 
 }  // namespace
 
+namespace {
+
+// Whether the contextual word of that length at p stands where it acts as a
+// keyword.
+bool InItsPlace(const LanguageProfile& language, WordPlace place, const char* start, const char* p, int length) {
+    const char* before = p;
+    while (before > start && (before[-1] == ' ' || before[-1] == '\t')) --before;
+    const bool first = before == start;
+    const bool behindDot = p > start && p[-1] == '.';
+    const char* next = p + length;
+    while (*next == ' ' || *next == '\t') ++next;
+    const bool wordNext = language.classTable.classes[static_cast<unsigned char>(*next)] == ClassWord;
+    switch (place) {
+        case WordPlace::BlockStart: {
+            if (!first || (*next != '\0' && IsIn("=.,:)[]", *next))) return false;
+            const char* end = p + strlen(p);
+            while (end > p && IsWhite(static_cast<unsigned char>(end[-1]))) --end;
+            return end > p && end[-1] == ':';
+        }
+        case WordPlace::TypeAlias: {
+            if (behindDot || !wordNext) return false;
+            const char* q = next + WordLength(language, next);
+            while (*q == ' ' || *q == '\t') ++q;
+            return *q != '\0' && IsIn("=<[", *q) && q[1] != '=';
+        }
+        case WordPlace::Modifier: return !behindDot && wordNext && next > p + length;
+        case WordPlace::Accessor: return first && (*next == '(' || *next == '{');
+        case WordPlace::TypePosition:
+            if (behindDot) return false;
+            if (before > start && IsIn(":|&<", before[-1])) return true;
+            return before - start >= 2 && before[-1] == 's' && before[-2] == 'a' &&
+                   (before - start == 2 || !language.classTable.continuesWord[static_cast<unsigned char>(before[-3])]);
+    }
+    return false;
+}
+
+}  // namespace
+
 bool IsKeywordAt(const LanguageProfile& language, const char* start, const char* p, int length, bool names) {
     if (language.hashWords != nullptr && IsListed(language.hashWords, p, length)) {
         const char* q = p;
         while (q > start && (q[-1] == ' ' || q[-1] == '\t')) --q;
         return q > start && q[-1] == '#';
     }
-    return names ? IsNameKeyword(language, p, static_cast<size_t>(length))
-                 : IsKeyword(language, p, static_cast<size_t>(length));
+    const bool listed = names ? IsNameKeyword(language, p, static_cast<size_t>(length))
+                              : IsKeyword(language, p, static_cast<size_t>(length));
+    if (language.contextual == nullptr || (!listed && length > 4)) return listed;
+    for (const ContextualWord* w = language.contextual; w->word != nullptr; ++w) {
+        if (w->word[0] == p[0] && static_cast<int>(strlen(w->word)) == length &&
+            memcmp(w->word, p, static_cast<size_t>(length)) == 0) {
+            return InItsPlace(language, w->place, start, p, length);
+        }
+    }
+    return listed;
 }
 
 int HeaderOrTagAt(const LanguageProfile& language, const char* start, const char* p, bool* isTag) {
