@@ -305,7 +305,9 @@ namespace {
 
 bool IsListed(const char* const* words, const char* p, int length) {
     for (; words != nullptr && *words != nullptr; ++words) {
-        if (static_cast<int>(strlen(*words)) == length && memcmp(*words, p, static_cast<size_t>(length)) == 0) return true;
+        if ((*words)[0] == p[0] && strncmp(*words, p, static_cast<size_t>(length)) == 0 && (*words)[length] == '\0') {
+            return true;
+        }
     }
     return false;
 }
@@ -393,13 +395,15 @@ bool InItsPlace(const LanguageProfile& language, WordPlace place, const char* st
 }  // namespace
 
 bool IsKeywordAt(const LanguageProfile& language, const char* start, const char* p, int length, bool names) {
-    if (language.hashWords != nullptr && IsListed(language.hashWords, p, length)) {
-        const char* q = p;
-        while (q > start && (q[-1] == ' ' || q[-1] == '\t')) --q;
-        return q > start && q[-1] == '#';
-    }
     const bool listed = names ? IsNameKeyword(language, p, static_cast<size_t>(length))
                               : IsKeyword(language, p, static_cast<size_t>(length));
+    if (language.hashWords != nullptr) {
+        // The list is looked at only behind '#' or for a word the table holds.
+        const char* q = p;
+        while (q > start && (q[-1] == ' ' || q[-1] == '\t')) --q;
+        if (q > start && q[-1] == '#') return listed || IsListed(language.hashWords, p, length);
+        if (listed && IsListed(language.hashWords, p, length)) return false;
+    }
     if (language.contextual == nullptr || (!listed && length > 4)) return listed;
     for (const ContextualWord* w = language.contextual; w->word != nullptr; ++w) {
         if (w->word[0] == p[0] && static_cast<int>(strlen(w->word)) == length &&

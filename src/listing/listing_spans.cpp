@@ -81,6 +81,86 @@ const StringForm* LiteralOpenedAt(const LanguageProfile& language, const char* p
     return StringOpenedAt(language, p + word);
 }
 
+// A literal at p (with its prefix), its length; 0 when none opens there.
+int LiteralTokenAt(const LanguageProfile& language, const char* p, bool utf8) {
+    int prefix;
+    const StringForm* form = LiteralOpenedAt(language, p, utf8, &prefix);
+    if (form == nullptr) return 0;
+    bool closed;
+    const int length = prefix + LiteralLength(*form, p + prefix, &closed);
+    if (!closed && form->spansLines) {
+        spans.open = OpenSpan{CloseOf(*form, p + prefix, spans.openClose), nullptr, form->escape, form->doubledClose, 1,
+                              false};
+        spans.openKind = TextKind::Literal;
+    }
+    spans.before = TokenBefore::Operand;
+    return length;
+}
+
+// The token of code at p, what the token scanner makes of it but for the
+// forms the listing follows; a comment's opener opens the comment instead
+// (length 0: the comment's first token follows).
+ListedToken CodeTokenAt(const LanguageProfile& language, const char* p, bool utf8) {
+    const bool quoteLike = language.quoteLike != nullptr;
+    switch (language.classTable.classes[static_cast<unsigned char>(*p)]) {
+        case ClassComment: {
+            const CommentForm* form = CommentOpenedAt(language, spans.lineStart, p);
+            if (form != nullptr) {
+                OpenComment(*form, p);
+                return ListedToken{0, TextKind::Comment};
+            }
+            if (const int length = QuoteLikeLength(language, p); length > 0) return ListedToken{length, TextKind::Literal};
+            if (quoteLike) spans.before = TokenBefore::Nothing;
+            return ListedToken{1, TextKind::Code};
+        }
+        case ClassWord: {
+            if (const int length = LiteralTokenAt(language, p, utf8); length > 0) {
+                return ListedToken{length, TextKind::Literal};
+            }
+            if (quoteLike && language.quoteLike->words != nullptr) {
+                if (const int length = QuoteLikeLength(language, p); length > 0) {
+                    return ListedToken{length, TextKind::Literal};
+                }
+            }
+            const int length = WordLength(language, p, utf8);
+            if (quoteLike) spans.before = BeforeAfterWord(language, spans.lineStart, p, length);
+            return ListedToken{length, TextKind::Code};
+        }
+        case ClassQuote: {
+            if (const int length = LiteralTokenAt(language, p, utf8); length > 0) {
+                return ListedToken{length, TextKind::Literal};
+            }
+            if (language.headerNames || language.tags != nullptr) {
+                bool isTag;
+                if (const int length = HeaderOrTagAt(language, spans.lineStart, p, &isTag); length > 0) {
+                    return ListedToken{length, isTag ? TextKind::Code : TextKind::Literal};
+                }
+            }
+            if (language.heredoc != nullptr) {
+                // A heredoc's opener is a literal; its text begins on the next line.
+                OpenHeredoc opened;
+                if (const int length = HeredocOpenedAt(language, spans.lineStart, p, &opened); length > 0) {
+                    if (spans.heredoc.length < 0) spans.heredoc = opened;
+                    spans.before = TokenBefore::Operand;
+                    return ListedToken{length, TextKind::Literal};
+                }
+            }
+            if (const int length = QuoteLikeLength(language, p); length > 0) return ListedToken{length, TextKind::Literal};
+            if (quoteLike) spans.before = TokenBefore::Nothing;
+            return ListedToken{1, TextKind::Code};
+        }
+        default: {
+            const int length = ScanToken(language, p, utf8);
+            if (quoteLike) {
+                spans.before = static_cast<unsigned char>(*p) >= 0x80 && length > 1
+                                   ? TokenBefore::Name
+                                   : BeforeAfterOther(language, p, spans.before);
+            }
+            return ListedToken{length, TextKind::Code};
+        }
+    }
+}
+
 }  // namespace
 
 bool ListingFollowsSpans(const LanguageProfile& language) {
@@ -125,51 +205,11 @@ void BeginListedLine(const LanguageProfile& language, const char* lineStart, con
 ListedToken ListedTokenAt(const LanguageProfile& language, const char* p, bool utf8) {
     if (spans.spanEnd != nullptr && p >= spans.spanEnd) spans.spanEnd = nullptr;
     if (spans.spanEnd == nullptr) {
-        if (language.classTable.classes[static_cast<unsigned char>(*p)] == ClassComment) {
-            const CommentForm* form = CommentOpenedAt(language, spans.lineStart, p);
-            if (form != nullptr) {
-                OpenComment(*form, p);
-            } else if (const int length = QuoteLikeLength(language, p); length > 0) {
-                return ListedToken{length, TextKind::Literal};
-            }
-        } else {
-            int prefix;
-            const StringForm* form = LiteralOpenedAt(language, p, utf8, &prefix);
-            if (form != nullptr) {
-                bool closed;
-                const int length = prefix + LiteralLength(*form, p + prefix, &closed);
-                if (!closed && form->spansLines) {
-                    spans.open = OpenSpan{CloseOf(*form, p + prefix, spans.openClose), nullptr, form->escape,
-                                          form->doubledClose, 1, false};
-                    spans.openKind = TextKind::Literal;
-                }
-                spans.before = TokenBefore::Operand;
-                return ListedToken{length, TextKind::Literal};
-            }
-            bool isTag;
-            if (const int length = HeaderOrTagAt(language, spans.lineStart, p, &isTag); length > 0) {
-                return ListedToken{length, isTag ? TextKind::Code : TextKind::Literal};
-            }
-            // A heredoc's opener is a literal; its text begins on the next line.
-            OpenHeredoc opened;
-            const int heredocLength = HeredocOpenedAt(language, spans.lineStart, p, &opened);
-            if (heredocLength > 0) {
-                if (spans.heredoc.length < 0) spans.heredoc = opened;
-                spans.before = TokenBefore::Operand;
-                return ListedToken{heredocLength, TextKind::Literal};
-            }
-            if (const int length = QuoteLikeLength(language, p); length > 0) return ListedToken{length, TextKind::Literal};
-        }
+        const ListedToken code = CodeTokenAt(language, p, utf8);
+        if (code.length > 0) return code;
     }
+    // Inside a comment or literal: the tokens as code would have them, cut at its end.
     int length = ScanToken(language, p, utf8);
-    if (spans.spanEnd == nullptr) {
-        if (language.quoteLike != nullptr) {
-            spans.before = language.classTable.classes[static_cast<unsigned char>(*p)] == ClassWord
-                               ? BeforeAfterWord(language, spans.lineStart, p, length)
-                               : BeforeAfterOther(language, p, spans.before);
-        }
-        return ListedToken{length, TextKind::Code};
-    }
     if (length > spans.spanEnd - p) length = static_cast<int>(spans.spanEnd - p);
     return ListedToken{length, spans.spanKind};
 }
