@@ -6,27 +6,11 @@
 #include "config/run_settings.h"
 #include "lang/token_scanner.h"
 
+ListingSpans listingSpans;
+
 namespace {
 
-// What the listing of the current file has open, and where the comment or
-// literal that the line being listed is in ends on it.
-struct ListingSpans {
-    OpenSpan open;                   // left open for the lines after; close nullptr: none
-    TextKind openKind;               // what the open span is
-    char openClose[kMaxCloseLength]; // its close, when a delimiter made it
-    bool dataFollows;                // a data marker's line has come: the rest is data
-    bool firstLine;                  // the line to be begun is the file's first
-    OpenHeredoc heredoc;             // the heredoc whose text the lines after its opener's
-                                     //   hold; its length -1: none
-    const char* lineStart;           // the line being listed
-    const char* lineEnd;             //   and its end mark
-    const char* spanEnd;             // behind the comment or literal the tokens are in;
-                                     //   nullptr while they are code
-    TextKind spanKind;
-    TokenBefore before;              // what stands before the next token of the line
-    char quoteClose[kMaxCloseLength];   // the close of an open quote-like literal
-};
-ListingSpans spans;
+ListingSpans& spans = listingSpans;
 
 // A regular expression or quote-like literal at p: its length, 0 when none
 // opens there; one left open stays open for the lines after.
@@ -65,7 +49,9 @@ void OpenComment(const CommentForm& form, const char* p) {
 
 // The literal form that opens at p, and in *prefix the length of the literal
 // prefix before its opener; nullptr when none opens there.
-const StringForm* LiteralOpenedAt(const LanguageProfile& language, const char* p, bool utf8, int* prefix) {
+// At a word, *wordLength takes its length when no literal opens there.
+const StringForm* LiteralOpenedAt(const LanguageProfile& language, const char* p, bool utf8, int* prefix,
+                                  int* wordLength = nullptr) {
     *prefix = 0;
     const CharClass k = language.classTable.classes[static_cast<unsigned char>(*p)];
     if (k == ClassQuote) return StringOpenedAt(language, p);
@@ -74,17 +60,19 @@ const StringForm* LiteralOpenedAt(const LanguageProfile& language, const char* p
         const StringForm* form = StringOpenedAt(language, p);
         if (form != nullptr) return form;
     }
+    const int length = WordLength(language, p, utf8);
+    if (wordLength != nullptr) *wordLength = length;
     if (language.stringPrefixes == nullptr) return nullptr;
     int word = 0;
-    if (PrefixedLiteralLength(language, p, WordLength(language, p, utf8), &word) == 0) return nullptr;
+    if (PrefixedLiteralLength(language, p, length, &word) == 0) return nullptr;
     *prefix = word;
     return StringOpenedAt(language, p + word);
 }
 
 // A literal at p (with its prefix), its length; 0 when none opens there.
-int LiteralTokenAt(const LanguageProfile& language, const char* p, bool utf8) {
+int LiteralTokenAt(const LanguageProfile& language, const char* p, bool utf8, int* wordLength = nullptr) {
     int prefix;
-    const StringForm* form = LiteralOpenedAt(language, p, utf8, &prefix);
+    const StringForm* form = LiteralOpenedAt(language, p, utf8, &prefix, wordLength);
     if (form == nullptr) return 0;
     bool closed;
     const int length = prefix + LiteralLength(*form, p + prefix, &closed);
@@ -113,8 +101,15 @@ ListedToken CodeTokenAt(const LanguageProfile& language, const char* p, bool utf
             if (quoteLike) spans.before = TokenBefore::Nothing;
             return ListedToken{1, TextKind::Code};
         }
+        case ClassOther:
+            if (static_cast<unsigned char>(*p) < 0x80) {
+                if (quoteLike) spans.before = BeforeAfterOther(language, p, spans.before);
+                return ListedToken{1, TextKind::Code};
+            }
+            break;
         case ClassWord: {
-            if (const int length = LiteralTokenAt(language, p, utf8); length > 0) {
+            int word = 0;
+            if (const int length = LiteralTokenAt(language, p, utf8, &word); length > 0) {
                 return ListedToken{length, TextKind::Literal};
             }
             if (quoteLike && language.quoteLike->words != nullptr) {
@@ -122,9 +117,8 @@ ListedToken CodeTokenAt(const LanguageProfile& language, const char* p, bool utf
                     return ListedToken{length, TextKind::Literal};
                 }
             }
-            const int length = WordLength(language, p, utf8);
-            if (quoteLike) spans.before = BeforeAfterWord(language, spans.lineStart, p, length);
-            return ListedToken{length, TextKind::Code};
+            if (quoteLike) spans.before = BeforeAfterWord(language, spans.lineStart, p, word);
+            return ListedToken{word, TextKind::Code};
         }
         case ClassQuote: {
             if (const int length = LiteralTokenAt(language, p, utf8); length > 0) {
@@ -149,16 +143,15 @@ ListedToken CodeTokenAt(const LanguageProfile& language, const char* p, bool utf
             if (quoteLike) spans.before = TokenBefore::Nothing;
             return ListedToken{1, TextKind::Code};
         }
-        default: {
-            const int length = ScanToken(language, p, utf8);
-            if (quoteLike) {
-                spans.before = static_cast<unsigned char>(*p) >= 0x80 && length > 1
-                                   ? TokenBefore::Name
-                                   : BeforeAfterOther(language, p, spans.before);
-            }
-            return ListedToken{length, TextKind::Code};
-        }
+        default:
+            break;
     }
+    const int length = ScanToken(language, p, utf8);
+    if (quoteLike) {
+        spans.before = static_cast<unsigned char>(*p) >= 0x80 && length > 1 ? TokenBefore::Name
+                                                                            : BeforeAfterOther(language, p, spans.before);
+    }
+    return ListedToken{length, TextKind::Code};
 }
 
 }  // namespace
@@ -202,7 +195,7 @@ void BeginListedLine(const LanguageProfile& language, const char* lineStart, con
     if (IsDataMarker(language, text)) spans.dataFollows = true;
 }
 
-ListedToken ListedTokenAt(const LanguageProfile& language, const char* p, bool utf8) {
+ListedToken ListedTokenOutOfLine(const LanguageProfile& language, const char* p, bool utf8) {
     if (spans.spanEnd != nullptr && p >= spans.spanEnd) spans.spanEnd = nullptr;
     if (spans.spanEnd == nullptr) {
         const ListedToken code = CodeTokenAt(language, p, utf8);
