@@ -107,7 +107,7 @@ constexpr ContextualWord swiftContextual[] = {
     {"willSet", WordPlace::Accessor},     {nullptr, {}}};
 
 // PHP's opening tags.
-const char* const phpTags[] = {"<?php", "<?=", "<?", nullptr};
+constexpr const char* phpTags[] = {"<?php", "<?=", "<?", nullptr};
 
 const char* const dbaseStops[] = {"enddo", "endif", "endcase", "exit", "cancel", "loop", "else", "otherwise", nullptr};
 
