@@ -394,7 +394,7 @@ bool InItsPlace(const LanguageProfile& language, WordPlace place, const char* st
 
 }  // namespace
 
-bool IsKeywordAt(const LanguageProfile& language, const char* start, const char* p, int length, bool names) {
+bool KeywordInPlace(const LanguageProfile& language, const char* start, const char* p, int length, bool names) {
     const bool listed = names ? IsNameKeyword(language, p, static_cast<size_t>(length))
                               : IsKeyword(language, p, static_cast<size_t>(length));
     if (language.hashWords != nullptr) {

@@ -120,7 +120,14 @@ int QuoteLikeAt(const LanguageProfile& language, const char* start, const char* 
 // start) is a keyword: a word of the row's hashWords only directly behind
 // '#', any other as the table says, looked up as the cross-reference looks
 // names up when names is set, else as the listing does.
-bool IsKeywordAt(const LanguageProfile& language, const char* start, const char* position, int length, bool names);
+bool KeywordInPlace(const LanguageProfile& language, const char* start, const char* position, int length, bool names);
+inline bool IsKeywordAt(const LanguageProfile& language, const char* start, const char* p, int length, bool names) {
+    if (language.hashWords != nullptr || language.contextual != nullptr) {
+        return KeywordInPlace(language, start, p, length, names);
+    }
+    return names ? IsNameKeyword(language, p, static_cast<size_t>(length))
+                 : IsKeyword(language, p, static_cast<size_t>(length));
+}
 
 // The length of the header name <...> of an #include or #import directive
 // at position of the line that begins at start, or of one of the row's tags;
