@@ -45,7 +45,8 @@ constexpr HeredocForm phpHeredoc = {"<<<", "", true, true, true, true, false};
 
 // Interpolations: the shell's "$x ${x}", Perl's "$x @x ${x}", PHP's "$x {$x}",
 // Ruby's "#{x}", Swift's "\(x)", Kotlin's "$x ${x}", JavaScript's `${x}`,
-// Python's f"{x}"; a heredoc's text too where the language has them.
+// Python's f"{x}", C#'s $"{x}"; a heredoc's text too where the language has
+// them.
 const char* const doubleQuote[] = {"\"", nullptr};
 const char* const phpInterpolated[] = {"\"", "`", nullptr};
 const char* const backQuote[] = {"`", nullptr};
@@ -58,6 +59,8 @@ constexpr InterpolationForm rubyInterpolation = {doubleQuote, nullptr, "", "#{",
 constexpr InterpolationForm swiftInterpolation = {tripleOrDouble, nullptr, "", "\\(", ')', false, false, false};
 constexpr InterpolationForm kotlinInterpolation = {tripleOrDouble, nullptr, "$", "${", '}', false, false, false};
 constexpr InterpolationForm javascriptInterpolation = {backQuote, nullptr, "", "${", '}', false, false, false};
+const char* const csharpInterpolated[] = {"$\"\"\"", "$@\"", "$\"", "@$\"", nullptr};
+constexpr InterpolationForm csharpInterpolation = {csharpInterpolated, nullptr, "", "{", '}', false, true, false, ":,"};
 constexpr InterpolationForm pythonInterpolation = {pythonLiterals, "fF", "", "{", '}', false, true, false, "!:"};
 
 // Regular expressions and quote-like literals.
@@ -201,7 +204,8 @@ constexpr LanguageProfile profiles[] = {
           {"@$\"", "\"", '\0', true, true}, {"@\"", "\"", '\0', true, true}, {"\"\"\"", "\"\"\"", '\0', false, true},
           {"\"", "\"", '\\', false, false}, {"'", "'", '\\', false, false}},
          nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
-         &csharpKeywords, &keywordFilters[CSharp], {}, false, nullptr, nullptr, false, csharpNames}),
+         &csharpKeywords, &keywordFilters[CSharp], {}, false, nullptr, nullptr, false, csharpNames,
+         nullptr, nullptr, nullptr, &csharpInterpolation}),
     CompleteRow({JavaScript, "JavaScript", {".JS", ".MJS", ".CJS", ".JSX", ".TS", ".MTS", ".CTS", ".TSX", nullptr},
          "//PAGE", "//<S>", "", "_$", "",
          {{nullptr}, false, "", "", true},

@@ -92,6 +92,12 @@ TEST(Interpolations, NamesInsideLiteralsOfEachLanguage) {
          "const s = `${user.name} x ${a ? b : 'c d'}`, t = \"${no}\";\n",
          Entry("\"${no}\"", {1}) + Entry("`${user.name} ", {1}) + Entry("a", {1}) + Entry("b", {1}) +
              Entry("name", {1}) + Entry("s", {1}) + Entry("t", {1}) + Entry("user", {1})},
+        // C#: $"..." with a format behind : and an alignment behind ,;
+        // {{ is text; a plain literal interpolates nothing.
+        {"L.CS",
+         "var s = $\"{{x}} {total:F2} {name,10}\" + \"{plain}\";\n",
+         Entry("\"{plain}\"", {1}) + Entry("$\"{{x}} {total", {1}) + Entry("name", {1}) + Entry("s", {1}) +
+             Entry("total", {1})},
         // A heredoc's text interpolates unless its word is quoted with '.
         {"Z.SH",
          "cat <<EOF\n"

@@ -482,12 +482,13 @@ TEST(TodayXref, CommentsLiteralsAndNumbers) {
              At(9) + Entry("quantity") + At(8, 9) + Entry("report") + At(8) + Entry("size") + At(12)},
         // C#: "ArgumentException" cut to 14; the verbatim literal is cut at
         // its 14th character, the first quote of a doubled pair, and line 16
-        // is passed over up to its close, the quote that is not doubled.
+        // is passed over up to its close, the quote that is not doubled,
+        // but for the names of its interpolation {entries.Count}.
         {"Ledger.cs", "LEDGER.CS", kLedger,
          Entry("$@\"Ledger of \"") + At(15) + Entry("0x00FF") + At(8) + Entry("Accounts") + At(2) +
-             Entry("ArgumentExcept") + At(12) + Entry("Flags") + At(8) + Entry("Header") + At(15) +
-             Entry("Ledger") + At(6) + Entry("Limit") + At(12) + Entry("Post") + At(10) + Entry("amount") +
-             At(10, 12) + Entry("owner") + At(15)},
+             Entry("ArgumentExcept") + At(12) + Entry("Count") + At(16) + Entry("Flags") + At(8) +
+             Entry("Header") + At(15) + Entry("Ledger") + At(6) + Entry("Limit") + At(12) + Entry("Post") + At(10) +
+             Entry("amount") + At(10, 12) + Entry("entries") + At(16) + Entry("owner") + At(15)},
         // TypeScript: the template literal closed on line 7 is cut to 14;
         // the one of lines 10 and 11 is "`Receipt" and its close "`"; the
         // names of their interpolations count on lines 7 and 11.
