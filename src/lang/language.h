@@ -147,7 +147,7 @@ struct InterpolationForm {
                                    //   its first word is a name
     bool doubledText;              // the open's bracket or the close written twice is text ({{)
     bool heredocs;                 // a heredoc's text interpolates, unless its word is in '...'
-    const char* specMarks = nullptr;   // at the expression's first level one of these, not
+    const char* formatMarks = nullptr;   // at the expression's first level one of these, not
                                    //   before '=', ends its names: what follows is a conversion
                                    //   or a format (Python's !r and :>10); nullptr: none
 };

@@ -142,7 +142,7 @@ const char* RecordExpression(const LineScan& s, const char* p, const char* end, 
     const char open = form.close == ')' ? '(' : '{';
     long depth = 1;
     bool taken = false;    // with nameOnly: the name is recorded
-    bool inSpec = false;   // behind a spec mark: only the fields nested in it hold names
+    bool inFormat = false;   // behind a format mark: only the fields nested in it hold names
     while (p < end) {
         const char c = *p;
         if (c == open) {
@@ -151,8 +151,8 @@ const char* RecordExpression(const LineScan& s, const char* p, const char* end, 
         } else if (c == form.close) {
             ++p;
             if (--depth == 0) return p;
-        } else if (depth == 1 && form.specMarks != nullptr && strchr(form.specMarks, c) != nullptr && p[1] != '=') {
-            inSpec = true;
+        } else if (depth == 1 && form.formatMarks != nullptr && strchr(form.formatMarks, c) != nullptr && p[1] != '=') {
+            inFormat = true;
             ++p;
         } else if (c == '"' || c == '\'' || c == '`') {
             for (++p; p < end && *p != c; ++p) {
@@ -160,7 +160,7 @@ const char* RecordExpression(const LineScan& s, const char* p, const char* end, 
             }
             if (p < end) ++p;
         } else if (const int word = WordWithin<kUtf8>(s.language, p, end); word > 0) {
-            if (!taken && (!inSpec || depth > 1)) RecordWord<kUtf8>(s, p, word, true);
+            if (!taken && (!inFormat || depth > 1)) RecordWord<kUtf8>(s, p, word, true);
             taken = form.nameOnly;
             p += word;
         } else if (IsDigit(static_cast<unsigned char>(c))) {
