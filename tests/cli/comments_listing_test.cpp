@@ -213,3 +213,32 @@ TEST(CommentsInTheListing, VerboseLineAndTurningItOff) {
     ASSERT_EQ(0, r.exitCode);
     EXPECT_EQ(Crlf(TitleHeader("A.C", 1) + Line(1, "x; /* if */")), dir.Prn());
 }
+
+// -KEI in every language of today: the keyword emphasised as written, the
+// comment behind it in italic with the words of the keywords in it plain.
+TEST(CommentsInTheListing, EmphasisAndItalicInEveryLanguageOfToday) {
+    struct Case {
+        const char* file;
+        const char* line;
+        std::string listed;
+    };
+    const Case cases[] = {
+        {"A.CPP", "return 0; // for now", Em("return") + " 0; " + It("// for now")},
+        {"A.JAVA", "return x; /* if */", Em("return") + " x; " + It("/* if */")},
+        {"A.CS", "return x; /* if */", Em("return") + " x; " + It("/* if */")},
+        {"A.TS", "return x; // if", Em("return") + " x; " + It("// if")},
+        {"A.GO", "return x // if", Em("return") + " x " + It("// if")},
+        {"A.RS", "return x; /* if /* nested */ for */", Em("return") + " x; " + It("/* if /* nested */ for */")},
+        {"A.PY", "return x  # if", Em("return") + " x  " + It("# if")},
+        {"A.SH", "exit 0  # if", Em("exit") + " 0  " + It("# if")},
+        {"A.PL", "return $x;  # if", Em("return") + " $x;  " + It("# if")},
+        {"A.RB", "return x  # if", Em("return") + " x  " + It("# if")},
+        {"A.SQL", "select 1; -- if", Em("select") + " 1; " + It("-- if")},
+        {"A.F90", "end  ! if", Em("end") + "  " + It("! if")},
+        {"A.KT", "return x // if", Em("return") + " x " + It("// if")},
+        {"A.SWIFT", "return x // if", Em("return") + " x " + It("// if")},
+        {"A.LUA", "return x -- if", Em("return") + " x " + It("-- if")},
+        {"A.PHP", "return $x; # if", Em("return") + " $x; " + It("# if")},
+    };
+    for (const Case& c : cases) Check({c.file, {"-KEI"}, (std::string(c.line) + "\n").c_str(), {c.listed}});
+}
