@@ -250,7 +250,7 @@ constexpr LanguageProfile profiles[] = {
           {nullptr, nullptr, '\0', false, false}},
          nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
          &shellKeywords, &keywordFilters[Shell], {}, false, nullptr, nullptr, false, shellNames, shellSigils, nullptr,
-         &shellHeredoc, &shellInterpolation}),
+         &shellHeredoc, &shellInterpolation, nullptr, nullptr, false, nullptr, nullptr, "-/."}),
     CompleteRow({Perl, "Perl", {".PL", ".PM", nullptr}, "#PAGE", "#<S>", "", "_", "",
          {{nullptr}, false, "", "", true},
          {{"#", "", false, CommentPlace::WordStart}, {"=", "=cut", false, CommentPlace::LineStart},

@@ -276,6 +276,10 @@ struct LanguageProfile {
     const ContextualWord* contextual = nullptr; // words that are keywords only in their place, of
                                                 //   at most 4 letters where the table lacks them;
                                                 //   ended by a nullptr word; nullptr: none
+    const char* wordJoiners = nullptr;          // a word directly behind one of these is part of a
+                                                //   longer word of the language (the shell's -p,
+                                                //   /dev/null, xcode-select): no name, no keyword;
+                                                //   nullptr: none
 };
 
 // The row completed: its class table and wordStartsString made from its

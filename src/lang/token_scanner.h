@@ -140,6 +140,14 @@ inline bool IsShebangComment(const LanguageProfile& language, const char* line) 
     return language.type >= Cpp && line[0] == '#' && line[1] == '!' && line[2] != '[';
 }
 
+// Whether the word at position stands directly behind one of the row's word
+// joiners, within the text that begins at start: then it is no name and no
+// keyword.
+inline bool BehindJoiner(const LanguageProfile& language, const char* start, const char* p) {
+    return language.wordJoiners != nullptr && p > start && strchr(language.wordJoiners, p[-1]) != nullptr &&
+           p[-1] != '\0';
+}
+
 // Whether the line closes the heredoc.
 bool ClosesHeredoc(const OpenHeredoc& heredoc, const char* line);
 

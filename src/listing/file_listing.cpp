@@ -204,7 +204,7 @@ void ListTokensOf(const LanguageProfile& language, const char* p, size_t rest) {
         // character, and no other token is of word characters alone.
         bool keyword = lookUp && listed.kind == TextKind::Code && length <= kMaxKeywordLength &&
                        language.classTable.classes[static_cast<unsigned char>(*p)] == ClassWord &&
-                       !BehindSigil(language, start, p) && TakeKeyword(language, start, p, length, &token, upper);
+                       !BehindSigil(language, start, p) && !BehindJoiner(language, start, p) && TakeKeyword(language, start, p, length, &token, upper);
         const bool emphasised = keyword && settings.emphasizeKeywords != 0;
         const int32_t width = kByWidth ? TokenColumns(p, length) : length;
         current.column += width;

@@ -276,6 +276,7 @@ Step WordAt(LineScan& s, char* p) {
         }
     }
     char* behind = ReadWord<kUtf8>(s, p);
+    if (BehindJoiner(language, s.line, p)) return Step{behind, false};
     const bool keyword = !BehindSigil(language, s.line, p) &&
                          (language.wholeWordKeywords ? IsKeywordAt(language, s.line, p, static_cast<int>(behind - p), true)
                                                      : IsNameKeyword(language, s.token.text, s.token.length));

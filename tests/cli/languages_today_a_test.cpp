@@ -533,14 +533,14 @@ TEST(TodayXref, CommentsLiteralsAndNumbers) {
         // Shell: "#" behind a blank or at the line's start opens a comment,
         // inside disk#1 and ${#name} it does not; the '...' literal of
         // lines 5 and 6 is cut to 14; «DONE» is a name, «done» a keyword;
-        // the names of "$HOME" (line 8), "$dir" and "$name" (line 10) count.
+        // the names of "$HOME" (line 8), "$dir" and "$name" (line 10) count;
+        // the option letters -d -gt -a are parts of shell words, no names.
         {"backup.sh", "BACKUP.SH", kBackup,
          Entry("\"$HOME\"") + At(8) + Entry("\"$dir\"") + At(10) + Entry("\"/mnt/backup/$") + At(10) +
              Entry("\"no $dir\"") + At(10) + Entry("'Backup finish") + At(5) + Entry("0") + At(9) + Entry("0077") +
-             At(3) + Entry("1") + At(4) + Entry("DONE") + At(5) + Entry("HOME") + At(8) + Entry("a") + At(10) +
-             Entry("cp") + At(10) + Entry("d") + At(10) + Entry("dir") + At(8, 9) + At(10) + Entry("disk") + At(4) +
-             Entry("echo") + At(10) + Entry("gt") + At(9) + Entry("label") + At(4) + Entry("name") + At(9, 10) +
-             Entry("umask") + At(3)},
+             At(3) + Entry("1") + At(4) + Entry("DONE") + At(5) + Entry("HOME") + At(8) + Entry("cp") + At(10) +
+             Entry("dir") + At(8, 9) + At(10) + Entry("disk") + At(4) + Entry("echo") + At(10) + Entry("label") +
+             At(4) + Entry("name") + At(9, 10) + Entry("umask") + At(3)},
     };
     ExpectReports(cases, "-XO");
 }

@@ -71,6 +71,14 @@ TEST(SmallRules, DirectivesHeaderNamesShebangsAndWords) {
           Em("IF") + " #" + Em("AVAILABLE") + "(iOS 15, *) { }", Em("LET") + " line = file"},
          Entry("1", {2}) + Entry("15", {5}) + Entry("DEBUG", {1}) + Entry("Linux", {3}) + Entry("file", {6}) +
              Entry("iOS", {5}) + Entry("line", {6}) + Entry("os", {3}) + Entry("x", {2})},
+        // The shell: option letters and the parts of a path are parts of
+        // shell words, no names; «select» inside xcode-select is no keyword.
+        {"RUN.SH",
+         "xcode-select -p > /dev/null\n"
+         "select x in a b; do break; done\n",
+         {"xcode-select -p > /dev/null", Em("SELECT") + " x " + Em("IN") + " a b; " + Em("DO") + " " + Em("BREAK") +
+                                             "; " + Em("DONE")},
+         Entry("a", {2}) + Entry("b", {2}) + Entry("x", {2}) + Entry("xcode", {1})},
         {"SHAPE.F90",
          "type, abstract :: shape\n"
          "end type shape\n",
