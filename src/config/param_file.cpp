@@ -95,6 +95,19 @@ void TakeEmphasisLine(const char* line, const char* lower, const char* fileName)
     }
 }
 
+// ITALIC ON and ITALIC OFF set the sequences around a comment's text as the
+// emphasis lines set theirs; "italic" must stand as a word of its own.
+void TakeItalicLine(const char* line, const char* lower, const char* fileName) {
+    const char* p = SkipBlanks(lower + 6);
+    if (p[0] == 'o' && p[1] == 'n') {
+        ParseSetString(p + 2, settings.italicOn, "ITALIC ON");
+    } else if (p[0] == 'o' && p[1] == 'f' && p[2] == 'f') {
+        ParseSetString(p + 3, settings.italicOff, "ITALIC OFF");
+    } else {
+        FailNaming(false, "\n%s in %s is not a valid parameter", line, ShownName(fileName).c_str());
+    }
+}
+
 void TakeWords(const char* text) {
     std::string word;
     for (const char* p = text;; ++p) {
@@ -162,6 +175,8 @@ void ReadParameterFile(const char* name, const char* description) {
         CopyLower(lower, text);
         if (strncmp(lower, "emphasize", 9) == 0) {
             TakeEmphasisLine(line, lower, name);
+        } else if (strncmp(lower, "italic", 6) == 0 && (lower[6] == ' ' || lower[6] == '\b')) {
+            TakeItalicLine(line, lower, name);
         } else {
             TakeWords(text);
         }

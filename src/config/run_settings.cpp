@@ -21,6 +21,9 @@ void ResetSettings() {
     settings.emphasizeKeywords = 0;
     settings.emphasisOn = ControlSequence{2, {27, 'E', 0}};
     settings.emphasisOff = ControlSequence{2, {27, 'F', 0}};
+    settings.italicComments = 0;
+    settings.italicOn = ControlSequence{2, {27, '4', 0}};
+    settings.italicOff = ControlSequence{2, {27, '5', 0}};
     settings.trailingFormFeeds = 0;
     settings.sortOrder = 1;
     settings.xrefEnabled = 0;
@@ -61,6 +64,7 @@ void PrintSettingsSummary() {
     } else if (settings.emphasizeKeywords == 1) {
         ConsoleText("\nKeywords will be emphasized.");
     }
+    if (settings.italicComments == 1) ConsoleText("\nComments will be printed in italic.");
     if (settings.languageNamed == 1) {
         ConsolePrintf("\nEvery file listed as %s.", ProfileOf(static_cast<LanguageType>(settings.forcedLanguage)).name);
     }

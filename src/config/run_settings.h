@@ -43,6 +43,9 @@ struct RunSettings {
     int16_t emphasizeKeywords;   // 1: keywords between emphasisOn and emphasisOff
     ControlSequence emphasisOn;  // sent before an emphasised keyword
     ControlSequence emphasisOff; // sent after it
+    int16_t italicComments;      // 1: comments between italicOn and italicOff (-KI)
+    ControlSequence italicOn;    // sent before a comment's text on a printed line
+    ControlSequence italicOff;   // sent after it
     int16_t trailingFormFeeds;   // form feeds after the last file; 0 or less none
     int16_t sortOrder;           // 0 arrival, 1 ascending, 2 descending by path
     int16_t xrefEnabled;         // 1: cross-reference collected and printed

@@ -31,6 +31,8 @@ void TakeKeywordOptions(const char* argument) {
             settings.capitalizeKeywords = static_cast<int16_t>(value);
         } else if (option == 'E') {
             settings.emphasizeKeywords = static_cast<int16_t>(value);
+        } else if (option == 'I') {
+            settings.italicComments = static_cast<int16_t>(value);
         } else if (option != '-') {
             FailNaming(true, "\n%c is not a keyword option.", ShownChar(*p));
         }

@@ -38,13 +38,13 @@ const char* const csharpKeywordsWords[] = {
     "while", "yield",
 };
 
-// Fortran, 129 keywords.
+// Fortran, 130 keywords.
 const char* const fortranKeywordsWords[] = {
-    "allocatable", "allocate", "and", "associate", "asynchronous", "backspace", "bind", "block",
-    "call", "case", "character", "class", "close", "codimension", "common", "complex", "concurrent",
-    "contains", "contiguous", "continue", "critical", "cycle", "data", "deallocate", "default",
-    "deferred", "dimension", "do", "double", "elemental", "else", "elseif", "elsewhere", "end",
-    "endassociate", "endblock", "enddo", "endfile", "endfunction", "endif", "endinterface",
+    "abstract", "allocatable", "allocate", "and", "associate", "asynchronous", "backspace", "bind",
+    "block", "call", "case", "character", "class", "close", "codimension", "common", "complex",
+    "concurrent", "contains", "contiguous", "continue", "critical", "cycle", "data", "deallocate",
+    "default", "deferred", "dimension", "do", "double", "elemental", "else", "elseif", "elsewhere",
+    "end", "endassociate", "endblock", "enddo", "endfile", "endfunction", "endif", "endinterface",
     "endmodule", "endprocedure", "endprogram", "endselect", "endsubmodule", "endsubroutine",
     "endtype", "endwhere", "entry", "enum", "enumerator", "equivalence", "eqv", "exit", "extends",
     "external", "false", "final", "flush", "forall", "format", "function", "generic", "goto", "if",
@@ -160,23 +160,44 @@ const char* const shellKeywordsWords[] = {
     "select", "set", "shift", "source", "then", "time", "trap", "unset", "until", "while",
 };
 
-// SQL, 136 keywords.
+// SQL, 312 keywords: the reserved words of the standard and the words of
+// PostgreSQL's everyday definitions and functions.
 const char* const sqlKeywordsWords[] = {
-    "add", "all", "alter", "and", "any", "as", "asc", "begin", "between", "bigint", "binary",
-    "blob", "boolean", "both", "by", "call", "cascade", "case", "cast", "char", "character",
-    "check", "close", "coalesce", "collate", "column", "commit", "constraint", "create", "cross",
-    "current", "current_date", "current_time", "current_timestamp", "current_user", "cursor",
-    "database", "date", "day", "decimal", "declare", "default", "delete", "desc", "distinct",
-    "double", "drop", "each", "else", "end", "escape", "except", "exec", "execute", "exists",
-    "false", "fetch", "float", "for", "foreign", "from", "full", "function", "grant", "group",
-    "having", "hour", "if", "in", "index", "inner", "insert", "int", "integer", "intersect",
-    "interval", "into", "is", "join", "key", "left", "like", "limit", "minute", "month", "natural",
-    "not", "null", "numeric", "of", "offset", "on", "or", "order", "outer", "over", "partition",
-    "primary", "procedure", "real", "references", "restrict", "return", "returns", "revoke",
-    "right", "rollback", "row", "rows", "schema", "second", "select", "set", "smallint", "some",
-    "table", "then", "time", "timestamp", "to", "trigger", "true", "union", "unique", "update",
-    "user", "using", "values", "varchar", "view", "when", "where", "while", "window", "with",
-    "year",
+    "add", "all", "allocate", "alter", "analyze", "and", "any", "are", "array", "as", "asc",
+    "asensitive", "asymmetric", "at", "atomic", "authorization", "begin", "between", "bigint",
+    "binary", "blob", "boolean", "both", "by", "call", "called", "cascade", "cascaded", "case",
+    "cast", "char", "character", "check", "clob", "close", "cluster", "coalesce", "collate",
+    "column", "comment", "commit", "concurrently", "condition", "conflict", "connect", "constraint",
+    "continue", "corresponding", "cost", "create", "cross", "cube", "current", "current_date",
+    "current_role", "current_time", "current_timestamp", "current_user", "cursor", "cycle",
+    "database", "date", "day", "deallocate", "dec", "decimal", "declare", "default", "definer",
+    "delete", "deref", "desc", "describe", "deterministic", "disconnect", "distinct", "do",
+    "domain", "double", "drop", "dynamic", "each", "element", "else", "elseif", "end", "enum",
+    "escape", "every", "except", "exec", "execute", "exists", "exit", "explain", "extension",
+    "external", "extract", "false", "fetch", "filter", "float", "for", "foreign", "free", "from",
+    "full", "function", "generated", "get", "global", "grant", "group", "grouping", "handler",
+    "having", "hold", "hour", "identity", "if", "ilike", "immutable", "in", "index", "indicator",
+    "inherits", "inner", "inout", "insensitive", "insert", "instead", "int", "integer", "intersect",
+    "interval", "into", "invoker", "is", "isnull", "iterate", "join", "key", "language", "large",
+    "lateral", "leading", "leakproof", "leave", "left", "like", "limit", "listen", "local",
+    "localtime", "localtimestamp", "lock", "loop", "match", "materialized", "member", "merge",
+    "method", "minute", "modifies", "module", "month", "multiset", "national", "natural", "nchar",
+    "nclob", "new", "no", "none", "not", "nothing", "notify", "notnull", "nowait", "null", "nullif",
+    "numeric", "of", "offset", "old", "on", "only", "open", "or", "order", "out", "outer", "output",
+    "over", "overlaps", "owned", "owner", "parallel", "parameter", "partition", "policy",
+    "precision", "prepare", "primary", "procedure", "range", "reads", "real", "recursive", "ref",
+    "references", "referencing", "refresh", "reindex", "release", "rename", "repeat", "replace",
+    "resignal", "restart", "restrict", "result", "return", "returning", "returns", "revoke",
+    "right", "role", "rollback", "rollup", "row", "rows", "rule", "savepoint", "schema", "scope",
+    "scroll", "search", "second", "security", "select", "sensitive", "sequence", "session_user",
+    "set", "setof", "share", "signal", "similar", "smallint", "some", "specific", "specifictype",
+    "sql", "sqlexception", "sqlstate", "sqlwarning", "stable", "start", "statement", "static",
+    "strict", "submultiset", "symmetric", "system", "system_user", "table", "tablesample",
+    "tablespace", "temp", "temporary", "then", "time", "timestamp", "timezone_hour",
+    "timezone_minute", "to", "trailing", "translation", "treat", "trigger", "true", "truncate",
+    "type", "undo", "union", "unique", "unknown", "unlogged", "unnest", "until", "update", "user",
+    "using", "vacuum", "value", "values", "varchar", "varying", "verbose", "view", "volatile",
+    "when", "whenever", "where", "while", "window", "with", "within", "without", "year", "zone",
 };
 
 // Swift, 80 keywords.
@@ -196,7 +217,7 @@ const char* const swiftKeywordsWords[] = {
 
 const KeywordTable cppKeywords = {102, cppKeywordsWords};
 const KeywordTable csharpKeywords = {91, csharpKeywordsWords};
-const KeywordTable fortranKeywords = {129, fortranKeywordsWords};
+const KeywordTable fortranKeywords = {130, fortranKeywordsWords};
 const KeywordTable goKeywords = {25, goKeywordsWords};
 const KeywordTable javaKeywords = {58, javaKeywordsWords};
 const KeywordTable javascriptKeywords = {66, javascriptKeywordsWords};
@@ -208,7 +229,7 @@ const KeywordTable pythonKeywords = {37, pythonKeywordsWords};
 const KeywordTable rubyKeywords = {51, rubyKeywordsWords};
 const KeywordTable rustKeywords = {54, rustKeywordsWords};
 const KeywordTable shellKeywords = {32, shellKeywordsWords};
-const KeywordTable sqlKeywords = {136, sqlKeywordsWords};
+const KeywordTable sqlKeywords = {312, sqlKeywordsWords};
 const KeywordTable swiftKeywords = {80, swiftKeywordsWords};
 
 // The keywords of the rows added for a tree of today: its build and data files

@@ -51,6 +51,84 @@ const char* const perlDataMarkers[] = {"__END__", "__DATA__", nullptr};
 const char* const rubyDataMarkers[] = {"__END__", nullptr};
 
 const char* const vbStops[] = {"rem", nullptr};
+
+// Heredocs: the shell's <<EOF <<-EOF << 'EOF' <<\EOF; Perl's <<"EOF" <<~EOF;
+// Ruby's <<EOS <<-EOS <<~EOS; PHP's <<<EOT <<<'EOT', whose close may be
+// indented and followed by what goes on (EOT;).
+constexpr HeredocForm shellHeredoc = {"<<", "-", true, true, false, false, true};
+constexpr HeredocForm perlHeredoc = {"<<", "~", false, false, false, false, false};
+constexpr HeredocForm rubyHeredoc = {"<<", "-~", false, false, false, false, false};
+constexpr HeredocForm phpHeredoc = {"<<<", "", true, true, true, true, false};
+
+// Interpolations: the shell's "$x ${x}", Perl's "$x @x ${x}", PHP's "$x {$x}",
+// Ruby's "#{x}", Swift's "\(x)", Kotlin's "$x ${x}", JavaScript's `${x}`,
+// Python's f"{x}", C#'s $"{x}"; a heredoc's text too where the language has
+// them.
+const char* const doubleQuote[] = {"\"", nullptr};
+const char* const phpInterpolated[] = {"\"", "`", nullptr};
+const char* const backQuote[] = {"`", nullptr};
+const char* const tripleOrDouble[] = {"\"\"\"", "\"", nullptr};
+const char* const pythonLiterals[] = {"\"\"\"", "'''", "\"", "'", nullptr};
+constexpr InterpolationForm shellInterpolation = {doubleQuote, nullptr, "$", "${", '}', true, false, true};
+constexpr InterpolationForm perlInterpolation = {doubleQuote, nullptr, "$@", "${", '}', true, false, true};
+constexpr InterpolationForm phpInterpolation = {phpInterpolated, nullptr, "$", "{$", '}', false, false, true};
+constexpr InterpolationForm rubyInterpolation = {doubleQuote, nullptr, "", "#{", '}', false, false, true};
+constexpr InterpolationForm swiftInterpolation = {tripleOrDouble, nullptr, "", "\\(", ')', false, false, false};
+constexpr InterpolationForm kotlinInterpolation = {tripleOrDouble, nullptr, "$", "${", '}', false, false, false};
+constexpr InterpolationForm javascriptInterpolation = {backQuote, nullptr, "", "${", '}', false, false, false};
+const char* const csharpInterpolated[] = {"$\"\"\"", "$@\"", "$\"", "@$\"", nullptr};
+constexpr InterpolationForm csharpInterpolation = {csharpInterpolated, nullptr, "", "{", '}', false, true, false, ":,"};
+constexpr InterpolationForm pythonInterpolation = {pythonLiterals, "fF", "", "{", '}', false, true, false, "!:"};
+
+// Regular expressions and quote-like literals.
+const char* const perlQuoteWords[] = {"m", "q", "qq", "qr", "qw", "qx", "s", "tr", "y", nullptr};
+const char* const perlTwoParts[] = {"s", "tr", "y", nullptr};
+const char* const perlOperands[] = {"__FILE__", "__LINE__", "__PACKAGE__", "__SUB__", nullptr};
+const char* const rubyOperands[] = {"__FILE__", "__LINE__", "__ENCODING__", "end", "false", "nil", "self", "true", nullptr};
+const char* const javascriptOperands[] = {"false", "null", "super", "this", "true", "undefined", nullptr};
+constexpr QuoteLikeForm perlQuoteLike = {perlQuoteWords, perlTwoParts, nullptr, true, 1, perlOperands, true};
+constexpr QuoteLikeForm rubyQuoteLike = {nullptr, nullptr, "qQwWiIrsx", true, 2, rubyOperands, true};
+constexpr QuoteLikeForm javascriptQuoteLike = {nullptr, nullptr, nullptr, true, 0, javascriptOperands, false};
+
+// Words that are keywords only as directives, directly behind '#'.
+const char* const cppHashWords[] = {"define", "elif", "elifdef", "elifndef", "embed", "endif", "error", "ifdef",
+                                    "ifndef", "include", "include_next", "line", "pragma", "undef", "warning",
+                                    nullptr};
+const char* const swiftHashWords[] = {"available", "colorLiteral", "column", "dsohandle", "elseif", "endif",
+                                      "error", "file", "fileID", "fileLiteral", "filePath", "function",
+                                      "imageLiteral", "keyPath", "line", "selector", "sourceLocation",
+                                      "unavailable", "warning", nullptr};
+
+// Words that are keywords only where they act as one.
+constexpr ContextualWord pythonContextual[] = {
+    {"case", WordPlace::BlockStart}, {"match", WordPlace::BlockStart}, {"type", WordPlace::TypeAlias}, {nullptr, {}}};
+constexpr ContextualWord javascriptContextual[] = {
+    {"type", WordPlace::TypeAlias},        {"any", WordPlace::TypePosition},    {"bigint", WordPlace::TypePosition},
+    {"boolean", WordPlace::TypePosition},  {"never", WordPlace::TypePosition},  {"number", WordPlace::TypePosition},
+    {"string", WordPlace::TypePosition},   {"symbol", WordPlace::TypePosition}, {"unknown", WordPlace::TypePosition},
+    {nullptr, {}}};
+constexpr ContextualWord kotlinContextual[] = {
+    {"actual", WordPlace::Modifier},      {"annotation", WordPlace::Modifier}, {"companion", WordPlace::Modifier},
+    {"crossinline", WordPlace::Modifier}, {"data", WordPlace::Modifier},       {"enum", WordPlace::Modifier},
+    {"expect", WordPlace::Modifier},      {"external", WordPlace::Modifier},   {"infix", WordPlace::Modifier},
+    {"inline", WordPlace::Modifier},      {"inner", WordPlace::Modifier},      {"lateinit", WordPlace::Modifier},
+    {"noinline", WordPlace::Modifier},    {"open", WordPlace::Modifier},       {"operator", WordPlace::Modifier},
+    {"out", WordPlace::Modifier},         {"reified", WordPlace::Modifier},    {"sealed", WordPlace::Modifier},
+    {"suspend", WordPlace::Modifier},     {"tailrec", WordPlace::Modifier},    {"vararg", WordPlace::Modifier},
+    {"get", WordPlace::Accessor},         {"set", WordPlace::Accessor},        {"init", WordPlace::Accessor},
+    {nullptr, {}}};
+constexpr ContextualWord swiftContextual[] = {
+    {"convenience", WordPlace::Modifier}, {"dynamic", WordPlace::Modifier},     {"indirect", WordPlace::Modifier},
+    {"infix", WordPlace::Modifier},       {"lazy", WordPlace::Modifier},        {"mutating", WordPlace::Modifier},
+    {"nonisolated", WordPlace::Modifier}, {"nonmutating", WordPlace::Modifier}, {"open", WordPlace::Modifier},
+    {"optional", WordPlace::Modifier},    {"postfix", WordPlace::Modifier},     {"prefix", WordPlace::Modifier},
+    {"required", WordPlace::Modifier},    {"unowned", WordPlace::Modifier},     {"weak", WordPlace::Modifier},
+    {"didSet", WordPlace::Accessor},      {"get", WordPlace::Accessor},         {"set", WordPlace::Accessor},
+    {"willSet", WordPlace::Accessor},     {nullptr, {}}};
+
+// PHP's opening tags.
+constexpr const char* phpTags[] = {"<?php", "<?=", "<?", nullptr};
+
 const char* const dbaseStops[] = {"enddo", "endif", "endcase", "exit", "cancel", "loop", "else", "otherwise", nullptr};
 
 // Each row, in the order of LanguageProfile's fields:
@@ -68,8 +146,11 @@ const char* const dbaseStops[] = {"enddo", "endif", "endcase", "exit", "cancel",
 //   end a word, the literal prefixes, keywords in any case in the
 //   cross-reference, other names for -T=, the sigils before a variable's
 //   name, the lines that end the program, the whole file names the row
-//   claims, whether it is text, the character that makes a literal a key.
-//   A list of forms ends with a nullptr opener unless it is full.
+//   claims, whether it is text, the character that makes a literal a key,
+//   whether YAML's blocks are text, the heredoc, the interpolations, the
+//   quote-like literals, the words only behind '#', whether #include takes
+//   <...>, the tags, the contextual words.  A list of forms ends with a
+//   nullptr opener unless it is full.
 constexpr LanguageProfile profiles[] = {
     CompleteRow({None, "none", {nullptr}, "", "", "", "", "", {{nullptr}, false, "", ""}, {{nullptr, nullptr, false}},
          {0, ""}, {{nullptr, nullptr, '\0', false, false}}, nullptr, -1, KeywordCase::AnyCase, NameCase::Lower, false,
@@ -124,7 +205,8 @@ constexpr LanguageProfile profiles[] = {
          {{"R\"", "\"", '\0', false, true, false, "()"}, {"\"", "\"", '\\', false, false}, {"'", "'", '\\', false, false},
           {nullptr, nullptr, '\0', false, false}},
          nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
-         &cppKeywords, &keywordFilters[Cpp], {}, false, nullptr, "uUL8", false, cppNames}),
+         &cppKeywords, &keywordFilters[Cpp], {}, false, nullptr, "uUL8", false, cppNames,
+         nullptr, nullptr, {}, false, '\0', false, nullptr, nullptr, nullptr, cppHashWords, true}),
     CompleteRow({Java, "Java", {".JAVA", nullptr}, "//PAGE", "//<S>", "", "_$", "",
          {{nullptr}, false, "", "", true},
          {{"/*", "*/", false}, {"//", "", false}, {nullptr, nullptr, false}},
@@ -141,7 +223,8 @@ constexpr LanguageProfile profiles[] = {
           {"@$\"", "\"", '\0', true, true}, {"@\"", "\"", '\0', true, true}, {"\"\"\"", "\"\"\"", '\0', false, true},
           {"\"", "\"", '\\', false, false}, {"'", "'", '\\', false, false}},
          nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
-         &csharpKeywords, &keywordFilters[CSharp], {}, false, nullptr, nullptr, false, csharpNames}),
+         &csharpKeywords, &keywordFilters[CSharp], {}, false, nullptr, nullptr, false, csharpNames,
+         nullptr, nullptr, {}, false, '\0', false, nullptr, &csharpInterpolation}),
     CompleteRow({JavaScript, "JavaScript", {".JS", ".MJS", ".CJS", ".JSX", ".TS", ".MTS", ".CTS", ".TSX", nullptr},
          "//PAGE", "//<S>", "", "_$", "",
          {{nullptr}, false, "", "", true},
@@ -150,7 +233,9 @@ constexpr LanguageProfile profiles[] = {
          {{"`", "`", '\\', false, true}, {"\"", "\"", '\\', false, false}, {"'", "'", '\\', false, false},
           {nullptr, nullptr, '\0', false, false}},
          nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
-         &javascriptKeywords, &keywordFilters[JavaScript], {}, false, nullptr, nullptr, false, javascriptNames}),
+         &javascriptKeywords, &keywordFilters[JavaScript], {}, false, nullptr, nullptr, false, javascriptNames,
+         nullptr, nullptr, {}, false, '\0', false, nullptr, &javascriptInterpolation, &javascriptQuoteLike, nullptr, false, nullptr,
+         javascriptContextual}),
     CompleteRow({Go, "Go", {".GO", nullptr}, "//PAGE", "//<S>", "", "_", "",
          {{nullptr}, false, "", "", true},
          {{"/*", "*/", false}, {"//", "", false}, {nullptr, nullptr, false}},
@@ -174,7 +259,8 @@ constexpr LanguageProfile profiles[] = {
          {{"\"\"\"", "\"\"\"", '\\', false, true}, {"'''", "'''", '\\', false, true}, {"\"", "\"", '\\', false, false},
           {"'", "'", '\\', false, false}, {nullptr, nullptr, '\0', false, false}},
          nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
-         &pythonKeywords, &keywordFilters[Python], {}, false, nullptr, "rRbBuUfF", false, pythonNames}),
+         &pythonKeywords, &keywordFilters[Python], {}, false, nullptr, "rRbBuUfF", false, pythonNames,
+         nullptr, nullptr, {}, false, '\0', false, nullptr, &pythonInterpolation, nullptr, nullptr, false, nullptr, pythonContextual}),
     CompleteRow({Shell, "Shell", {".SH", ".BASH", ".KSH", ".ZSH", nullptr}, "#PAGE", "#<S>", "", "_", "",
          {{nullptr}, false, "", "", true},
          {{"#", "", false, CommentPlace::WordStart}, {nullptr, nullptr, false}},
@@ -182,7 +268,8 @@ constexpr LanguageProfile profiles[] = {
          {{"$'", "'", '\\', false, false}, {"'", "'", '\0', false, true}, {"\"", "\"", '\\', false, true},
           {nullptr, nullptr, '\0', false, false}},
          nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
-         &shellKeywords, &keywordFilters[Shell], {}, false, nullptr, nullptr, false, shellNames, shellSigils}),
+         &shellKeywords, &keywordFilters[Shell], {}, false, nullptr, nullptr, false, shellNames, shellSigils, nullptr, {}, false, '\0', false,
+         &shellHeredoc, &shellInterpolation, nullptr, nullptr, false, nullptr, nullptr, "-/."}),
     CompleteRow({Perl, "Perl", {".PL", ".PM", nullptr}, "#PAGE", "#<S>", "", "_", "",
          {{nullptr}, false, "", "", true},
          {{"#", "", false, CommentPlace::WordStart}, {"=", "=cut", false, CommentPlace::LineStart},
@@ -190,14 +277,16 @@ constexpr LanguageProfile profiles[] = {
          {0, ""},
          {{"'", "'", '\\', false, true}, {"\"", "\"", '\\', false, true}, {nullptr, nullptr, '\0', false, false}},
          nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
-         &perlKeywords, &keywordFilters[Perl], {}, false, nullptr, nullptr, false, perlNames, perlSigils, perlDataMarkers}),
+         &perlKeywords, &keywordFilters[Perl], {}, false, nullptr, nullptr, false, perlNames, perlSigils, perlDataMarkers, {}, false, '\0', false,
+         &perlHeredoc, &perlInterpolation, &perlQuoteLike}),
     CompleteRow({Ruby, "Ruby", {".RB", nullptr}, "#PAGE", "#<S>", "", "_@$", "",
          {{nullptr}, false, "", "", true},
          {{"#", "", false}, {"=begin", "=end", false, CommentPlace::LineStart}, {nullptr, nullptr, false}},
          {0, ""},
          {{"'", "'", '\\', false, true}, {"\"", "\"", '\\', false, true}, {nullptr, nullptr, '\0', false, false}},
          nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
-         &rubyKeywords, &keywordFilters[Ruby], {}, false, "?!", nullptr, false, rubyNames, nullptr, rubyDataMarkers}),
+         &rubyKeywords, &keywordFilters[Ruby], {}, false, "?!", nullptr, false, rubyNames, nullptr, rubyDataMarkers, {}, false, '\0', false,
+         &rubyHeredoc, &rubyInterpolation, &rubyQuoteLike}),
     CompleteRow({Sql, "SQL", {".SQL", nullptr}, "--PAGE", "--<S>", "", "_", "",
          {{nullptr}, false, "", "", true},
          {{"--", "", false}, {"/*", "*/", true}, {nullptr, nullptr, false}},
@@ -220,7 +309,8 @@ constexpr LanguageProfile profiles[] = {
          {{"\"\"\"", "\"\"\"", '\0', false, true}, {"\"", "\"", '\\', false, false}, {"'", "'", '\\', false, false},
           {nullptr, nullptr, '\0', false, false}},
          nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
-         &kotlinKeywords, &keywordFilters[Kotlin], {}, false, nullptr, nullptr, false, kotlinNames}),
+         &kotlinKeywords, &keywordFilters[Kotlin], {}, false, nullptr, nullptr, false, kotlinNames,
+         nullptr, nullptr, {}, false, '\0', false, nullptr, &kotlinInterpolation, nullptr, nullptr, false, nullptr, kotlinContextual}),
     CompleteRow({Swift, "Swift", {".SWIFT", nullptr}, "//PAGE", "//<S>", "", "_", "",
          {{nullptr}, false, "", "", true},
          {{"/*", "*/", true}, {"//", "", false}, {nullptr, nullptr, false}},
@@ -228,7 +318,8 @@ constexpr LanguageProfile profiles[] = {
          {{"#\"\"\"", "\"\"\"#", '\0', false, true}, {"#\"", "\"#", '\0', false, false},
           {"\"\"\"", "\"\"\"", '\\', false, true}, {"\"", "\"", '\\', false, false}, {nullptr, nullptr, '\0', false, false}},
          nullptr, -1, KeywordCase::Exact, NameCase::AsWritten, true,
-         &swiftKeywords, &keywordFilters[Swift], {}, false, nullptr, nullptr, false, nullptr}),
+         &swiftKeywords, &keywordFilters[Swift], {}, false, nullptr, nullptr, false, nullptr,
+         nullptr, nullptr, {}, false, '\0', false, nullptr, &swiftInterpolation, nullptr, swiftHashWords, false, nullptr, swiftContextual}),
     CompleteRow({Lua, "Lua", {".LUA", nullptr}, "--PAGE", "--<S>", "", "_", "",
          {{nullptr}, false, "", "", true},
          {{"--[", "]", false, CommentPlace::Anywhere, nullptr, "[]="}, {"--", "", false}, {nullptr, nullptr, false}},
@@ -244,7 +335,8 @@ constexpr LanguageProfile profiles[] = {
          {{"'", "'", '\\', false, true}, {"\"", "\"", '\\', false, true}, {"`", "`", '\\', false, true},
           {nullptr, nullptr, '\0', false, false}},
          nullptr, -1, KeywordCase::AnyCase, NameCase::AsWritten, true,
-         &phpKeywords, &keywordFilters[Php], {}, false, nullptr, nullptr, true, nullptr}),
+         &phpKeywords, &keywordFilters[Php], {}, false, nullptr, nullptr, true, nullptr, nullptr, nullptr, {}, false, '\0', false,
+         &phpHeredoc, &phpInterpolation, nullptr, nullptr, false, phpTags}),
     // The build and data files of a tree.
     CompleteRow({Make, "Make", {".MK", nullptr}, "#PAGE", "#<S>", "", "_", "-.",
          {{nullptr}, false, "", "", true},

@@ -134,6 +134,97 @@ struct NumberForm {
                                   //   1.0e-4_dp; the hexadecimal fields then go unused
 };
 
+// A heredoc: behind its opener stands a word, bare or quoted, and the text
+// of the lines after the opener's line is a literal up to a line that holds
+// that word alone.  The opener and its word are a literal on their line; the
+// rest of that line is code.
+struct HeredocForm {
+    const char* open;         // "<<" or "<<<"; never directly behind or before one more '<'
+    const char* marks;        // one of these may follow the opener and lets the close be
+                              //   indented ("-~": <<-EOF, <<~EOF)
+    bool blanksBefore;        // blanks may stand between the opener (and its mark) and the word
+    bool afterWord;           // the opener counts directly behind a word character or a
+                              //   closing bracket too (the shell's cat<<EOF); otherwise that is
+                              //   a shift
+    bool alwaysIndented;      // the close may always be indented
+    bool closeRunsOn;         // behind the close's word anything but a word character may
+                              //   follow on its line (PHP's EOT;); otherwise only white space
+    bool backslash;           // a backslash may stand before a bare word (the shell's <<\EOF)
+};
+
+// Interpolations: the names that a literal's text holds behind a sigil or
+// in an expression are names of the cross-reference; the text around them
+// is not.
+struct InterpolationForm {
+    const char* const* literals;   // the openers of the literals that interpolate; nullptr-ended
+    const char* prefixes;          // only behind a literal prefix that holds one of these
+                                   //   letters (Python's f"..."); nullptr: any literal of those
+    const char* sigils;            // a name directly behind one of these is a name ("$x"); a
+                                   //   sigil that is a word character begins the name; "" none
+    const char* open;              // opens an expression up to the matching close ("${", "#{",
+                                   //   "\\(", "{$"); a last character that is a word character
+                                   //   begins the expression
+    char close;                    // '}' or ')'
+    bool nameOnly;                 // the expression is a name and what modifies it (${x:-y}): only
+                                   //   its first word is a name
+    bool doubledText;              // the open's bracket or the close written twice is text ({{)
+    bool heredocs;                 // a heredoc's text interpolates, unless its word is in '...'
+    const char* formatMarks = nullptr;   // at the expression's first level one of these, not
+                                   //   before '=', ends its names: what follows is a conversion
+                                   //   or a format (Python's !r and :>10); nullptr: none
+};
+
+// Regular expressions and quote-like literals: Perl's m/.../ s/.../.../
+// qw(...), Ruby's %w[...] /.../, JavaScript's /.../.  Behind the delimiter
+// that opens one stands its text up to the delimiter that closes it, the
+// partner of an opening bracket (brackets of that kind nest), with a
+// backslash escaping; letters behind it (its modifiers) belong to it.
+// Whether '/' divides or opens a regular expression is decided by the
+// token before it, as the languages' own lexers decide it.
+struct QuoteLikeForm {
+    const char* const* words;          // open one where a delimiter follows directly; nullptr-ended
+                                       //   or nullptr
+    const char* const* twoParts;       // of those, the ones of two parts (s/a/b/); likewise
+    const char* percentLetters;        // '%', one of these or none, and a delimiter open one
+                                       //   (Ruby's %w[ ] %( )); nullptr: none
+    bool slash;                        // '/' opens a regular expression where no operand stands
+                                       //   before it (a closing bracket, a number, a literal, a
+                                       //   variable or one of operandWords)
+    uint8_t nameBefore;                // behind a name '/' and '%' open one: 0 never, 1 always,
+                                       //   2 only with a blank before and none behind (Ruby's
+                                       //   command arguments: puts %w[a b])
+    const char* const* operandWords;   // keywords that are operands (this, self); nullptr-ended
+    bool spansLines;                   // a quote-like literal (not a '/') left open goes on over
+                                       //   lines
+};
+
+// Where a contextual word acts as a keyword; elsewhere it is a name.
+enum class WordPlace : uint8_t {
+    BlockStart,     // the line's first word, no '=' '.' ',' ':' ')' '[' ']' behind it, and the
+                    //   line ends in ':' (Python's match and case)
+    TypeAlias,      // a name and then '=', '<' or '[' follow it (type Point = ...)
+    Modifier,       // a blank and a word follow it, and no '.' stands before it (Kotlin's
+                    //   data class, Swift's prefix func; System.out is a name)
+    Accessor,       // the line's first word, '(' or '{' behind it (get() =, set {, init {)
+    TypePosition,   // behind ':', '|', '&', '<' or the word as (TypeScript's : number)
+};
+
+// A word that is a keyword only in its place.
+struct ContextualWord {
+    const char* word;
+    WordPlace place;
+};
+
+// What stands before a token on its line, for the decision of '/'.
+enum class TokenBefore : uint8_t {
+    Nothing,    // the line's start, an operator, an opening bracket, a keyword
+    Operand,    // a number, a literal, a closing bracket, a variable, an operand keyword
+    Name,       // a name that is no keyword
+};
+
+// The longest heredoc word kept; a longer one opens no heredoc.
+const int kMaxHeredocWord = 64;
+
 enum class KeywordCase : uint8_t {
     AnyCase,    // a word is a keyword in any case of its letters
     Exact,      // only as the table writes it
@@ -209,6 +300,23 @@ struct LanguageProfile {
                                                 //   it) opens a block of text: the lines behind it
                                                 //   indented deeper, and blank ones, are no code
                                                 //   (YAML's run: |)
+    const HeredocForm* heredoc = nullptr;       // the row's heredoc; nullptr: none
+    const InterpolationForm* interpolation = nullptr;   // the row's interpolations; nullptr: none
+    const QuoteLikeForm* quoteLike = nullptr;   // the row's regular expressions and quote-like
+                                                //   literals; nullptr: none
+    const char* const* hashWords = nullptr;     // keywords only directly behind '#' (blanks between
+                                                //   allowed), names elsewhere (C++'s include, Swift's
+                                                //   available); nullptr-ended; nullptr: none
+    bool headerNames = false;                   // behind #include and #import, <...> is a literal
+    const char* const* tags = nullptr;          // texts that are no names, passed over whole (PHP's
+                                                //   <?php); nullptr-ended; nullptr: none
+    const ContextualWord* contextual = nullptr; // words that are keywords only in their place, of
+                                                //   at most 4 letters where the table lacks them;
+                                                //   ended by a nullptr word; nullptr: none
+    const char* wordJoiners = nullptr;          // a word directly behind one of these is part of a
+                                                //   longer word of the language (the shell's -p,
+                                                //   /dev/null, xcode-select): no name, no keyword;
+                                                //   nullptr: none
 };
 
 // The row completed: its class table and wordStartsString made from its
@@ -238,6 +346,15 @@ constexpr LanguageProfile CompleteRow(LanguageProfile p) {
             } else {
                 set(f->open[0], ClassQuote);
             }
+        }
+        if (p.heredoc != nullptr && classOf(p.heredoc->open[0]) == ClassOther) set(p.heredoc->open[0], ClassQuote);
+        if (p.quoteLike != nullptr && p.quoteLike->slash && classOf('/') == ClassOther) set('/', ClassQuote);
+        if (p.headerNames && classOf('<') == ClassOther) set('<', ClassQuote);
+        for (const char* const* tag = p.tags; tag != nullptr && *tag != nullptr; ++tag) {
+            if (classOf((*tag)[0]) == ClassOther) set((*tag)[0], ClassQuote);
+        }
+        if (p.quoteLike != nullptr && p.quoteLike->percentLetters != nullptr && classOf('%') == ClassOther) {
+            set('%', ClassQuote);
         }
         for (char c = '0'; c <= '9'; ++c) set(c, ClassDigit);
         for (const char* const* x = p.numbers.hexPrefixes; x < p.numbers.hexPrefixes + 3 && *x != nullptr; ++x) {

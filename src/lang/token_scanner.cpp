@@ -1,6 +1,7 @@
 // The shared scanning rules.
 #include "lang/token_scanner.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "common/chars.h"
@@ -216,6 +217,314 @@ const CommentForm* CommentOpenedAt(const LanguageProfile& language, const char* 
         }
     }
     return nullptr;
+}
+
+const char* PassSpan(OpenSpan& span, const char* p) {
+    const size_t closeLength = strlen(span.close);
+    const size_t nestLength = span.nestOpen != nullptr ? strlen(span.nestOpen) : 0;
+    for (; *p != '\0'; ++p) {
+        if (span.escape != '\0' && *p == span.escape) {
+            if (p[1] == '\0') return nullptr;
+            ++p;
+        } else if (StartsWith(p, span.close)) {
+            if (span.doubledClose && StartsWith(p + closeLength, span.close)) {
+                p += 2 * closeLength - 1;
+            } else if (--span.depth == 0) {
+                span.close = nullptr;
+                return p + closeLength;
+            } else {
+                p += closeLength - 1;
+            }
+        } else if (nestLength > 0 && StartsWith(p, span.nestOpen)) {
+            ++span.depth;
+            p += nestLength - 1;
+        }
+    }
+    return nullptr;
+}
+
+int HeredocOpenedAt(const LanguageProfile& language, const char* start, const char* p, OpenHeredoc* heredoc) {
+    const HeredocForm* form = language.heredoc;
+    if (form == nullptr || !StartsWith(p, form->open)) return 0;
+    const size_t openLength = strlen(form->open);
+    if ((p > start && p[-1] == '<') || p[openLength] == '<') return 0;
+    if (!form->afterWord && p > start &&
+        (language.classTable.continuesWord[static_cast<unsigned char>(p[-1])] || p[-1] == ')' || p[-1] == ']')) {
+        return 0;
+    }
+    const char* q = p + openLength;
+    bool indented = form->alwaysIndented;
+    if (*q != '\0' && IsIn(form->marks, *q)) {
+        indented = true;
+        ++q;
+    }
+    if (form->blanksBefore) {
+        while (*q == ' ' || *q == '\t') ++q;
+    }
+    const char* word = q;
+    const char* end;
+    if (*q == '\'' || *q == '"' || *q == '`') {
+        const char quote = *q;
+        word = ++q;
+        while (*q != '\0' && *q != quote) ++q;
+        if (*q != quote) return 0;
+        end = q + 1;
+    } else {
+        if (form->backslash && *q == '\\') word = ++q;
+        if (!IsLetter(*q) && *q != '_') return 0;
+        while (IsAlphanumeric(*q) || *q == '_') ++q;
+        end = q;
+    }
+    const ptrdiff_t length = q - word;
+    if (length > kMaxHeredocWord) return 0;
+    memcpy(heredoc->word, word, static_cast<size_t>(length));
+    heredoc->length = static_cast<int>(length);
+    heredoc->indented = indented;
+    heredoc->runsOn = form->closeRunsOn;
+    heredoc->interpolates = word == p || word[-1] != '\'';
+    return static_cast<int>(end - p);
+}
+
+const InterpolationForm* InterpolationOf(const LanguageProfile& language, const StringForm& form, const char* prefix,
+                                         int prefixLength) {
+    const InterpolationForm* interpolation = language.interpolation;
+    if (interpolation == nullptr) return nullptr;
+    bool listed = false;
+    for (const char* const* open = interpolation->literals; *open != nullptr && !listed; ++open) {
+        listed = strcmp(*open, form.open) == 0;
+    }
+    if (!listed) return nullptr;
+    if (interpolation->prefixes == nullptr) return interpolation;
+    for (int i = 0; i < prefixLength; ++i) {
+        if (IsIn(interpolation->prefixes, prefix[i])) return interpolation;
+    }
+    return nullptr;
+}
+
+namespace {
+
+bool IsListed(const char* const* words, const char* p, int length) {
+    for (; words != nullptr && *words != nullptr; ++words) {
+        if ((*words)[0] == p[0] && strncmp(*words, p, static_cast<size_t>(length)) == 0 && (*words)[length] == '\0') {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether c may open the text of a quote-like literal: no word character,
+// blank, closing bracket or character that goes on an expression.
+bool MayOpenQuote(const LanguageProfile& language, char c) {
+    return c != '\0' && !language.classTable.continuesWord[static_cast<unsigned char>(c)] && !IsIn(" \t\r\n=,;)]}>", c);
+}
+
+char PartnerOf(char c) {
+    switch (c) {
+        case '(': return ')';
+        case '[': return ']';
+        case '{': return '}';
+        case '<': return '>';
+        default: return c;
+    }
+}
+
+// Behind the part of a quote-like literal whose opening delimiter stands at
+// q, searched up to its close; nullptr when the line holds none, *depth
+// then counting the levels still open.  In a regular expression of '/'
+// (classes) a '/' inside [...] closes nothing.
+const char* PassPart(const char* q, bool classes, int* depth) {
+    const char open = *q;
+    const char close = PartnerOf(open);
+    *depth = 1;
+    for (const char* r = q + 1; *r != '\0'; ++r) {
+        if (*r == '\\') {
+            if (r[1] == '\0') return nullptr;
+            ++r;
+        } else if (classes && *r == '[') {
+            for (++r; *r != '\0' && *r != ']'; ++r) {
+                if (*r == '\\' && r[1] != '\0') ++r;
+            }
+            if (*r == '\0') return nullptr;
+        } else if (close != open && *r == open) {
+            ++*depth;
+        } else if (*r == close && --*depth == 0) {
+            return r + 1;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// Whether the contextual word of that length at p stands where it acts as a
+// keyword.
+bool InItsPlace(const LanguageProfile& language, WordPlace place, const char* start, const char* p, int length) {
+    const char* before = p;
+    while (before > start && (before[-1] == ' ' || before[-1] == '\t')) --before;
+    const bool first = before == start;
+    const bool behindDot = p > start && p[-1] == '.';
+    const char* next = p + length;
+    while (*next == ' ' || *next == '\t') ++next;
+    const bool wordNext = language.classTable.classes[static_cast<unsigned char>(*next)] == ClassWord;
+    switch (place) {
+        case WordPlace::BlockStart: {
+            if (!first || (*next != '\0' && IsIn("=.,:)[]", *next))) return false;
+            const char* end = p + strlen(p);
+            while (end > p && IsWhite(static_cast<unsigned char>(end[-1]))) --end;
+            return end > p && end[-1] == ':';
+        }
+        case WordPlace::TypeAlias: {
+            if (behindDot || !wordNext) return false;
+            const char* q = next + WordLength(language, next);
+            while (*q == ' ' || *q == '\t') ++q;
+            return *q != '\0' && IsIn("=<[", *q) && q[1] != '=';
+        }
+        case WordPlace::Modifier: return !behindDot && wordNext && next > p + length;
+        case WordPlace::Accessor: return first && (*next == '(' || *next == '{');
+        case WordPlace::TypePosition:
+            if (behindDot) return false;
+            if (before > start && IsIn(":|&<", before[-1])) return true;
+            return before - start >= 2 && before[-1] == 's' && before[-2] == 'a' &&
+                   (before - start == 2 || !language.classTable.continuesWord[static_cast<unsigned char>(before[-3])]);
+    }
+    return false;
+}
+
+}  // namespace
+
+bool KeywordInPlace(const LanguageProfile& language, const char* start, const char* p, int length, bool names) {
+    const bool listed = names ? IsNameKeyword(language, p, static_cast<size_t>(length))
+                              : IsKeyword(language, p, static_cast<size_t>(length));
+    if (language.hashWords != nullptr) {
+        // The list is looked at only behind '#' or for a word the table holds.
+        const char* q = p;
+        while (q > start && (q[-1] == ' ' || q[-1] == '\t')) --q;
+        if (q > start && q[-1] == '#') return listed || IsListed(language.hashWords, p, length);
+        if (listed && IsListed(language.hashWords, p, length)) return false;
+    }
+    if (language.contextual == nullptr || (!listed && length > 4)) return listed;
+    for (const ContextualWord* w = language.contextual; w->word != nullptr; ++w) {
+        if (w->word[0] == p[0] && static_cast<int>(strlen(w->word)) == length &&
+            memcmp(w->word, p, static_cast<size_t>(length)) == 0) {
+            return InItsPlace(language, w->place, start, p, length);
+        }
+    }
+    return listed;
+}
+
+int HeaderOrTagAt(const LanguageProfile& language, const char* start, const char* p, bool* isTag) {
+    *isTag = false;
+    for (const char* const* tag = language.tags; tag != nullptr && *tag != nullptr; ++tag) {
+        if (StartsWith(p, *tag)) {
+            *isTag = true;
+            return static_cast<int>(strlen(*tag));
+        }
+    }
+    if (!language.headerNames || *p != '<') return 0;
+    const char* q = start;
+    while (*q == ' ' || *q == '\t') ++q;
+    if (*q++ != '#') return 0;
+    while (*q == ' ' || *q == '\t') ++q;
+    if (StartsWith(q, "include_next")) {
+        q += 12;
+    } else if (StartsWith(q, "include") || StartsWith(q, "import")) {
+        q += q[1] == 'n' ? 7 : 6;
+    } else {
+        return 0;
+    }
+    while (*q == ' ' || *q == '\t') ++q;
+    if (q != p) return 0;
+    const char* close = strchr(p, '>');
+    return close != nullptr ? static_cast<int>(close + 1 - p) : 0;
+}
+
+TokenBefore BeforeAfterWord(const LanguageProfile& language, const char* start, const char* p, int length) {
+    if (BehindSigil(language, start, p)) return TokenBefore::Operand;
+    if (!IsKeyword(language, p, static_cast<size_t>(length))) return TokenBefore::Name;
+    const QuoteLikeForm* form = language.quoteLike;
+    return form != nullptr && IsListed(form->operandWords, p, length) ? TokenBefore::Operand : TokenBefore::Nothing;
+}
+
+TokenBefore BeforeAfterOther(const LanguageProfile& language, const char* p, TokenBefore before) {
+    if (*p == ' ' || *p == '\t') return before;
+    if (language.classTable.classes[static_cast<unsigned char>(*p)] == ClassDigit || IsIn(")]}", *p)) {
+        return TokenBefore::Operand;
+    }
+    return TokenBefore::Nothing;
+}
+
+int QuoteLikeAt(const LanguageProfile& language, const char* start, const char* p, TokenBefore before, OpenSpan* open,
+                char* buffer) {
+    open->close = nullptr;
+    const QuoteLikeForm* form = language.quoteLike;
+    if (form == nullptr) return 0;
+    // Where '/' or '%' may open one: behind no operand, or behind a name as
+    // the row allows.
+    const bool spaced = p > start && (p[-1] == ' ' || p[-1] == '\t') && p[1] != ' ' && p[1] != '\t' && p[1] != '=';
+    const bool termExpected = before == TokenBefore::Nothing ||
+                              (before == TokenBefore::Name && (form->nameBefore == 1 || (form->nameBefore == 2 && spaced)));
+    const char* q;
+    bool twoParts = false;
+    bool slash = false;
+    if (*p == '/') {
+        if (!form->slash || !termExpected) return 0;
+        q = p;
+        slash = true;
+    } else if (*p == '%') {
+        if (form->percentLetters == nullptr || !termExpected) return 0;
+        q = p + 1;
+        if (IsLetter(*q)) {
+            if (!IsIn(form->percentLetters, *q)) return 0;
+            ++q;
+        }
+    } else {
+        const int length = WordLength(language, p);
+        if (!IsListed(form->words, p, length) || BehindSigil(language, start, p)) return 0;
+        if (p > start && (p[-1] == '>' || p[-1] == ':' || p[-1] == '.')) return 0;   // ->s( Foo::q .y
+        q = p + length;
+        twoParts = IsListed(form->twoParts, p, length);
+    }
+    if (!slash && !MayOpenQuote(language, *q)) return 0;
+    int depth;
+    const char* behind = PassPart(q, slash, &depth);
+    if (behind == nullptr) {
+        if (slash || !form->spansLines) return 0;
+        // Left open: its close, and the opener that nests, for the lines after.
+        buffer[0] = PartnerOf(*q);
+        buffer[1] = '\0';
+        buffer[2] = *q;
+        buffer[3] = '\0';
+        *open = OpenSpan{buffer, buffer[0] != *q ? buffer + 2 : nullptr, '\\', false, depth, false};
+        return static_cast<int>(strlen(p));
+    }
+    if (twoParts) {
+        if (PartnerOf(*q) != *q) {
+            while (*behind == ' ' || *behind == '\t') ++behind;
+            if (MayOpenQuote(language, *behind)) {
+                const char* second = PassPart(behind, false, &depth);
+                behind = second != nullptr ? second : behind + strlen(behind);
+            }
+        } else {
+            const char* second = PassPart(behind - 1, false, &depth);
+            behind = second != nullptr ? second : behind + strlen(behind);
+        }
+    }
+    while (IsLetter(*behind)) ++behind;
+    return static_cast<int>(behind - p);
+}
+
+bool ClosesHeredoc(const OpenHeredoc& heredoc, const char* line) {
+    const char* p = line;
+    if (heredoc.indented) {
+        while (*p == ' ' || *p == '\t') ++p;
+    }
+    if (strncmp(p, heredoc.word, static_cast<size_t>(heredoc.length)) != 0) return false;
+    p += heredoc.length;
+    if (heredoc.runsOn) return !IsAlphanumeric(*p) && *p != '_';
+    while (*p != '\0' && IsWhite(static_cast<unsigned char>(*p))) ++p;
+    return *p == '\0';
 }
 
 bool BehindSigil(const LanguageProfile& language, const char* start, const char* p) {

@@ -63,6 +63,99 @@ inline bool StartsWith(const char* text, const char* prefix) {
     return true;
 }
 
+// A comment or literal that an earlier line (or an earlier part of the
+// line) left open, as a scanner follows it.
+struct OpenSpan {
+    const char* close;     // the text that ends it; nullptr while nothing is open
+    const char* nestOpen;  // the opener that opens one level more; nullptr when it does not nest
+    char escape;           // takes the character behind it as text; '\0' for none
+    bool doubledClose;     // the close written twice is text
+    int depth;             // levels still open, from 1
+    bool atLineStart;      // closed only by a line that begins with the close, and
+                           //   that line is passed over whole
+    const InterpolationForm* interpolation = nullptr;   // a literal whose text interpolates
+};
+
+// Behind the close of the open span, searched from position; nullptr when
+// the text holds none, the span's depth then counting what is still open.
+// A span closed so is nothing open any more (close nullptr).
+const char* PassSpan(OpenSpan& span, const char* position);
+
+// A heredoc whose text is to come or is being read: the word that closes it.
+struct OpenHeredoc {
+    char word[kMaxHeredocWord];
+    int length;            // of the word; -1 while no heredoc is open
+    bool indented;         // white space may stand before the word on the close's line
+    bool runsOn;           // anything but a word character may follow it there
+    bool interpolates;     // its word is not in '...': its text may interpolate
+};
+
+// Whether a literal of that form, behind the prefix of prefixLength
+// characters at prefix, interpolates by the row's rule: the row's
+// interpolation, or nullptr.
+const InterpolationForm* InterpolationOf(const LanguageProfile& language, const StringForm& form, const char* prefix,
+                                         int prefixLength);
+
+// The length of the heredoc opener at position of the text that begins at
+// start (operator, mark, blanks, the word with its quotes), and its close in
+// *heredoc; 0 when none opens there.
+int HeredocOpenedAt(const LanguageProfile& language, const char* start, const char* position, OpenHeredoc* heredoc);
+
+// What stands before the token behind a word of that length at position
+// (in the text that begins at start): a variable's name or an operand
+// keyword is an operand, another keyword nothing, any other word a name.
+TokenBefore BeforeAfterWord(const LanguageProfile& language, const char* start, const char* position, int length);
+
+// What stands before the token behind the token at position that is no
+// word: a number or a closing bracket is an operand, a blank changes
+// nothing, anything else is nothing.
+TokenBefore BeforeAfterOther(const LanguageProfile& language, const char* position, TokenBefore before);
+
+// The length of the regular expression or quote-like literal that opens at
+// position of the text that begins at start (one of the row's words, a '/'
+// or a '%'), its modifiers included, with before standing before it; 0 when
+// none opens there.  One left open at the line's end by a form that spans
+// lines runs to the end and fills *open (its close and nesting opener
+// written into buffer, kMaxCloseLength characters); *open's close stays
+// nullptr otherwise.
+int QuoteLikeAt(const LanguageProfile& language, const char* start, const char* position, TokenBefore before,
+                OpenSpan* open, char* buffer);
+
+// Whether the word of that length at position (in the text that begins at
+// start) is a keyword: a word of the row's hashWords only directly behind
+// '#', any other as the table says, looked up as the cross-reference looks
+// names up when names is set, else as the listing does.
+bool KeywordInPlace(const LanguageProfile& language, const char* start, const char* position, int length, bool names);
+inline bool IsKeywordAt(const LanguageProfile& language, const char* start, const char* p, int length, bool names) {
+    if (language.hashWords != nullptr || language.contextual != nullptr) {
+        return KeywordInPlace(language, start, p, length, names);
+    }
+    return names ? IsNameKeyword(language, p, static_cast<size_t>(length))
+                 : IsKeyword(language, p, static_cast<size_t>(length));
+}
+
+// The length of the header name <...> of an #include or #import directive
+// at position of the line that begins at start, or of one of the row's tags;
+// 0 when neither stands there.  *isTag tells which.
+int HeaderOrTagAt(const LanguageProfile& language, const char* start, const char* position, bool* isTag);
+
+// Whether the line, the first of its file, is a "#!" line that the
+// languages of today take for a comment (Rust's #![attribute] aside).
+inline bool IsShebangComment(const LanguageProfile& language, const char* line) {
+    return language.type >= Cpp && line[0] == '#' && line[1] == '!' && line[2] != '[';
+}
+
+// Whether the word at position stands directly behind one of the row's word
+// joiners, within the text that begins at start: then it is no name and no
+// keyword.
+inline bool BehindJoiner(const LanguageProfile& language, const char* start, const char* p) {
+    return language.wordJoiners != nullptr && p > start && strchr(language.wordJoiners, p[-1]) != nullptr &&
+           p[-1] != '\0';
+}
+
+// Whether the line closes the heredoc.
+bool ClosesHeredoc(const OpenHeredoc& heredoc, const char* line);
+
 // The length of the literal that opens at position, 0 when none opens there.
 int LiteralAt(const LanguageProfile& language, const char* position);
 

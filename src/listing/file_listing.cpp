@@ -20,6 +20,7 @@
 #include "lang/language.h"
 #include "lang/token_scanner.h"
 #include "listing/line_prep.h"
+#include "listing/listing_spans.h"
 #include "listing/listing_state.h"
 #include "listing/page_header.h"
 #include "run/fatal.h"
@@ -44,6 +45,8 @@ struct LineState {
                                            //   by ListTokens
     int8_t highBytes;                      // the piece holds bytes beyond ASCII: 1 yes, 0 no,
                                            //   -1 not looked at yet
+    bool italic;                           // the italic sequence is on: a comment's text
+                                           //   is going out
 };
 LineState current;
 
@@ -110,11 +113,28 @@ void StartFile(const FileEntry& entry) {
     current.continuationLength = strlen(current.continuationPrefix);
 }
 
+// A comment's italic print is off over the continuation line's prefix.
 void BeginContinuation() {
+    if (current.italic) EmitSequence(settings.italicOff);
     WriteTextN(current.continuationPrefix, current.continuationLength);
     PadBlanks(current.indentation);
     ++listing.linesOnPage;
     current.column = current.indentation;
+    if (current.italic) EmitSequence(settings.italicOn);
+}
+
+// Whether the tokens of a line are looked at one by one for what marks them:
+// keywords in capitals or emphasised, comments in italic.
+bool MarksTokens() {
+    return settings.capitalizeKeywords != 0 || settings.emphasizeKeywords != 0 || settings.italicComments != 0;
+}
+
+// The italic sequence turned on or off before a token as it is of a
+// comment or not.
+void TakeItalic(bool italic) {
+    if (italic == current.italic) return;
+    EmitSequence(italic ? settings.italicOn : settings.italicOff);
+    current.italic = italic;
 }
 
 void WriteToken(const char* token, int length, bool emphasised) {
@@ -157,8 +177,9 @@ void SplitToken(const char* token, int length) {
 
 // The keyword test of the row; with capitals on, *token becomes the
 // keyword in capitals.
-bool TakeKeyword(const LanguageProfile& language, const char* p, int length, const char** token, char* upper) {
-    if (!IsKeyword(language, p, static_cast<size_t>(length))) return false;
+bool TakeKeyword(const LanguageProfile& language, const char* start, const char* p, int length, const char** token,
+                 char* upper) {
+    if (!IsKeywordAt(language, start, p, length, false)) return false;
     if (settings.capitalizeKeywords != 0) {
         for (int i = 0; i < length; ++i) upper[i] = ToUpperAscii(p[i]);
         *token = upper;
@@ -170,7 +191,9 @@ bool TakeKeyword(const LanguageProfile& language, const char* p, int length, con
 // so that a line of bytes takes the loop of bytes alone.
 template <bool kByWidth>
 void ListTokensOf(const LanguageProfile& language, const char* p, size_t rest) {
-    const bool lookUp = settings.capitalizeKeywords != 0 || settings.emphasizeKeywords != 0;
+    const bool lookUp = MarksTokens();
+    const bool follow = lookUp && ListingFollowsSpans(language);
+    const bool italics = settings.italicComments != 0;
     if (!lookUp) {
         // The column only grows, so when the whole rest fits every token of it
         // fits: it goes out as it stands, with no need to cut it into tokens.
@@ -187,28 +210,36 @@ void ListTokensOf(const LanguageProfile& language, const char* p, size_t rest) {
     // Tokens that fit and go out as they stand are written in one run.
     const char* pending = p;
     while (*p != '\0') {
-        int length = ScanToken(language, p, kByWidth);
+        // A token of a comment or a literal the listing follows is never a keyword.
+        const ListedToken listed =
+            follow ? ListedTokenAt(language, p, kByWidth) : ListedToken{ScanToken(language, p, kByWidth), TextKind::Code};
+        const int length = listed.length;
+        const bool italic = italics && listed.kind == TextKind::Comment;
         const char* token = p;
         // Only a word can be a keyword: every keyword is longer than one
         // character, and no other token is of word characters alone.
-        bool keyword = lookUp && length <= kMaxKeywordLength &&
+        bool keyword = lookUp && listed.kind == TextKind::Code && length <= kMaxKeywordLength &&
                        language.classTable.classes[static_cast<unsigned char>(*p)] == ClassWord &&
-                       !BehindSigil(language, start, p) && TakeKeyword(language, p, length, &token, upper);
+                       !BehindSigil(language, start, p) && !BehindJoiner(language, start, p) && TakeKeyword(language, start, p, length, &token, upper);
         const bool emphasised = keyword && settings.emphasizeKeywords != 0;
         const int32_t width = kByWidth ? TokenColumns(p, length) : length;
         current.column += width;
-        if (current.column <= current.usableWidth && token == p && !emphasised) {
+        const bool fits = current.column <= current.usableWidth;
+        if (fits && token == p && !emphasised && italic == current.italic) {
             p += length;
             continue;
         }
         WriteRaw(pending, static_cast<size_t>(p - pending));
         p += length;
         pending = p;
-        if (current.column <= current.usableWidth) {
+        if (fits) {
+            TakeItalic(italic);
             WriteToken(token, length, emphasised);
             continue;
         }
+        if (!italic) TakeItalic(false);
         BeginContinuation();
+        TakeItalic(italic);
         // Weighed against the whole usable width; a negative width splits nothing.
         if (current.usableWidth >= 0 && width > current.usableWidth) {
             SplitToken(token, length);
@@ -218,13 +249,14 @@ void ListTokensOf(const LanguageProfile& language, const char* p, size_t rest) {
         }
     }
     WriteRaw(pending, static_cast<size_t>(p - pending));
+    TakeItalic(false);
 }
 
 // Only a line that does not fit by its bytes, or whose keywords are marked,
 // is looked at for bytes beyond ASCII: no character takes more columns than
 // bytes, so a line that fits by its bytes fits by its widths as well.
 void ListTokens(const LanguageProfile& language, const char* p, size_t rest) {
-    const bool lookUp = settings.capitalizeKeywords != 0 || settings.emphasizeKeywords != 0;
+    const bool lookUp = MarksTokens();
     if (!lookUp && current.column + static_cast<int64_t>(rest) <= current.usableWidth) {
         WriteRaw(p, rest);
         current.column += static_cast<int32_t>(rest);
@@ -250,13 +282,16 @@ void ListTokens(const LanguageProfile& language, const char* p, size_t rest) {
 void ListPiece(const FileEntry& entry, const LanguageProfile& language, size_t length, bool continuation) {
     char* line = current.text;
     const int tabLength = TabLengthOf(language, settings.tabLength);
+    const bool follow = MarksTokens() && ListingFollowsSpans(language);
     const char* text = line;
     if (continuation) {
         if (length == 0 || (length == 1 && line[0] == '\n')) return;
         length = StripLineEnd(line, length);
         length = ExpandTabs(line, length, tabLength, settings.utf8Sources != 0);
         BeginContinuation();
+        if (follow) ContinueListedLine(text);
     } else {
+        const bool columnComment = follow && IsColumnComment(language, line);
         TakeSubtitleDirective(language, line);
         // A new page starts when the page is more than full (being equal is
         // not enough), or at a page directive; never twice for one line.
@@ -278,6 +313,7 @@ void ListPiece(const FileEntry& entry, const LanguageProfile& language, size_t l
         }
         PadBlanks(current.indentation);
         length -= static_cast<size_t>(current.indentation);
+        if (follow) BeginListedLine(language, line, text, columnComment);
     }
     ListTokens(language, text, length);
 }
@@ -326,6 +362,7 @@ void ListFile(const FileEntry& entry, bool isFirst, bool isLast, int index) {
     }
     StartFile(entry);
     StartXrefFile(isFirst);
+    StartListingSpans();
 
     ListLines(entry, language);
 

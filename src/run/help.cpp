@@ -36,7 +36,8 @@ const HelpRow switchRows[] = {
     {"-Ddate[@time]", "list only files changed after that date and time: mm/dd/yyyy,\n"
                       "mm/dd/yy, mm/dd (this year) or yyyy-mm-dd; time hh[:mm]"},
     {"-F[n]", "n form feeds after the last file (-F alone: one)"},
-    {"-K[C][E]", "keywords: C in capitals, E in emphasised print; -K- both off"},
+    {"-K[C][E][I]", "keywords: C in capitals, E in emphasised print; I comments in\n"
+                    "italic print; a - in the letters turns those named off"},
     {"-Ln", "page length in lines (default 55)"},
     {"-N", "no line numbers"},
     {"-O", "write NAME.PRN beside each source instead of printing to PRN"},

@@ -13,20 +13,13 @@
 
 namespace {
 
-// A comment or literal that an earlier line left open.
-struct OpenSpan {
-    const char* close;     // the text that ends it; nullptr while nothing is open
-    const char* nestOpen;  // the opener that opens one level more; nullptr when it does not nest
-    char escape;           // takes the character behind it as text; '\0' for none
-    bool doubledClose;     // the close written twice is text
-    int depth;             // levels still open, from 1
-    bool atLineStart;      // closed only by a line that begins with the close, and
-                           //   that line is passed over whole
-};
 OpenSpan openSpan;         // of the file being scanned; cleared by StartXrefFile
 bool dataFollows;          // of the file being scanned: a data marker's line has come, and
                            //   the lines behind it are no code; cleared by StartXrefFile
+OpenHeredoc heredoc;       // of the file being scanned: the heredoc whose text the lines
+                           //   after its opener's hold; cleared by StartXrefFile
 char openClose[kMaxCloseLength];   // the close of an open comment or literal that its delimiter made
+char quoteClose[kMaxCloseLength];  // the close of an open quote-like literal
 int blockIndent;           // of the file being scanned: the indentation of the line that opened
                            //   a block of text (YAML's run: |), -1 while none is open;
                            //   set by StartXrefFile
@@ -50,6 +43,9 @@ struct LineScan {
     const LanguageProfile& language;
     const char* line;
     Token token;
+    int32_t lineNumber;
+    const char* displayName;
+    TokenBefore before = TokenBefore::Nothing;   // what stands before the next token, for '/'
 };
 
 // Stores a character of one byte while the name has room for one.
@@ -105,30 +101,8 @@ bool AtStopWord(const LanguageProfile& language, const char* p) {
 }
 
 // Behind the close of the open span, searched from p; nullptr when the line
-// holds none, the span's depth then counting what is still open.
-char* PassSpan(char* p) {
-    const size_t closeLength = strlen(openSpan.close);
-    const size_t nestLength = openSpan.nestOpen != nullptr ? strlen(openSpan.nestOpen) : 0;
-    for (; *p != '\0'; ++p) {
-        if (openSpan.escape != '\0' && *p == openSpan.escape) {
-            if (p[1] == '\0') return nullptr;
-            ++p;
-        } else if (StartsWith(p, openSpan.close)) {
-            if (openSpan.doubledClose && StartsWith(p + closeLength, openSpan.close)) {
-                p += 2 * closeLength - 1;
-            } else if (--openSpan.depth == 0) {
-                openSpan.close = nullptr;
-                return p + closeLength;
-            } else {
-                p += closeLength - 1;
-            }
-        } else if (nestLength > 0 && StartsWith(p, openSpan.nestOpen)) {
-            ++openSpan.depth;
-            p += nestLength - 1;
-        }
-    }
-    return nullptr;
-}
+// holds none.
+char* PassSpan(char* p) { return const_cast<char*>(PassSpan(openSpan, p)); }
 
 // A comment opened at p: passed over when it closes on the line (the scan
 // goes on behind it, the result); otherwise the scan ends (nullptr), and a
@@ -138,6 +112,116 @@ char* PassComment(char* p, const CommentForm& form) {
     const bool atLineStart = form.place == CommentPlace::LineStart;
     openSpan = OpenSpan{CloseOf(form, p, openClose), form.nests ? form.open : nullptr, '\0', false, 1, atLineStart};
     return atLineStart ? nullptr : PassSpan(p + OpenLength(form, p));
+}
+
+// The length of the word at p, none beyond end; 0 when no word begins there.
+template <bool kUtf8>
+int WordWithin(const LanguageProfile& language, const char* p, const char* end) {
+    int length = 0;
+    if (language.classTable.classes[static_cast<unsigned char>(*p)] == ClassWord) {
+        length = WordLength(language, p, kUtf8);
+    } else if (kUtf8) {
+        length = WordBeyondAsciiAt(language, p, true);
+    }
+    return length < end - p ? length : static_cast<int>(end - p);
+}
+
+// Records the word of that length at p as a name of the line, unless it is
+// a keyword where keywordsCount.
+template <bool kUtf8>
+void RecordWord(const LineScan& s, const char* p, int length, bool keywordsCount) {
+    if (settings.xrefNoVariables != 0) return;
+    if (keywordsCount && IsNameKeyword(s.language, p, static_cast<size_t>(length))) return;
+    Token name;
+    StoreText<kUtf8>(name, p, static_cast<size_t>(length), s.language.nameCase == NameCase::Lower);
+    RecordOccurrence(name.text, name.length, s.displayName, s.lineNumber, kUtf8);
+}
+
+// An interpolation's expression from p up to its close (the result, behind
+// it) or to end: its words are names, its literals and numbers are passed
+// over; brackets of the close's kind nest, each level only a count.
+template <bool kUtf8>
+const char* RecordExpression(const LineScan& s, const char* p, const char* end, const InterpolationForm& form) {
+    const char open = form.close == ')' ? '(' : '{';
+    long depth = 1;
+    bool taken = false;    // with nameOnly: the name is recorded
+    bool inFormat = false;   // behind a format mark: only the fields nested in it hold names
+    while (p < end) {
+        const char c = *p;
+        if (c == open) {
+            ++depth;
+            ++p;
+        } else if (c == form.close) {
+            ++p;
+            if (--depth == 0) return p;
+        } else if (depth == 1 && form.formatMarks != nullptr && strchr(form.formatMarks, c) != nullptr && p[1] != '=') {
+            inFormat = true;
+            ++p;
+        } else if (c == '"' || c == '\'' || c == '`') {
+            for (++p; p < end && *p != c; ++p) {
+                if (*p == '\\' && p + 1 < end) ++p;
+            }
+            if (p < end) ++p;
+        } else if (const int word = WordWithin<kUtf8>(s.language, p, end); word > 0) {
+            if (!taken && (!inFormat || depth > 1)) RecordWord<kUtf8>(s, p, word, true);
+            taken = form.nameOnly;
+            p += word;
+        } else if (IsDigit(static_cast<unsigned char>(c))) {
+            const int number = NumberLength(s.language, p);
+            p += number > 0 ? number : 1;
+        } else {
+            ++p;
+        }
+    }
+    return end;
+}
+
+// Records the names that the interpolations of the literal text from p to
+// end hold: a name behind a sigil, the words of an expression.  What the
+// escape takes is text.
+template <bool kUtf8>
+void RecordInterpolations(const LineScan& s, const char* p, const char* end, const InterpolationForm& form,
+                          char escape) {
+    const size_t openLength = strlen(form.open);
+    const char last = form.open[openLength - 1];
+    const bool openInExpression = s.language.classTable.classes[static_cast<unsigned char>(last)] == ClassWord;
+    while (p < end) {
+        if (form.doubledText && p + 1 < end && (*p == form.open[0] || *p == form.close) && p[1] == *p) {
+            p += 2;
+            continue;
+        }
+        // The opener before the escape: Swift's \( begins with it.
+        if (static_cast<size_t>(end - p) >= openLength && StartsWith(p, form.open)) {
+            p = RecordExpression<kUtf8>(s, p + openLength - (openInExpression ? 1 : 0), end, form);
+            continue;
+        }
+        if (escape != '\0' && *p == escape) {
+            p += 2;
+            continue;
+        }
+        if (*p != '\0' && strchr(form.sigils, *p) != nullptr) {
+            const bool inName = s.language.classTable.classes[static_cast<unsigned char>(*p)] == ClassWord;
+            const char* name = inName ? p : p + 1;
+            const int word = name < end ? WordWithin<kUtf8>(s.language, name, end) : 0;
+            if (word > (inName ? 1 : 0)) {
+                RecordWord<kUtf8>(s, name, word, false);
+                p = name + word;
+                continue;
+            }
+        }
+        ++p;
+    }
+}
+
+void RecordInterpolationsOf(const LanguageProfile& language, const char* line, const char* p, const char* end,
+                            const InterpolationForm& form, char escape, int32_t lineNumber, const char* displayName,
+                            bool utf8) {
+    const LineScan s{language, line, Token(), lineNumber, displayName};
+    if (utf8) {
+        RecordInterpolations<true>(s, p, end, form, escape);
+    } else {
+        RecordInterpolations<false>(s, p, end, form, escape);
+    }
 }
 
 template <bool kUtf8>
@@ -151,7 +235,7 @@ char* ReadWord(LineScan& s, char* p) {
 // ends first; one that may span lines and does not close stays open, and is
 // recorded without the line's end.
 template <bool kUtf8>
-char* ReadLiteral(LineScan& s, char* p, const StringForm& form) {
+char* ReadLiteral(LineScan& s, char* p, const StringForm& form, const char* prefix = nullptr, int prefixLength = 0) {
     bool closed;
     int length = LiteralLength(form, p, &closed);
     const char* close = CloseOf(form, p, openClose);
@@ -161,9 +245,16 @@ char* ReadLiteral(LineScan& s, char* p, const StringForm& form) {
         // Left open for the lines after: what the line holds of it, without its end.
         while (body > 0 && (p[body - 1] == '\n' || p[body - 1] == '\r')) --body;
     }
+    const InterpolationForm* interpolation =
+        form.delimiter == nullptr ? InterpolationOf(s.language, form, prefix, prefixLength) : nullptr;
+    if (interpolation != nullptr) {
+        RecordInterpolations<kUtf8>(s, p + strlen(form.open), p + body, *interpolation, form.escape);
+    }
     StoreText<kUtf8>(s.token, p, static_cast<size_t>(body), false);
     for (size_t i = 0; i < closeLength; ++i) Store<kUtf8>(s.token, close[i]);
-    if (!closed && form.spansLines) openSpan = OpenSpan{close, nullptr, form.escape, form.doubledClose, 1, false};
+    if (!closed && form.spansLines) {
+        openSpan = OpenSpan{close, nullptr, form.escape, form.doubledClose, 1, false, interpolation};
+    }
     return p + length;
 }
 
@@ -203,15 +294,48 @@ Step WordAt(LineScan& s, char* p) {
         int word = 0;
         if (PrefixedLiteralLength(language, p, WordLength(language, p, kUtf8), &word) > 0) {
             for (int i = 0; i < word; ++i) Store<kUtf8>(s.token, p[i]);
-            return Step{ReadLiteral<kUtf8>(s, p + word, *StringOpenedAt(language, p + word)),
+            return Step{ReadLiteral<kUtf8>(s, p + word, *StringOpenedAt(language, p + word), p, word),
                         settings.xrefNoStrings == 0};
         }
     }
     char* behind = ReadWord<kUtf8>(s, p);
+    if (BehindJoiner(language, s.line, p)) return Step{behind, false};
     const bool keyword = !BehindSigil(language, s.line, p) &&
-                         (language.wholeWordKeywords ? IsNameKeyword(language, p, static_cast<size_t>(behind - p))
+                         (language.wholeWordKeywords ? IsKeywordAt(language, s.line, p, static_cast<int>(behind - p), true)
                                                      : IsNameKeyword(language, s.token.text, s.token.length));
     return Step{behind, !keyword && settings.xrefNoVariables == 0};
+}
+
+// A regular expression or quote-like literal at p, read as a literal: its
+// length, 0 when none opens there.  One left open stays open for the lines
+// after, recorded without the line's end.
+template <bool kUtf8>
+int ReadQuoteLike(LineScan& s, char* p) {
+    if (s.language.quoteLike == nullptr) return 0;
+    OpenSpan opened;
+    const int length = QuoteLikeAt(s.language, s.line, p, s.before, &opened, quoteClose);
+    if (length == 0) return 0;
+    int body = length;
+    if (opened.close != nullptr) {
+        while (body > 0 && (p[body - 1] == '\n' || p[body - 1] == '\r')) --body;
+        openSpan = opened;
+    }
+    StoreText<kUtf8>(s.token, p, static_cast<size_t>(body), false);
+    if (opened.close != nullptr) Store<kUtf8>(s.token, opened.close[0]);
+    s.before = TokenBefore::Operand;
+    return length;
+}
+
+// A heredoc's opener at p is a literal; its text begins on the next line.
+// Of two on one line the first is followed.
+template <bool kUtf8>
+Step HeredocAt(LineScan& s, char* p) {
+    OpenHeredoc opened;
+    const int length = HeredocOpenedAt(s.language, s.line, p, &opened);
+    if (length == 0) return Step{p + 1, false};
+    if (heredoc.length < 0) heredoc = opened;
+    StoreText<kUtf8>(s.token, p, static_cast<size_t>(length), false);
+    return Step{p + length, settings.xrefNoStrings == 0};
 }
 
 template <bool kUtf8>
@@ -227,27 +351,66 @@ Step StepAt(LineScan& s, char* p) {
     const LanguageProfile& language = s.language;
     s.token.length = 0;
     if (kUtf8) s.token.characters = 0;
+    const bool quoteLike = language.quoteLike != nullptr;
     switch (language.classTable.classes[static_cast<unsigned char>(*p)]) {
-        case ClassWord: return WordAt<kUtf8>(s, p);
+        case ClassWord: {
+            if (const int length = ReadQuoteLike<kUtf8>(s, p); length > 0) {
+                return Step{p + length, settings.xrefNoStrings == 0};
+            }
+            const Step step = WordAt<kUtf8>(s, p);
+            if (quoteLike) s.before = BeforeAfterWord(language, s.line, p, static_cast<int>(step.next - p));
+            return step;
+        }
         case ClassComment: {
             const CommentForm* form = CommentOpenedAt(language, s.line, p);
-            return form != nullptr ? Step{PassComment(p, *form), false} : Step{p + 1, false};
+            if (form != nullptr) return Step{PassComment(p, *form), false};
+            if (const int length = ReadQuoteLike<kUtf8>(s, p); length > 0) {
+                return Step{p + length, settings.xrefNoStrings == 0};
+            }
+            s.before = TokenBefore::Nothing;
+            return Step{p + 1, false};
         }
         case ClassQuote: {
             const StringForm* form = StringOpenedAt(language, p);
-            if (form == nullptr) return Step{p + 1, false};
-            char* next;
-            if (language.keySeparator != '\0' && KeyAt<kUtf8>(s, p, *form, &next)) {
-                return Step{next, s.token.length > 0 && settings.xrefNoVariables == 0};
+            if (form != nullptr) {
+                s.before = TokenBefore::Operand;
+                char* next;
+                if (language.keySeparator != '\0' && KeyAt<kUtf8>(s, p, *form, &next)) {
+                    return Step{next, s.token.length > 0 && settings.xrefNoVariables == 0};
+                }
+                return Step{ReadLiteral<kUtf8>(s, p, *form), settings.xrefNoStrings == 0};
             }
-            return Step{ReadLiteral<kUtf8>(s, p, *form), settings.xrefNoStrings == 0};
+            bool isTag;
+            if (const int length = HeaderOrTagAt(language, s.line, p, &isTag); length > 0) {
+                if (isTag) return Step{p + length, false};
+                StoreText<kUtf8>(s.token, p, static_cast<size_t>(length), false);
+                return Step{p + length, settings.xrefNoStrings == 0};
+            }
+            if (language.heredoc != nullptr) {
+                const Step heredocStep = HeredocAt<kUtf8>(s, p);
+                if (heredocStep.next != p + 1) {
+                    s.before = TokenBefore::Operand;
+                    return heredocStep;
+                }
+            }
+            if (const int length = ReadQuoteLike<kUtf8>(s, p); length > 0) {
+                return Step{p + length, settings.xrefNoStrings == 0};
+            }
+            s.before = TokenBefore::Nothing;
+            return Step{p + 1, false};
         }
-        case ClassDigit: return NumberAt<kUtf8>(s, p);
+        case ClassDigit:
+            s.before = TokenBefore::Operand;
+            return NumberAt<kUtf8>(s, p);
         default:
             if (kUtf8 && static_cast<unsigned char>(*p) >= 0x80) {
-                if (WordBeyondAsciiAt(language, p, true) > 0) return WordAt<kUtf8>(s, p);
+                if (WordBeyondAsciiAt(language, p, true) > 0) {
+                    s.before = TokenBefore::Name;
+                    return WordAt<kUtf8>(s, p);
+                }
                 return Step{p + Utf8AtText(p).length, false};
             }
+            if (quoteLike) s.before = BeforeAfterOther(language, p, s.before);
             return Step{p + 1, false};
     }
 }
@@ -278,6 +441,16 @@ void RecordNames(LineScan& scan, char* p, int32_t lineNumber, const char* displa
 void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNumber, const char* displayName,
                      bool utf8, bool continuation) {
     if (dataFollows) return;
+    if (lineNumber == 1 && !continuation && IsShebangComment(language, line)) return;
+    if (heredoc.length >= 0) {
+        if (!continuation && ClosesHeredoc(heredoc, line)) {
+            heredoc.length = -1;
+        } else if (heredoc.interpolates && language.interpolation != nullptr && language.interpolation->heredocs) {
+            RecordInterpolationsOf(language, line, line, line + strlen(line), *language.interpolation, '\\',
+                                   lineNumber, displayName, utf8);
+        }
+        return;
+    }
     char* p = SkipBlanks(line);
     if (blockIndent >= 0) {
         // A block of text goes on over blank lines and lines indented deeper.
@@ -289,7 +462,14 @@ void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNu
         return;
     }
     if (openSpan.close != nullptr) {
+        const OpenSpan span = openSpan;
+        char* const from = p;
         p = PassSpan(p);
+        if (span.interpolation != nullptr) {
+            const char* end = p != nullptr ? p - strlen(span.close) : line + strlen(line);
+            RecordInterpolationsOf(language, line, from, end, *span.interpolation, span.escape, lineNumber,
+                                   displayName, utf8);
+        }
         if (p == nullptr) return;
     } else if (continuation) {
         // Only the start of a source line is tested for a comment column or a data marker.
@@ -300,7 +480,7 @@ void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNu
         return;
     }
     const int indent = BlockScalarIndent(language, line);
-    LineScan scan{language, line, Token()};
+    LineScan scan{language, line, Token(), lineNumber, displayName};
     if (utf8) {
         RecordNames<true>(scan, p, lineNumber, displayName);
     } else {
@@ -312,6 +492,7 @@ void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNu
 void StartXrefFile(bool isFirst) {
     openSpan = OpenSpan{nullptr, nullptr, '\0', false, 0, false};
     dataFollows = false;
+    heredoc.length = -1;
     blockIndent = -1;
     if (isFirst || settings.xrefCombine == 0) ClearXrefTable();
     BeginXrefFile();

@@ -93,7 +93,7 @@ TEST(HelpAndVersion, HelpHasARowForEverySwitch) {
     ASSERT_EQ(0, r.exitCode);
     ASSERT_FALSE(r.out.empty());
     EXPECT_EQ('\n', r.out.back());
-    for (const char* typed : {"-Bn", "-Ddate[@time]", "-F[n]", "-K[C][E]", "-Ln", "-N", "-O", "-S[D]", "-Tx", "-T=name", "-T.ext=name",
+    for (const char* typed : {"-Bn", "-Ddate[@time]", "-F[n]", "-K[C][E][I]", "-Ln", "-N", "-O", "-S[D]", "-Tx", "-T=name", "-T.ext=name",
                               "-U[-]", "-V", "-Wn", "-X[CLNOSV]", "--help", "--version", "filespec", "-", "@name"}) {
         EXPECT_TRUE(HasRow(r.out, typed)) << typed;
     }

@@ -217,8 +217,9 @@ const char* const kBackup =
 
 
 // Where the listing looks a keyword up: as written, so in shell «DONE» is a
-// name and «done» a keyword, and in every language a keyword in a comment
-// counts (the listing knows no comments).  Where a line wraps at -W60: the
+// name and «done» a keyword; a word in a comment or a literal is never one,
+// the comment followed over its lines as the cross-reference follows it
+// (C#'s «in» and Rust's «as» below stay as written).  Where a line wraps at -W60: the
 // usable width is 60 - 7 = 53; a token that would end beyond column 53
 // opens a continuation line behind the line's indentation.
 struct ListingCase {
@@ -282,7 +283,7 @@ TEST(TodayListing, KeywordsDirectivesAndWrapsAtWidth60) {
              Line(1, "//<S> Ledger") +
              Line(2, Em("NAMESPACE") + " Accounts") +
              Line(3, "{") +
-             Line(4, "    /* A ledger keeps its entries " + Em("IN") + " the order they ") + More(4) + "were posted;" +
+             Line(4, "    /* A ledger keeps its entries in the order they ") + More(4) + "were posted;" +
              Line(5, "       the balance adds up every entry. */") +
              Line(6, "    " + Em("PUBLIC") + " " + Em("SEALED") + " " + Em("CLASS") + " Ledger") +
              Line(7, "    {") +
@@ -368,7 +369,7 @@ TEST(TodayListing, KeywordsDirectivesAndWrapsAtWidth60) {
              Line(6, "//PAGE") +
              Line(7, Em("PUB") + " " + Em("FN") + " parse<'a>(text: &'a str) -> Result<&'a str, ") + More(0) +
              "String> {" +
-             Line(8, "    " + Em("LET") + " value = text.trim(); /* " + Em("AS") + " written */ check(") + More(4) +
+             Line(8, "    " + Em("LET") + " value = text.trim(); /* as written */ check(") + More(4) +
              "value)?;" +
              Line(9, "    Ok(value)") +
              Line(10, "}") +
@@ -465,10 +466,11 @@ TEST(TodayXref, CommentsLiteralsAndNumbers) {
         // C++: the block comment of lines 4 and 5 and the raw string of
         // lines 8 and 9 give nothing but the raw string's first 14
         // characters on line 8; "exact" behind /* side */ is kept;
-        // 1'000'000 is one number.
+        // 1'000'000 is one number; the header name <cmath> of #include is
+        // a literal.
         {"shapes.cpp", "SHAPES.CPP", kShapes,
-         Entry("1'000'000") + At(3) + Entry("R\"(usage: shap") + At(8) + Entry("area") + At(7) +
-             Entry("cmath") + At(2) + Entry("exact") + At(7) + Entry("kMaxShapes") + At(3) + Entry("kUsage") +
+         Entry("1'000'000") + At(3) + Entry("<cmath>") + At(2) + Entry("R\"(usage: shap") + At(8) +
+             Entry("area") + At(7) + Entry("exact") + At(7) + Entry("kMaxShapes") + At(3) + Entry("kUsage") +
              At(8) + Entry("s") + At(7) + Entry("sides") + At(7)},
         // Java: nothing of the javadoc (lines 2 to 4); the text block opened
         // on line 10 is """ and its close """ (6 characters, nothing of the
@@ -480,19 +482,21 @@ TEST(TodayXref, CommentsLiteralsAndNumbers) {
              At(9) + Entry("quantity") + At(8, 9) + Entry("report") + At(8) + Entry("size") + At(12)},
         // C#: "ArgumentException" cut to 14; the verbatim literal is cut at
         // its 14th character, the first quote of a doubled pair, and line 16
-        // is passed over up to its close, the quote that is not doubled.
+        // is passed over up to its close, the quote that is not doubled,
+        // but for the names of its interpolation {entries.Count}.
         {"Ledger.cs", "LEDGER.CS", kLedger,
          Entry("$@\"Ledger of \"") + At(15) + Entry("0x00FF") + At(8) + Entry("Accounts") + At(2) +
-             Entry("ArgumentExcept") + At(12) + Entry("Flags") + At(8) + Entry("Header") + At(15) +
-             Entry("Ledger") + At(6) + Entry("Limit") + At(12) + Entry("Post") + At(10) + Entry("amount") +
-             At(10, 12) + Entry("owner") + At(15)},
+             Entry("ArgumentExcept") + At(12) + Entry("Count") + At(16) + Entry("Flags") + At(8) +
+             Entry("Header") + At(15) + Entry("Ledger") + At(6) + Entry("Limit") + At(12) + Entry("Post") + At(10) +
+             Entry("amount") + At(10, 12) + Entry("entries") + At(16) + Entry("owner") + At(15)},
         // TypeScript: the template literal closed on line 7 is cut to 14;
-        // the one of lines 10 and 11 is "`Receipt" and its close "`".
+        // the one of lines 10 and 11 is "`Receipt" and its close "`"; the
+        // names of their interpolations count on lines 7 and 11.
         // The backquote sorts between the capitals and the small letters.
         {"cart.ts", "CART.TS", kCart,
          Entry("1_000") + At(2) + Entry("Cart") + At(3) + Entry("CartLine") + At(4, 6) + Entry("Error") + At(7) +
              Entry("MAX_LINES") + At(2, 7) + Entry("`Receipt`") + At(10) + Entry("`full at ${MAX") + At(7) +
-             Entry("add") + At(6) + Entry("count") + At(9) + Entry("length") + At(7) + Entry("line") + At(6) +
+             Entry("add") + At(6) + Entry("count") + At(9, 11) + Entry("length") + At(7) + Entry("line") + At(6) +
              Entry("lines") + At(4, 7) + Entry("receipt") + At(9)},
         // JavaScript: nothing of the comment of lines 3 and 4.
         {"util.js", "UTIL.JS", kUtil,
@@ -528,13 +532,15 @@ TEST(TodayXref, CommentsLiteralsAndNumbers) {
              Entry("path") + At(12, 13) + Entry("row") + At(14)},
         // Shell: "#" behind a blank or at the line's start opens a comment,
         // inside disk#1 and ${#name} it does not; the '...' literal of
-        // lines 5 and 6 is cut to 14; «DONE» is a name, «done» a keyword.
+        // lines 5 and 6 is cut to 14; «DONE» is a name, «done» a keyword;
+        // the names of "$HOME" (line 8), "$dir" and "$name" (line 10) count;
+        // the option letters -d -gt -a are parts of shell words, no names.
         {"backup.sh", "BACKUP.SH", kBackup,
          Entry("\"$HOME\"") + At(8) + Entry("\"$dir\"") + At(10) + Entry("\"/mnt/backup/$") + At(10) +
              Entry("\"no $dir\"") + At(10) + Entry("'Backup finish") + At(5) + Entry("0") + At(9) + Entry("0077") +
-             At(3) + Entry("1") + At(4) + Entry("DONE") + At(5) + Entry("a") + At(10) + Entry("cp") + At(10) +
-             Entry("d") + At(10) + Entry("dir") + At(8, 9) + Entry("disk") + At(4) + Entry("echo") + At(10) +
-             Entry("gt") + At(9) + Entry("label") + At(4) + Entry("name") + At(9) + Entry("umask") + At(3)},
+             At(3) + Entry("1") + At(4) + Entry("DONE") + At(5) + Entry("HOME") + At(8) + Entry("cp") + At(10) +
+             Entry("dir") + At(8, 9) + At(10) + Entry("disk") + At(4) + Entry("echo") + At(10) + Entry("label") +
+             At(4) + Entry("name") + At(9, 10) + Entry("umask") + At(3)},
     };
     ExpectReports(cases, "-XO");
 }
@@ -583,11 +589,12 @@ TEST(TodayXref, TheAwkwardFormsOfEachLanguage) {
              At(2) + Entry("b'x'") + At(2) + Entry("i") + At(2) + Entry("s") + At(1) + Entry("str") + At(1) +
              Entry("u8") + At(2)},
         // Python: the prefixes f and rb belong to their literals; '''a''' is
-        // closed on its line; True, None and else are keywords, «true» is a
+        // closed on its line, «name» of the f-string's field is a name;
+        // True, None and else are keywords, «true» is a
         // name; 1e-3 and 0o17 are numbers.
         {"A.PY", "A.PY", "x = f\"{name}\" + rb'\\d' + '''a''' if True else None  # y\nz = 1e-3 + 0o17 + true\n",
          Entry("'''a'''") + At(1) + Entry("0o17") + At(2) + Entry("1e-3") + At(2) + Entry("f\"{name}\"") + At(1) +
-             Entry("rb'\\d'") + At(1) + Entry("true") + At(2) + Entry("x") + At(1) + Entry("z") + At(2)},
+             Entry("name") + At(1) + Entry("rb'\\d'") + At(1) + Entry("true") + At(2) + Entry("x") + At(1) + Entry("z") + At(2)},
         // Shell: "#" behind "$" opens nothing, behind ";" or a blank it
         // opens a comment; $'...' takes backslash escapes, '"' too.
         {"A.SH", "A.SH", "echo $# a;# b\nx=$'a\\'b' y=\"a\\\"b\" # c\n",

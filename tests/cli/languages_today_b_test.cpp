@@ -84,9 +84,9 @@ void RunCases(const std::vector<LanguageCase>& cases, const std::vector<std::str
 
 // -O -KCE -W60.  Usable width 60 - 7 = 53: a token fits while the column
 // behind it is at most 53; the one that would pass it goes onto a
-// continuation line, behind "\n     - " and the line's indentation.  The
-// scanner of the listing knows no comments, so the comments here hold no
-// keyword of their language; a page directive shorter than 8 characters must
+// continuation line, behind "\n     - " and the line's indentation.  A word
+// of a comment is never a keyword, the subtitle directive's text too (it is
+// a comment of its language: SQL's «--<S> Schema»); a page directive shorter than 8 characters must
 // be alone on its line, blanks before it allowed.
 TEST(TodayListing, KeywordsDirectivesAndAWrappedLine) {
     const std::vector<LanguageCase> cases = {
@@ -183,7 +183,7 @@ TEST(TodayListing, KeywordsDirectivesAndAWrappedLine) {
          "insert into customers (id, name, credit) values (1, 'O''Brien & Sons', 2500.00);\n",
          Header60("ORDERS.SQL", 25, 1) +
              "\n    1: -- Customers who place orders."
-             "\n    2: --<S> " + Em("SCHEMA") +
+             "\n    2: --<S> Schema" +
              "\n    3: " + Em("CREATE") + " " + Em("TABLE") + " customers ("
              "\n    4:     id      " + Em("INTEGER") + " " + Em("PRIMARY") + " " + Em("KEY") + ","
              "\n    5:     name    " + Em("VARCHAR") + "(80) " + Em("NOT") + " " + Em("NULL") + ","
@@ -386,8 +386,8 @@ TEST(TodayListing, KeywordsDirectivesAndAWrappedLine) {
 TEST(TodayXref, CommentsLiteralsOverLinesAndNumbers) {
     const std::vector<LanguageCase> cases = {
         // Perl: «#» opens a comment only where a word may begin (line 1, 2),
-        // so the «#» behind «/» (line 14) and behind «$» (line 17) opens
-        // nothing; POD from «=pod» in the first column to the line «=cut»
+        // so the «#» inside the substitution s/#.*$// (line 14, a literal
+        // whole) and behind «$» (line 17) opens nothing; POD from «=pod» in the first column to the line «=cut»
         // (lines 6 to 10) is left out whole; sigils are no part of names
         // (@_ gives the name _); numbers with separators, octal, hexadecimal.
         // RENAME.PL: t = 61.
@@ -412,13 +412,14 @@ TEST(TodayXref, CommentsLiteralsOverLinesAndNumbers) {
          ReportHeader("RENAME.PL", 61) + Entry("\"\\n\"", {17}) + Entry("0755", {3}) + Entry("0x1F", {4}) +
              Entry("10_000", {2}) + Entry("ARGV", {17}) + Entry("_", {13}) + Entry("flags", {4}) +
              Entry("max_files", {2}) + Entry("mode", {3}) + Entry("name", {14, 15}) + Entry("new_name", {12}) +
-             Entry("path", {13, 14}) + Entry("print", {17}) + Entry("s", {14})},
+             Entry("path", {13, 14}) + Entry("print", {17}) + Entry("s/#.*$//", {14})},
 
         // Ruby: «#» outside a literal runs to the line's end (line 4); inside
         // one it is text (line 8, the literal cut to 14); «=begin» to «=end»
         // in the first column is left out whole (12 to 15); «@» begins a name
         // of its own, «?» ends one (full?, also before « =» on line 16);
-        // require, raise, def, end are keywords.  INVOICE.RB: t = 61.
+        // require, raise, def, end are keywords; @number of the
+        // interpolation on line 8 is a name.  INVOICE.RB: t = 61.
         {"invoice.rb", "INVOICE.PRN",
          "require \"bigdecimal\"\n"
          "\n"
@@ -438,7 +439,7 @@ TEST(TodayXref, CommentsLiteralsOverLinesAndNumbers) {
          "  def full? = @lines.size >= MAX_LINES\n"
          "end\n",
          ReportHeader("INVOICE.RB", 61) + Entry("\"bigdecimal\"", {1}) + Entry("\"invoice #{@nu", {8}) +
-             Entry("0x0F", {5}) + Entry("1_000", {4}) + Entry("@lines", {9, 16}) + Entry("ArgumentError", {8}) +
+             Entry("0x0F", {5}) + Entry("1_000", {4}) + Entry("@lines", {9, 16}) + Entry("@number", {8}) + Entry("ArgumentError", {8}) +
              Entry("FLAGS", {5}) + Entry("Invoice", {3}) + Entry("MAX_LINES", {4, 16}) + Entry("add", {7}) +
              Entry("amount", {7, 9}) + Entry("description", {7, 9}) + Entry("full?", {8, 16}) +
              Entry("size", {16})},
@@ -494,8 +495,9 @@ TEST(TodayXref, CommentsLiteralsOverLinesAndNumbers) {
         // Kotlin: comments nest, so the outer comment of lines 3 to 6 stays
         // open behind the inner one closed on line 4; a comment closed on
         // line 10 with names behind it; the raw literal opened on line 11
-        // («"""» and its close «"""»: 6 characters) hides line 12,
-        // and line 13 goes on behind its close; hexadecimal and separated
+        // («"""» and its close «"""»: 6 characters) hides line 12's text
+        // but not the names of its interpolations ${items.size} and
+        // $capacity; line 13 goes on behind its close; hexadecimal and separated
         // numbers with a suffix.  QUEUE.KT: t = 62.
         {"Queue.kt", "QUEUE.PRN",
          "package com.example.jobs\n"
@@ -518,14 +520,15 @@ TEST(TodayXref, CommentsLiteralsOverLinesAndNumbers) {
          ReportHeader("QUEUE.KT", 62) + Entry("\"\"\"\"\"\"", {11}) + Entry("0xFF_00", {9}) +
              Entry("1_024", {7}) + Entry("30_000L", {15}) + Entry("ArrayDeque", {8}) + Entry("Boolean", {10}) +
              Entry("Int", {7}) + Entry("Queue", {7}) + Entry("String", {11}) + Entry("T", {7, 8, 10}) +
-             Entry("TIMEOUT_MS", {15}) + Entry("add", {10}) + Entry("capacity", {7, 10}) + Entry("com", {1}) +
-             Entry("example", {1}) + Entry("flags", {9}) + Entry("item", {10}) + Entry("items", {8, 10}) +
-             Entry("jobs", {1}) + Entry("offer", {10}) + Entry("size", {10}) + Entry("toString", {11}) +
+             Entry("TIMEOUT_MS", {15}) + Entry("add", {10}) + Entry("capacity", {7, 10, 12}) + Entry("com", {1}) +
+             Entry("example", {1}) + Entry("flags", {9}) + Entry("item", {10}) + Entry("items", {8, 10, 12}) +
+             Entry("jobs", {1}) + Entry("offer", {10}) + Entry("size", {10, 12}) + Entry("toString", {11}) +
              Entry("trimMargin", {13})},
 
         // Swift: «///» is a line comment; comments nest (lines 4 and 5); a
         // comment closed on line 12 with names behind it; the multi-line
-        // literal of lines 16 to 18 («"""» and its close «"""»); separated
+        // literal of lines 16 to 18 («"""» and its close «"""»), the names
+        // of its interpolation \\(items.count) on line 17; separated
         // decimal and hexadecimal numbers (0xCAFE_F00D, 11 characters).
         // STACK.SWIFT: t = (132 - 11) / 2 = 60.
         {"Stack.swift", "STACK.PRN",
@@ -551,8 +554,8 @@ TEST(TodayXref, CommentsLiteralsOverLinesAndNumbers) {
          "}\n",
          ReportHeader("STACK.SWIFT", 60) + Entry("\"\"\"\"\"\"", {16}) + Entry("0xCAFE_F00D", {9}) +
              Entry("1_000_000", {8}) + Entry("Element", {6, 7, 11}) + Entry("Foundation", {1}) +
-             Entry("Stack", {6}) + Entry("String", {15}) + Entry("UInt32", {9}) + Entry("description", {15}) +
-             Entry("items", {7, 12}) + Entry("magic", {9}) + Entry("maxDepth", {8}) + Entry("pop", {11}) +
+             Entry("Stack", {6}) + Entry("String", {15}) + Entry("UInt32", {9}) + Entry("count", {17}) +
+             Entry("description", {15}) + Entry("items", {7, 12, 17}) + Entry("magic", {9}) + Entry("maxDepth", {8}) + Entry("pop", {11}) +
              Entry("popLast", {12})},
 
         // Lua: «--» to the line's end (lines 1 and 4); «--[[» to «]]» over
@@ -610,8 +613,7 @@ TEST(TodayXref, CommentsLiteralsOverLinesAndNumbers) {
          ReportHeader("FORM.PHP", 62) + Entry("\" characters.\"", {12}) + Entry("\"At most \"", {12}) +
              Entry("$fields", {9, 12}) + Entry("$problems", {11, 12, 13}) + Entry("''", {12}) +
              Entry("'message'", {12}) + Entry("0x1F", {3}) + Entry("2_000", {2}) + Entry("FLAGS", {3}) +
-             Entry("MAX_MESSAGE", {2, 12}) + Entry("check_form", {9}) + Entry("php", {1}) +
-             Entry("strlen", {12})},
+             Entry("MAX_MESSAGE", {2, 12}) + Entry("check_form", {9}) + Entry("strlen", {12})},
     };
     RunCases(cases, {"-XO", "-O"});
 }
@@ -620,14 +622,14 @@ TEST(TodayXref, CommentsLiteralsOverLinesAndNumbers) {
 // file's name is upper-cased as it is found).  The line holds words that are
 // keywords in few languages, and the set in capitals is different for each
 // of the ten languages here: unless (Perl, Ruby), def (Ruby), fun (Kotlin),
-// guard (Swift), local (Perl, Lua), isset (PHP), select (SQL, Fortran,
+// guard (Swift), local (Perl, Lua, SQL), isset (PHP), select (SQL, Fortran,
 // COBOL), contains (Fortran, COBOL), perform (COBOL), begin (Ruby, SQL,
 // Pascal), then (Ruby, SQL, Fortran, Lua, COBOL, Pascal).
 TEST(TodayLanguage, ChosenByExtensionInAnyCase) {
     const char* const line = "unless def fun guard local isset select contains perform begin then\n";
     const std::string perl = "UNLESS def fun guard LOCAL isset select contains perform begin then";
     const std::string ruby = "UNLESS DEF fun guard local isset select contains perform BEGIN THEN";
-    const std::string sql = "unless def fun guard local isset SELECT contains perform BEGIN THEN";
+    const std::string sql = "unless def fun guard LOCAL isset SELECT contains perform BEGIN THEN";
     const std::string fortran = "unless def fun guard local isset SELECT CONTAINS perform begin THEN";
     const std::string kotlin = "unless def FUN guard local isset select contains perform begin then";
     const std::string swift = "unless def fun GUARD local isset select contains perform begin then";
@@ -778,13 +780,14 @@ TEST(TodayXref, RulesOfEachLanguage) {
          ReportHeader("A.LUA", 63) + Entry("1", {2}) + Entry("2", {4}) + Entry("x", {2}) + Entry("y", {4})},
 
         // PHP: keywords in any case are no names (NULL, FALSE); names keep
-        // their case and «$» ($Total and $total are two).  A.PHP: t = 63.
+        // their case and «$» ($Total and $total are two); the tag <?php is
+        // no name.  A.PHP: t = 63.
         {"a.php", "A.PRN",
          "<?php\n"
          "$Total = $total ?? NULL;\n"
          "if ($Total === FALSE) { Log::error('no total'); }\n",
          ReportHeader("A.PHP", 63) + Entry("$Total", {2, 3}) + Entry("$total", {2}) + Entry("'no total'", {3}) +
-             Entry("Log", {3}) + Entry("error", {3}) + Entry("php", {1})},
+             Entry("Log", {3}) + Entry("error", {3})},
     };
     RunCases(cases, {"-XO", "-O"});
 }
@@ -852,7 +855,7 @@ TEST(TodayLanguageRules, PhpAttributeIsNoComment) {
                "#[Pure]\n"
                "function total(array $items): int { return count($items); }\n",
                ReportHeader("A.PHP", 63) + Entry("$items", {3}) + Entry("Pure", {2}) + Entry("count", {3}) +
-                   Entry("php", {1}) + Entry("total", {3})}},
+                   Entry("total", {3})}},
              {"-XO", "-O"});
 }
 

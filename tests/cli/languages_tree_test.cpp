@@ -552,13 +552,13 @@ const TreeCase kTreeCases[] = {
      Entry("0.0") + At(11) + Entry("@\"Shapes\"") + At(14) + Entry("Foundation") + At(2) + Entry("NSObject") + At(4) +
          Entry("NSString") + At(5, 14) + Entry("Shape") + At(4, 10) + Entry("area") + At(6, 11) + Entry("copy") +
          At(5) + Entry("h") + At(2) + Entry("kTitle") + At(14) + Entry("name") + At(5)},
-    // Dart.  «in» of the comment is a keyword to the listing; «int» and
+    // Dart.  «in» of the comment stays plain: the listing follows comments; «int» and
     // «List» are types, not keywords.  Report: the block comment of lines 4
     // and 5 gives nothing; the import's literal is cut to 14.
     {"cart.dart", "CART.DART", "CART.PRN", kCart,
      TitleHeader("CART.DART", 1, "Cart") + Line(1, "//<S> Cart") +
          Line(2, Em("import") + " 'package:flutter/foundation.dart';") + Line(3, "") +
-         Line(4, "/* A cart holds its lines") + Line(5, "   " + Em("in") + " the order they were added. */") +
+         Line(4, "/* A cart holds its lines") + Line(5, "   in the order they were added. */") +
          Line(6, Em("class") + " Cart {") + Line(7, "  " + Em("final") + " List<String> _lines = [];") +
          TitleHeader("CART.DART", 2, "Cart") + Line(8, "  //PAGE") +
          Line(9, "  int " + Em("get") + " count => _lines.length;") + Line(10, "") +
@@ -582,14 +582,14 @@ const TreeCase kTreeCases[] = {
          At(11) + Entry("Ordering") + At(12) + Entry("Stack") + At(5, 6, 10, 11) + Entry("String") + At(8) +
          Entry("a") + At(6) + Entry("demo") + At(2) + Entry("describe") + At(8) + Entry("empty") + At(11) +
          Entry("items") + At(5, 6) + Entry("push") + At(6) + Entry("s\"stack of ${i") + At(8)},
-    // Haskell.  «of» of the comment is a keyword to the listing.  Report:
+    // Haskell.  «of» of the comment stays plain, a comment's word.  Report:
     // the nested comment opens on line 6; line 7 opens and closes a level
     // inside it and closes it at its end; "<-" opens no comment.
     {"Main.hs", "MAIN.HS", "MAIN.PRN", kMainHs,
      TitleHeader("MAIN.HS", 1, "Word count") + Line(1, "--<S> Word count") +
          Line(2, Em("module") + " Main (main) " + Em("where")) + Line(3, "") +
          Line(4, Em("import") + " " + Em("qualified") + " Data.Map " + Em("as") + " Map") + Line(5, "") +
-         Line(6, "{- Counts the words " + Em("of") + " standard input;") + Line(7, "   {- nested -} still a comment. -}") +
+         Line(6, "{- Counts the words of standard input;") + Line(7, "   {- nested -} still a comment. -}") +
          Line(8, "main :: IO ()") + Line(9, "main = " + Em("do")) + Line(10, "  text <- getContents") +
          Line(11, "  " + Em("let") + " counts = Map.fromListWith (+) [(w, 1 :: Int) | w <- words text]") +
          Line(12, "  print (Map.toList counts)"),
@@ -627,13 +627,13 @@ const TreeCase kTreeCases[] = {
          Entry("1") + At(6) + Entry("2") + At(6) + Entry("@import") + At(2) + Entry("_") + At(6) + Entry("debug") +
          At(9) + Entry("main") + At(5) + Entry("print") + At(9) + Entry("std") + At(2, 9) + Entry("total") +
          At(7, 8, 9) + Entry("u32") + At(6, 7) + Entry("v") + At(8) + Entry("values") + At(6, 8) + Entry("void") + At(5)},
-    // Julia.  «in» of the comment is a keyword to the listing.  Report: the
+    // Julia.  «in» of the comment stays plain, a comment's word.  Report: the
     // comment #= ... =# of lines 6 and 7 gives nothing; mean! is one name;
     // 2.5e-1 one number.
     {"stats.jl", "STATS.JL", "STATS.PRN", kStats,
      TitleHeader("STATS.JL", 1, "Statistics") + Line(1, "#<S> Statistics") + Line(2, Em("module") + " Stats") +
          Line(3, "") + Line(4, Em("export") + " mean!") + Line(5, "") + Line(6, "#= The running mean of a vector,") +
-         Line(7, "   updated " + Em("in") + " place. =#") +
+         Line(7, "   updated in place. =#") +
          Line(8, Em("function") + " mean!(out::Vector{Float64}, xs)") +
          Line(9, "    " + Em("for") + " (i, x) " + Em("in") + " enumerate(xs)") + Line(10, "        out[i] = x / 2.5e-1") +
          Line(11, "    " + Em("end")) + Line(12, "    " + Em("return") + " out") + Line(13, Em("end")) + Line(14, "") +
@@ -672,13 +672,13 @@ const TreeCase kTreeCases[] = {
          At(10) + Entry("Get-ChildItem") + At(9) + Entry("Get-Date") + At(10) + Entry("LastWriteTime") + At(10) +
          Entry("Path") + At(9) + Entry("Source") + At(5, 9) + Entry("file") + At(9, 10) + Entry("int") + At(5) +
          Entry("string") + At(5)},
-    // VB.NET.  Keywords in any case: «REM» of the comment, «end» and «of» of
-    // the REM line.  Report: "'" and REM end a line's scan; keywords are
+    // VB.NET.  Keywords in any case; «REM» inside the ' comment stays plain;
+    // a REM line is a stop word's line, its «end» and «of» keywords as before.  Report: "'" and REM end a line's scan; keywords are
     // left out in any case.
     {"Module1.vb", "MODULE1.VB", "MODULE1.PRN", kModule,
      TitleHeader("MODULE1.VB", 1, "Totals") + Line(1, "'<S> Totals") + Line(2, Em("Imports") + " System.Linq") +
          Line(3, "") + Line(4, Em("Module") + " Totals") +
-         Line(5, "    ' Adds the amounts; " + Em("REM") + "-style comments work too.") +
+         Line(5, "    ' Adds the amounts; REM-style comments work too.") +
          Line(6, "    " + Em("Function") + " Sum(" + Em("ByVal") + " amounts " + Em("As") + " " + Em("Integer") + "()) " +
                      Em("As") + " " + Em("Integer")) +
          Line(7, "        " + Em("Return") + " amounts.Sum()") + Line(8, "    " + Em("End") + " " + Em("Function")) +

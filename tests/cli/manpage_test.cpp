@@ -270,6 +270,10 @@ std::string RulesOf(const LanguageProfile& p) {
         if (f->oneCharacter) out += " of one character";
     }
     if (p.stringPrefixes != nullptr) out += std::string(", prefixed by ") + p.stringPrefixes;
+    if (p.heredoc != nullptr) {
+        out += std::string(", heredocs ") + p.heredoc->open + "word";
+        for (const char* m = p.heredoc->marks; *m != '\0'; ++m) out += std::string(" or ") + p.heredoc->open + *m + "word";
+    }
     out += "; numbers 0-9";
     if (p.numbers.takesLetters) out += " running on over letters, _, a . before a digit and an exponent's sign";
     if (p.numbers.hexAlways) {

@@ -62,13 +62,14 @@ const TodayCase tables[] = {
      "BEGIN END __FILE__ begin def defined? elsif end ensure module nil redo rescue "
      "retry self undef unless yield attr_reader require_relative",
      "puts each map new initialize defined Begin print"},
-    {"SQL", &sqlKeywords, 136, true,
+    {"SQL", &sqlKeywords, 312, true,
      "select from where join left inner outer group by having order insert into values "
-     "update delete create table primary key references null",
+     "update delete create table primary key references null precision array lateral truncate "
+     "language immutable strict parallel returns stable volatile setof security definer",
      "SELECT count sum max min avg name id customers"},
-    {"Fortran", &fortranKeywords, 129, true,
+    {"Fortran", &fortranKeywords, 130, true,
      "program module subroutine function end enddo endif implicit none integer real "
-     "intent inout allocatable contains use only print write",
+     "intent inout allocatable contains use only print write abstract",
      "PROGRAM len kind size sqrt error value"},
     {"Kotlin", &kotlinKeywords, 64, false,
      "fun val var when object typealias companion data sealed suspend lateinit by init "

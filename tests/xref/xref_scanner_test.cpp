@@ -190,7 +190,7 @@ const LineCase lineCases[] = {
     {"X.RS", "a /* b /* c */ d */ e\n", "a|e"},
     {"X.RS", "let s = r#\"say \"hi\"\"#; b'q'\n", "b'q'|r#\"say \"hi\"\"#|s"},
     // Python: the prefix belongs to its literal; # behind it is a comment.
-    {"X.PY", "x = f\"{a}\" + rb'\\x00'  # total\n", "f\"{a}\"|rb'\\x00'|x"},
+    {"X.PY", "x = f\"{a}\" + rb'\\x00'  # total\n", "a|f\"{a}\"|rb'\\x00'|x"},   // a of the interpolation
     {"X.PY", "If = True\n", "If"},
     // Shell and Perl: # opens a comment only where a word may begin.
     {"X.SH", "echo ${#name} disk#1 # note\n", "1|disk|echo|name"},
@@ -361,7 +361,7 @@ const CommentCase commentCases[] = {
     // Literals over lines: recorded on their first line without its end,
     // the lines after passed over up to the close.
     {"X.CPP", {"s = R\"(a \"b\"\n", "c)\" + t;\n"}, "R\"(a \"b\")\"|s|t"},
-    {"X.TS", {"s = `a ${b}\n", "c` + d;\n"}, "`a ${b}`|d|s"},
+    {"X.TS", {"s = `a ${b}\n", "c` + d;\n"}, "`a ${b}`|b|d|s"},   // b of the interpolation
     {"X.RS", {"let s = r#\"a\n", "\"b\"# + t;\n"}, "r#\"a\"#|s|t"},
     {"X.RS", {"a /* b /* c */\n", "d */ e\n"}, "a|e"},
     {"X.SH", {"x='a\n", "b' y\n"}, "'a'|x|y"},
@@ -516,10 +516,10 @@ TEST_F(XrefScannerTest, LiteralsWithADelimiterAndPrefixesWithinAWord) {
 }
 
 // PHP: # opens a comment where no [ follows it; #[ opens an attribute,
-// whose words are names.
+// whose words are names; the tag <?php is none.
 const RowCase attributeCases[] = {
     {Php, {"<?php\n", "#[Pure]\n", "function total(array $items): int { return count($items); }\n"},
-     "$items|Pure|count|php|total"},
+     "$items|Pure|count|total"},
     {Php, {"#[Route(\"/x\")] function show() {} # note x\n"}, "\"/x\"|Route|show"},
     {Php, {"$n = 2; #note [x]\n"}, "$n|2"},
     // Perl's # has no such rule: #[ is a comment there.
