@@ -52,11 +52,13 @@ LineState current;
 
 HostSource source;
 
-// The bytes of emphasis for the output just opened: a terminal shows the
-// printer's bold in its own.
+// The bytes of emphasis and italic for the output just opened: a terminal
+// shows the printer's bold and italic in its own.
 void ChooseStyles() {
     listing.emphasis = StyleForOutput(settings.emphasisOn, settings.emphasisOff, kPrinterBold, kTerminalBold,
                                       listing.output.terminal);
+    listing.italic = StyleForOutput(settings.italicOn, settings.italicOff, kPrinterItalic, kTerminalItalic,
+                                    listing.output.terminal);
 }
 
 // The name the cross-reference files the entry's lines under: its
@@ -115,12 +117,12 @@ void StartFile(const FileEntry& entry) {
 
 // A comment's italic print is off over the continuation line's prefix.
 void BeginContinuation() {
-    if (current.italic) EmitSequence(settings.italicOff);
+    if (current.italic) EmitSequence(listing.italic.off);
     WriteTextN(current.continuationPrefix, current.continuationLength);
     PadBlanks(current.indentation);
     ++listing.linesOnPage;
     current.column = current.indentation;
-    if (current.italic) EmitSequence(settings.italicOn);
+    if (current.italic) EmitSequence(listing.italic.on);
 }
 
 // Whether the tokens of a line are looked at one by one for what marks them:
@@ -133,7 +135,7 @@ bool MarksTokens() {
 // comment or not.
 void TakeItalic(bool italic) {
     if (italic == current.italic) return;
-    EmitSequence(italic ? settings.italicOn : settings.italicOff);
+    EmitSequence(italic ? listing.italic.on : listing.italic.off);
     current.italic = italic;
 }
 

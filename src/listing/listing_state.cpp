@@ -20,6 +20,7 @@ bool SameSequence(const ControlSequence& a, const ControlSequence& b) {
 
 const StylePair kPrinterBold = {{2, {27, 'E', 0}}, {2, {27, 'F', 0}}};
 const StylePair kTerminalBold = {{4, {27, '[', '1', 'm', 0}}, {5, {27, '[', '2', '2', 'm', 0}}};
+const StylePair kPrinterItalic = {{2, {27, '4', 0}}, {2, {27, '5', 0}}};
 const StylePair kTerminalItalic = {{4, {27, '[', '3', 'm', 0}}, {5, {27, '[', '2', '3', 'm', 0}}};
 
 StylePair StyleForOutput(const ControlSequence& on, const ControlSequence& off, const StylePair& printer,

@@ -20,11 +20,13 @@ struct StylePair {
     ControlSequence off;
 };
 
-// The printer's bold, the default emphasis (ESC "E", ESC "F"), and what a
+// The printer's bold, the default emphasis (ESC "E", ESC "F"), and its
+// italic, the default of comments under -KI (ESC "4", ESC "5"); and what a
 // terminal takes instead: its own bold (SGR 1, SGR 22) and italic (SGR 3,
 // SGR 23).
 extern const StylePair kPrinterBold;
 extern const StylePair kTerminalBold;
+extern const StylePair kPrinterItalic;
 extern const StylePair kTerminalItalic;
 
 // The sequences of a style for an output: as the settings hold them, but on
@@ -38,6 +40,7 @@ struct ListingState {
     bool outputOpen;            // false while nothing is opened for the file
     std::string outputName;     // as messages name it: a listing file's path or "DEVICE PRN:"
     StylePair emphasis;         // around an emphasised keyword on this output
+    StylePair italic;           // around a comment's text on this output (-KI)
     int32_t pageNumber;         // printed by the next header; 1 at each file's start
     int32_t lineNumber;         // of the source line being listed, from 1
     int32_t linesOnPage;        // lines on the current page; 999 at a file's start

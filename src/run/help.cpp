@@ -85,7 +85,7 @@ const char kHelpTail[] =
     "\n"
     "PRN is PAGINO_PRN: a file, a device, \"-\" (standard output, the messages then\n"
     "on standard error) or \"|command\" (default /dev/lp0).  A terminal as PRN\n"
-    "shows emphasised keywords in its own bold.\n"
+    "shows emphasised keywords in its own bold, -KI's comments in its italic.\n"
     "pagino.prm is read from the current directory, ~/.config/pagino/ (or\n"
     "$XDG_CONFIG_HOME/pagino/), the program's directory or PATH: the first found.\n"
     "The manual page pagino(1) tells the whole story.\n";

@@ -133,3 +133,23 @@ TEST(TerminalEmphasis, OtherOutputsGetThePrinterBytes) {
     EXPECT_EQ(0, r.exitCode);
     EXPECT_EQ(printer, dir.Read("A.PRN"));
 }
+
+// -KI: on a terminal a comment stands between the terminal's italic (SGR 3,
+// SGR 23) in place of the printer's ESC "4" and ESC "5"; a file gets the
+// printer's.  The sequences stand around the comment's text on its line.
+TEST(TerminalEmphasis, TerminalShowsItsOwnItalic) {
+    CliDir dir;
+    dir.Write("b.c", "int x; /* a note */\n");
+    const auto listing = [](const std::string& on, const std::string& off) {
+        return Crlf(TitleHeader("B.C") + "\n    1: int x; " + on + "/* a note */" + off);
+    };
+    RunResult r = dir.Run({"-KI", "b.c"});
+    EXPECT_EQ(0, r.exitCode);
+    EXPECT_EQ(listing("\x1b" "4", "\x1b" "5"), dir.Prn());
+
+    PseudoTerminal tty;
+    if (!tty.Open()) GTEST_SKIP() << "this machine gives no pseudo-terminal";
+    r = dir.Run({"-KI", "b.c"}, {{"PAGINO_PRN", tty.path}});
+    EXPECT_EQ(0, r.exitCode);
+    EXPECT_EQ(listing("\x1b[3m", "\x1b[23m"), tty.Drain());
+}
