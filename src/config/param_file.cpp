@@ -104,7 +104,7 @@ void TakeItalicLine(const char* line, const char* lower, const char* fileName) {
     } else if (p[0] == 'o' && p[1] == 'f' && p[2] == 'f') {
         ParseSetString(p + 3, settings.italicOff, "ITALIC OFF");
     } else {
-        FailNaming(false, "\n%s in %s is not a valid parameter", line, ShownName(fileName).c_str());
+        FailNaming(false, "\n%s in %s is not a valid parameter", ShownName(line).c_str(), ShownName(fileName).c_str());
     }
 }
 

@@ -208,6 +208,8 @@ TEST(EchoedInput, ControlCharactersShowAsQuestionMarks) {
         {"-V line of a mapping", {"-V", "-T.c#=C", "a.c"}, "", 0, "\nFiles .C? listed as C." + Progress("A.C")},
         {"parameter line", {"a.c"}, "emphasize side#ways\n", 1,
          "\nemphasize side?ways in pagino.prm is not a valid parameter" + kCancel},
+        {"italic line", {"a.c"}, "italic side#ways\n", 1,
+         "\nitalic side?ways in pagino.prm is not a valid parameter" + kCancel},
     };
     std::vector<char> controls;
     for (int c = 1; c < 32; ++c) controls.push_back(static_cast<char>(c));
