@@ -7,7 +7,7 @@
 # The tree is written once into bench/data/tree/ (not kept in the
 # repository): 3,000 C files in 50 directories, about 10 MB, cut from the
 # generator's C-like text, inside a git work tree whose .gitignore leaves a
-# directory of build output out.  Two trees of small files, 10,000 and
+# directory of build output out, its sources in git's index.  Two trees of small files, 10,000 and
 # 100,000 of one line each, time the walk itself.  Every time is the best
 # of $BENCH_RUNS runs (5 by default).
 #
@@ -107,6 +107,9 @@ if [[ ! -d tree ]]; then
     printf 'build/\n*.o\n' >tree/.gitignore
     git init -q tree
 fi
+# The project's files are in git's index, as a project's are once added;
+# build/ stays out of it, as its .gitignore says.
+[[ -f tree/.git/index ]] || git -C tree add -A
 small_tree() {   # count directory
     if [[ ! -d $2 ]]; then
         echo "Writing $2/ ($1 files of one line in 100 directories) ..."

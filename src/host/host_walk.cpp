@@ -113,13 +113,14 @@ void CloseGitRules(Walk& walk) {
 bool GitLeavesOut(const Walk& walk, const std::string& relative, bool directory) {
     if (walk.git.repository == nullptr) return false;
     const std::string path = walk.git.prefix + relative;
+    // The index first: it is in memory, while asking for the ignore rules
+    // looks at every ignore file on the way; what the index holds is kept.
+    size_t at = 0;
+    const bool indexed = directory ? git_index_find_prefix(&at, walk.git.index, path.c_str()) == 0
+                                   : git_index_get_bypath(walk.git.index, path.c_str(), 0) != nullptr;
+    if (indexed) return false;
     int ignored = 0;
-    if (git_ignore_path_is_ignored(&ignored, walk.git.repository, path.c_str()) != 0 || ignored == 0) return false;
-    if (directory) {
-        size_t at = 0;
-        return git_index_find_prefix(&at, walk.git.index, path.c_str()) != 0;
-    }
-    return git_index_get_bypath(walk.git.index, path.c_str(), 0) == nullptr;
+    return git_ignore_path_is_ignored(&ignored, walk.git.repository, path.c_str()) == 0 && ignored != 0;
 }
 
 // Reads a directory.  False when it does not exist (or is no directory):
