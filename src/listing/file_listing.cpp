@@ -12,18 +12,18 @@
 #include <cstring>
 
 #include "common/chars.h"
+#include "common/text_line.h"
 #include "common/utf8.h"
 #include "config/run_settings.h"
 #include "files/file_list.h"
+#include "host/host_fatal.h"
 #include "host/host_fs.h"
 #include "host/host_io.h"
 #include "lang/language.h"
 #include "lang/token_scanner.h"
-#include "listing/line_prep.h"
 #include "listing/listing_spans.h"
 #include "listing/listing_state.h"
 #include "listing/page_header.h"
-#include "run/fatal.h"
 #include "xref/xref_report.h"
 #include "xref/xref_scanner.h"
 

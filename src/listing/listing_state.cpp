@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "common/decimal.h"
-#include "run/fatal.h"
+#include "host/host_fatal.h"
 
 ListingState listing;
 

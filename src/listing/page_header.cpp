@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "common/chars.h"
+#include "common/text_line.h"
 #include "common/utf8.h"
 #include "config/run_settings.h"
 #include "files/file_list.h"
 #include "lang/language.h"
-#include "listing/line_prep.h"
 #include "listing/listing_state.h"
 
 namespace {

@@ -9,12 +9,12 @@
 #include "config/run_settings.h"
 #include "config/switches.h"
 #include "files/file_list.h"
+#include "host/host_fatal.h"
 #include "host/host_fs.h"
 #include "host/host_io.h"
 #include "lang/language.h"
 #include "listing/file_listing.h"
 #include "listing/listing_state.h"
-#include "run/fatal.h"
 #include "run/help.h"
 #include "xref/xref_table.h"
 

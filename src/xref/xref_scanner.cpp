@@ -4,11 +4,11 @@
 #include <cstring>
 
 #include "common/chars.h"
+#include "common/text_line.h"
 #include "common/utf8.h"
 #include "config/run_settings.h"
 #include "lang/language.h"
 #include "lang/token_scanner.h"
-#include "listing/line_prep.h"
 #include "xref/xref_table.h"
 
 namespace {
