@@ -15,26 +15,17 @@
 #include "common/text_line.h"
 #include "common/utf8.h"
 #include "config/run_settings.h"
-#include "files/file_list.h"
-#include "host/host_fatal.h"
-#include "host/host_fs.h"
 #include "host/host_io.h"
 #include "lang/language.h"
 #include "lang/token_scanner.h"
 #include "listing/listing_spans.h"
-#include "listing/listing_state.h"
-#include "listing/page_header.h"
-#include "xref/xref_report.h"
-#include "xref/xref_scanner.h"
+#include "page/page_header.h"
+#include "page/page_output.h"
 
 namespace {
 
-const int kPieceCapacity = 512;       // a piece of a source line: 511 bytes and the end mark
-
 // The line being listed and what the listing keeps of it.
 struct LineState {
-    char text[ExpandedCapacity(kPieceCapacity - 1, kMaxTabLength)];   // the piece, then
-                                            //   prepared in place: 511 tabs expanded
     const char* continuationPrefix;        // "\n     - " or "\n- "
     size_t continuationLength;
     int32_t usableWidth;                   // columns for text; may be 0 or negative
@@ -44,85 +35,20 @@ struct LineState {
                                            //   ASCII: columns count widths, not bytes; set
                                            //   by ListTokens
     int8_t highBytes;                      // the piece holds bytes beyond ASCII: 1 yes, 0 no,
-                                           //   -1 not looked at yet
+                                           //   -1 not looked at yet; given with the piece
     bool italic;                           // the italic sequence is on: a comment's text
                                            //   is going out
 };
 LineState current;
 
-HostSource source;
-
-// The bytes of emphasis and italic for the output just opened: a terminal
-// shows the printer's bold and italic in its own.
-void ChooseStyles() {
-    listing.emphasis = StyleForOutput(settings.emphasisOn, settings.emphasisOff, kPrinterBold, kTerminalBold,
-                                      listing.output.terminal);
-    listing.italic = StyleForOutput(settings.italicOn, settings.italicOff, kPrinterItalic, kTerminalItalic,
-                                    listing.output.terminal);
-}
-
-// The name the cross-reference files the entry's lines under: its
-// displayName, or under -XCL the path as the page header shows it.
-const char* XrefFileName(const FileEntry& entry) {
-    const bool paths = settings.xrefLongNames != 0 && settings.xrefCombine != 0;
-    return paths ? entry.path.c_str() : entry.displayName.c_str();
-}
-
-void OpenListingOutput(const FileEntry& entry, bool isLast) {
-    listing.outputOpen = false;
-    if (settings.outputToFile == 0) {
-        listing.outputName = "DEVICE PRN:";
-        if (!OpenPrinter(listing.output)) {
-            if (PrinterIsDefault()) {
-                FailNaming(false, "\nI was unable to open %s.\nSet PAGINO_PRN to a printer command, a device or a file, or use -O.",
-                           "DEVICE PRN:");
-            }
-            OpenFailure("DEVICE PRN:");
-        }
-        listing.outputOpen = true;
-        ChooseStyles();
-        return;
-    }
-    if (settings.xrefOnly != 0 && settings.xrefCombine != 0 && !isLast) return;
-    PathParts shown = SplitPath(entry.path);
-    std::string base = SplitPath(entry.displayName).name;
-    listing.outputName = shown.drive + shown.directory + base + ".PRN";
-    if (!OpenOutputFile(listing.output, ListingHostPath(entry))) OpenFailure(listing.outputName.c_str());
-    listing.outputOpen = true;
-    ChooseStyles();
-}
-
-void CloseListingOutput() {
-    if (!listing.outputOpen) return;
-    bool written = CloseOutput(listing.output);
-    listing.outputOpen = false;
-    if (!written) WriteFailure(listing.outputName.c_str());
-}
-
-void StartFile(const FileEntry& entry) {
-    listing.lineNumber = 1;
-    listing.pageNumber = 1;
-    listing.linesOnPage = 999;
-    int32_t width = settings.pageWidth;
-    listing.titleColumn = TitleColumn(entry.path, width);
-    if (settings.noLineNumbers != 0) {
-        current.continuationPrefix = "\n- ";
-        current.usableWidth = width - 3;
-    } else {
-        current.continuationPrefix = "\n     - ";
-        current.usableWidth = width - 7;
-    }
-    current.continuationLength = strlen(current.continuationPrefix);
-}
-
 // A comment's italic print is off over the continuation line's prefix.
 void BeginContinuation() {
-    if (current.italic) EmitSequence(listing.italic.off);
+    if (current.italic) EmitSequence(page.italic.off);
     WriteTextN(current.continuationPrefix, current.continuationLength);
     PadBlanks(current.indentation);
-    ++listing.linesOnPage;
+    ++page.linesOnPage;
     current.column = current.indentation;
-    if (current.italic) EmitSequence(listing.italic.on);
+    if (current.italic) EmitSequence(page.italic.on);
 }
 
 // Whether the tokens of a line are looked at one by one for what marks them:
@@ -135,14 +61,14 @@ bool MarksTokens() {
 // comment or not.
 void TakeItalic(bool italic) {
     if (italic == current.italic) return;
-    EmitSequence(italic ? listing.italic.on : listing.italic.off);
+    EmitSequence(italic ? page.italic.on : page.italic.off);
     current.italic = italic;
 }
 
 void WriteToken(const char* token, int length, bool emphasised) {
-    if (emphasised) EmitSequence(listing.emphasis.on);
+    if (emphasised) EmitSequence(page.emphasis.on);
     WriteRaw(token, static_cast<size_t>(length));
-    if (emphasised) EmitSequence(listing.emphasis.off);
+    if (emphasised) EmitSequence(page.emphasis.off);
 }
 
 // The columns of a token of UTF-8 text: most tokens are ASCII, one column a
@@ -275,14 +201,29 @@ void ListTokens(const LanguageProfile& language, const char* p, size_t rest) {
     }
 }
 
-// The piece in current.text, length bytes: a source line, or a later piece
+// The piece in line, length bytes: a source line, or a later piece
 // of a longer one (continuation).  A later piece is prepared as a line is
 // and listed behind the continuation prefix and the line's indentation,
 // under the line's number; no page is begun and no directive looked for in
 // it, and its continuation line counts on the page as it begins.  One that
 // held nothing but its line feed lists nothing.
-void ListPiece(const FileEntry& entry, const LanguageProfile& language, size_t length, bool continuation) {
-    char* line = current.text;
+}  // namespace
+
+void StartListedFile() {
+    if (settings.noLineNumbers != 0) {
+        current.continuationPrefix = "\n- ";
+        current.usableWidth = settings.pageWidth - 3;
+    } else {
+        current.continuationPrefix = "\n     - ";
+        current.usableWidth = settings.pageWidth - 7;
+    }
+    current.continuationLength = strlen(current.continuationPrefix);
+    StartListingSpans();
+}
+
+void ListPiece(const FileEntry& entry, const LanguageProfile& language, char* line, size_t length, bool continuation,
+               int32_t lineNumber, int8_t highBytes) {
+    current.highBytes = highBytes;
     const int tabLength = TabLengthOf(language, settings.tabLength);
     const bool follow = MarksTokens() && ListingFollowsSpans(language);
     const char* text = line;
@@ -297,8 +238,8 @@ void ListPiece(const FileEntry& entry, const LanguageProfile& language, size_t l
         TakeSubtitleDirective(language, line);
         // A new page starts when the page is more than full (being equal is
         // not enough), or at a page directive; never twice for one line.
-        if (listing.linesOnPage > settings.pageLength || IsPageDirective(language, line)) {
-            listing.linesOnPage = 0;
+        if (page.linesOnPage > settings.pageLength || IsPageDirective(language, line)) {
+            page.linesOnPage = 0;
             PrintPageHeader(entry);
         }
         length = StripLineEnd(line, length);
@@ -310,7 +251,7 @@ void ListPiece(const FileEntry& entry, const LanguageProfile& language, size_t l
             WriteText("\n  ");
         } else {
             WriteText("\n");
-            WriteNumber(listing.lineNumber, 5);
+            WriteNumber(lineNumber, 5);
             WriteRaw(": ", 2);
         }
         PadBlanks(current.indentation);
@@ -318,62 +259,4 @@ void ListPiece(const FileEntry& entry, const LanguageProfile& language, size_t l
         if (follow) BeginListedLine(language, line, text, columnComment);
     }
     ListTokens(language, text, length);
-}
-
-// The pieces of a source line longer than 511 characters share its number:
-// only a piece that begins a line is a numbered line.
-void ListLines(const FileEntry& entry, const LanguageProfile& language) {
-    const bool utf8 = settings.utf8Sources != 0;
-    const char* const xrefName = XrefFileName(entry);
-    bool continues = false;   // the last piece ended inside its line
-    for (int length; (length = ReadPiece(source, current.text, kPieceCapacity, utf8)) >= 0;) {
-        if (settings.verbose != 0 && !continues) ConsolePrintf("%5d\b\b\b\b\b", listing.lineNumber);
-        current.highBytes = -1;
-        if (settings.xrefEnabled != 0) {
-            if (utf8) current.highBytes = Utf8AnyHighByte(current.text, static_cast<size_t>(length));
-            CollectXrefLine(current.text, language, listing.lineNumber, xrefName, current.highBytes == 1,
-                            continues);
-        }
-        const bool endsLine = length > 0 && current.text[length - 1] == '\n';
-        if (settings.xrefOnly == 0) ListPiece(entry, language, static_cast<size_t>(length), continues);
-        // A continuation line counted itself as it began.
-        if (!continues) ++listing.linesOnPage;
-        if (endsLine) ++listing.lineNumber;
-        continues = !endsLine;
-        CheckOutput();
-    }
-    if (source.failed) ReadFailure(entry.path.c_str());
-}
-
-}  // namespace
-
-void ListFile(const FileEntry& entry, bool isFirst, bool isLast, int index) {
-    const bool opened = entry.standardInput ? OpenStandardInput(source) : OpenSource(source, entry.hostPath);
-    if (!opened) OpenFailure(entry.path.c_str());
-    OpenListingOutput(entry, isLast);
-    const PathParts parts = SplitPath(entry.path);
-    const std::string name = parts.name + parts.extension;
-    const int decided = DecidedLanguage(parts.extension);
-    char firstLine[kFirstLineCapacity] = "";
-    if (NeedsFirstLine(decided, name.c_str())) PeekFirstLine(source, firstLine, sizeof firstLine);
-    const LanguageProfile& language = ChooseLanguage(decided, name.c_str(), firstLine);
-    listing.subtitle[0] = '\0';
-    if (settings.verbose != 0) {
-        ConsolePrintf("\nPrinting %-14.14s(%d of %d files) Line - ", ShownName(entry.displayName).c_str(), index + 1,
-                      static_cast<int>(fileList.entries.size()));
-    }
-    StartFile(entry);
-    StartXrefFile(isFirst);
-    StartListingSpans();
-
-    ListLines(entry, language);
-
-    if ((settings.xrefEnabled != 0 && settings.xrefCombine == 0) || (settings.xrefCombine != 0 && isLast)) {
-        PrintXrefReport(entry);
-    }
-    CloseSource(source);
-    if (isLast) {
-        for (int i = 0; i < settings.trailingFormFeeds; ++i) WriteRaw("\f", 1);
-    }
-    CloseListingOutput();
 }

@@ -13,8 +13,8 @@
 #include "host/host_fs.h"
 #include "host/host_io.h"
 #include "lang/language.h"
-#include "listing/file_listing.h"
-#include "listing/listing_state.h"
+#include "page/page_output.h"
+#include "run/file_run.h"
 #include "run/help.h"
 #include "xref/xref_table.h"
 
@@ -84,8 +84,8 @@ void ResetRun() {
     fileSpecs.specs.clear();
     fileList.entries.clear();
     ClearXrefTable();
-    listing.outputOpen = false;
-    listing.subtitle[0] = '\0';
+    page.outputOpen = false;
+    page.subtitle[0] = '\0';
 }
 
 void RunPagino(int argc, char** argv) {
@@ -95,7 +95,7 @@ void RunPagino(int argc, char** argv) {
     ConsoleText(kBanner);
     ConsoleText(kCopyrightLine);
     HostDateTime start = HostRunStart();
-    listing.runStamp = BuildRunStamp(start);
+    page.runStamp = BuildRunStamp(start);
     programPath = HostProgramPath(argc > 0 ? argv[0] : nullptr);
     // Sources are UTF-8 where the user's locale is; -U and -U- decide over it.
     settings.utf8Sources = HostLocaleIsUtf8() ? 1 : 0;

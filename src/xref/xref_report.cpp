@@ -40,8 +40,8 @@
 #include "config/run_settings.h"
 #include "files/file_list.h"
 #include "host/host_io.h"
-#include "listing/listing_state.h"
-#include "listing/page_header.h"
+#include "page/page_header.h"
+#include "page/page_output.h"
 #include "xref/xref_table.h"
 
 namespace {
@@ -172,7 +172,7 @@ void PrintName(const XrefName& name, const FileEntry& entry) {
 }  // namespace
 
 void PrintXrefReport(const FileEntry& entry) {
-    memcpy(listing.subtitle, kReportTitle, sizeof kReportTitle);
+    memcpy(page.subtitle, kReportTitle, sizeof kReportTitle);
     if (XrefTableEmpty()) {
         ConsoleText("\n-->NO XREF ENTRIES!!<--");
         return;
@@ -185,6 +185,6 @@ void PrintXrefReport(const FileEntry& entry) {
     OrderXrefNames();
     XrefName name;
     while (NextXrefName(&name)) PrintName(name, entry);
-    listing.subtitle[0] = '\0';
+    page.subtitle[0] = '\0';
     ClearXrefTable();
 }

@@ -1,12 +1,12 @@
 // The listing state and the writes to its output.
-#include "listing/listing_state.h"
+#include "page/page_output.h"
 
 #include <cstring>
 
 #include "common/decimal.h"
 #include "host/host_fatal.h"
 
-ListingState listing;
+PageState page;
 
 namespace {
 
@@ -34,7 +34,7 @@ StylePair StyleForOutput(const ControlSequence& on, const ControlSequence& off, 
 void WriteText(const char* text) { WriteTextN(text, strlen(text)); }
 
 void WriteTextN(const char* text, size_t length) {
-    if (listing.outputOpen) OutputText(listing.output, text, length);
+    if (page.outputOpen) OutputText(page.output, text, length);
 }
 
 void PadBlanks(int32_t n) {
@@ -57,5 +57,5 @@ void WriteNumber(int32_t value, int width) {
 }
 
 void CheckOutput() {
-    if (listing.outputOpen && listing.output.failed) WriteFailure(listing.outputName.c_str());
+    if (page.outputOpen && page.output.failed) WriteFailure(page.outputName.c_str());
 }

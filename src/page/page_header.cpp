@@ -9,7 +9,7 @@
 //   blanks; the subtitle and "\n"
 //   "\n"
 // With -U the path and the subtitle count their characters' widths.
-#include "listing/page_header.h"
+#include "page/page_header.h"
 
 #include <cstdio>
 #include <cstring>
@@ -22,15 +22,15 @@
 #include "config/run_settings.h"
 #include "files/file_list.h"
 #include "lang/language.h"
-#include "listing/listing_state.h"
+#include "page/page_output.h"
 
 namespace {
 
 void WritePageNumber() {
     WriteRaw("Page ", 5);
-    WriteNumber(listing.pageNumber, 0);
+    WriteNumber(page.pageNumber, 0);
     WriteText("\n");
-    ++listing.pageNumber;
+    ++page.pageNumber;
 }
 
 void WriteEditStamp(const FileEntry& entry) {
@@ -92,12 +92,18 @@ int32_t TitleColumn(const std::string& path, int32_t pageWidth) {
     return pageWidth >= columns ? (pageWidth - columns) / 2 : 0;
 }
 
+void StartPages(const std::string& path) {
+    page.pageNumber = 1;
+    page.linesOnPage = 999;
+    page.titleColumn = TitleColumn(path, settings.pageWidth);
+}
+
 void PrintPageHeader(const FileEntry& entry) {
     const int32_t width = settings.pageWidth;
-    const int32_t stampLength = static_cast<int32_t>(listing.runStamp.size());
-    const int32_t title = listing.titleColumn;
+    const int32_t stampLength = static_cast<int32_t>(page.runStamp.size());
+    const int32_t title = page.titleColumn;
     WriteText("\f\n");
-    WriteRaw(listing.runStamp.data(), listing.runStamp.size());
+    WriteRaw(page.runStamp.data(), page.runStamp.size());
     if (stampLength < title) {
         PadBlanks(title - stampLength);
         WriteRaw(entry.path.data(), entry.path.size());
@@ -111,9 +117,9 @@ void PrintPageHeader(const FileEntry& entry) {
         WriteText("\n");
     }
     WriteEditStamp(entry);
-    if (listing.subtitle[0] != '\0') {
-        const size_t bytes = strlen(listing.subtitle);
-        const int32_t columns = settings.utf8Sources != 0 ? Utf8Width(listing.subtitle, bytes)
+    if (page.subtitle[0] != '\0') {
+        const size_t bytes = strlen(page.subtitle);
+        const int32_t columns = settings.utf8Sources != 0 ? Utf8Width(page.subtitle, bytes)
                                                           : static_cast<int32_t>(bytes);
         int32_t centre = (width - columns) / 2;
         if (stampLength < centre) {
@@ -122,7 +128,7 @@ void PrintPageHeader(const FileEntry& entry) {
             WriteText("\n");
             PadBlanks(centre);
         }
-        WriteText(listing.subtitle);
+        WriteText(page.subtitle);
         WriteText("\n");
     }
     WriteText("\n");
@@ -159,5 +165,5 @@ void TakeSubtitleDirective(const LanguageProfile& language, const char* line) {
     StripLineEnd(&text[0]);
     text.resize(strlen(text.c_str()));
     text.resize(SubtitleHead(text, utf8));
-    memcpy(listing.subtitle, text.c_str(), text.size() + 1);
+    memcpy(page.subtitle, text.c_str(), text.size() + 1);
 }

@@ -14,6 +14,10 @@ struct LanguageProfile;
 // path's columns are its bytes, or with -U its characters' widths.
 int32_t TitleColumn(const std::string& path, int32_t pageWidth);
 
+// Starts the pages of a file: page 1 next, the page taken as full so that
+// the first line heads one, the path centred for the entry's path.
+void StartPages(const std::string& path);
+
 // Writes the header for the entry and adds 1 to the page number.
 void PrintPageHeader(const FileEntry& entry);
 
