@@ -43,12 +43,12 @@ LineState current;
 
 // A comment's italic print is off over the continuation line's prefix.
 void BeginContinuation() {
-    if (current.italic) EmitSequence(page.italic.off);
-    WriteTextN(current.continuationPrefix, current.continuationLength);
-    PadBlanks(current.indentation);
+    if (current.italic) EmitSequence(page, page.italic.off);
+    WriteTextN(page, current.continuationPrefix, current.continuationLength);
+    PadBlanks(page, current.indentation);
     ++page.linesOnPage;
     current.column = current.indentation;
-    if (current.italic) EmitSequence(page.italic.on);
+    if (current.italic) EmitSequence(page, page.italic.on);
 }
 
 // Whether the tokens of a line are looked at one by one for what marks them:
@@ -61,14 +61,14 @@ bool MarksTokens() {
 // comment or not.
 void TakeItalic(bool italic) {
     if (italic == current.italic) return;
-    EmitSequence(italic ? page.italic.on : page.italic.off);
+    EmitSequence(page, italic ? page.italic.on : page.italic.off);
     current.italic = italic;
 }
 
 void WriteToken(const char* token, int length, bool emphasised) {
-    if (emphasised) EmitSequence(page.emphasis.on);
-    WriteRaw(token, static_cast<size_t>(length));
-    if (emphasised) EmitSequence(page.emphasis.off);
+    if (emphasised) EmitSequence(page, page.emphasis.on);
+    WriteRaw(page, token, static_cast<size_t>(length));
+    if (emphasised) EmitSequence(page, page.emphasis.off);
 }
 
 // The columns of a token of UTF-8 text: most tokens are ASCII, one column a
@@ -96,7 +96,7 @@ void SplitToken(const char* token, int length) {
         if (current.column + ch.width > current.usableWidth && pieceStarted) {
             BeginContinuation();
         }
-        WriteRaw(token + i, static_cast<size_t>(ch.length));
+        WriteRaw(page, token + i, static_cast<size_t>(ch.length));
         current.column += ch.width;
         pieceStarted = true;
         i += ch.length;
@@ -128,7 +128,7 @@ void ListTokensOf(const LanguageProfile& language, const char* p, size_t rest) {
         // (ListTokens has found that its bytes do not fit; its columns may.)
         const int64_t restWidth = kByWidth ? Utf8Width(p, rest) : static_cast<int64_t>(rest);
         if (current.column + restWidth <= current.usableWidth) {
-            WriteRaw(p, rest);
+            WriteRaw(page, p, rest);
             current.column += static_cast<int32_t>(restWidth);
             return;
         }
@@ -157,7 +157,7 @@ void ListTokensOf(const LanguageProfile& language, const char* p, size_t rest) {
             p += length;
             continue;
         }
-        WriteRaw(pending, static_cast<size_t>(p - pending));
+        WriteRaw(page, pending, static_cast<size_t>(p - pending));
         p += length;
         pending = p;
         if (fits) {
@@ -176,7 +176,7 @@ void ListTokensOf(const LanguageProfile& language, const char* p, size_t rest) {
             current.column = current.indentation + width;
         }
     }
-    WriteRaw(pending, static_cast<size_t>(p - pending));
+    WriteRaw(page, pending, static_cast<size_t>(p - pending));
     TakeItalic(false);
 }
 
@@ -186,7 +186,7 @@ void ListTokensOf(const LanguageProfile& language, const char* p, size_t rest) {
 void ListTokens(const LanguageProfile& language, const char* p, size_t rest) {
     const bool lookUp = MarksTokens();
     if (!lookUp && current.column + static_cast<int64_t>(rest) <= current.usableWidth) {
-        WriteRaw(p, rest);
+        WriteRaw(page, p, rest);
         current.column += static_cast<int32_t>(rest);
         return;
     }
@@ -240,7 +240,7 @@ void ListPiece(const FileEntry& entry, const LanguageProfile& language, char* li
         // not enough), or at a page directive; never twice for one line.
         if (page.linesOnPage > settings.pageLength || IsPageDirective(language, line)) {
             page.linesOnPage = 0;
-            PrintPageHeader(entry);
+            PrintPageHeader(page, entry);
         }
         length = StripLineEnd(line, length);
         length = ExpandTabs(line, length, tabLength, settings.utf8Sources != 0);
@@ -248,13 +248,13 @@ void ListPiece(const FileEntry& entry, const LanguageProfile& language, char* li
         current.indentation = static_cast<int32_t>(text - line);
         current.column = current.indentation;
         if (settings.noLineNumbers != 0) {
-            WriteText("\n  ");
+            WriteText(page, "\n  ");
         } else {
-            WriteText("\n");
-            WriteNumber(lineNumber, 5);
-            WriteRaw(": ", 2);
+            WriteText(page, "\n");
+            WriteNumber(page, lineNumber, 5);
+            WriteRaw(page, ": ", 2);
         }
-        PadBlanks(current.indentation);
+        PadBlanks(page, current.indentation);
         length -= static_cast<size_t>(current.indentation);
         if (follow) BeginListedLine(language, line, text, columnComment);
     }

@@ -26,19 +26,19 @@
 
 namespace {
 
-void WritePageNumber() {
-    WriteRaw("Page ", 5);
-    WriteNumber(page.pageNumber, 0);
-    WriteText("\n");
-    ++page.pageNumber;
+void WritePageNumber(PageState& out) {
+    WriteRaw(out, "Page ", 5);
+    WriteNumber(out, out.pageNumber, 0);
+    WriteText(out, "\n");
+    ++out.pageNumber;
 }
 
-void WriteEditStamp(const FileEntry& entry) {
+void WriteEditStamp(PageState& out, const FileEntry& entry) {
     char stamp[64];
     snprintf(stamp, sizeof stamp, "Edited - %02d/%02d/%04d at %02d:%02d:%02d", DosMonth(entry.editDate),
              DosDay(entry.editDate), DosYearField(entry.editDate) + 1980, DosHour(entry.editTime),
              DosMinute(entry.editTime), DosSecondsHalved(entry.editTime) * 2);
-    WriteRaw(stamp, strlen(stamp));
+    WriteRaw(out, stamp, strlen(stamp));
 }
 
 // The bytes of the text without its last `count` characters: bytes, or
@@ -98,40 +98,40 @@ void StartPages(const std::string& path) {
     page.titleColumn = TitleColumn(path, settings.pageWidth);
 }
 
-void PrintPageHeader(const FileEntry& entry) {
+void PrintPageHeader(PageState& out, const FileEntry& entry) {
     const int32_t width = settings.pageWidth;
-    const int32_t stampLength = static_cast<int32_t>(page.runStamp.size());
-    const int32_t title = page.titleColumn;
-    WriteText("\f\n");
-    WriteRaw(page.runStamp.data(), page.runStamp.size());
+    const int32_t stampLength = static_cast<int32_t>(out.runStamp.size());
+    const int32_t title = out.titleColumn;
+    WriteText(out, "\f\n");
+    WriteRaw(out, out.runStamp.data(), out.runStamp.size());
     if (stampLength < title) {
-        PadBlanks(title - stampLength);
-        WriteRaw(entry.path.data(), entry.path.size());
-        PadBlanks(title - 8);
-        WritePageNumber();
+        PadBlanks(out, title - stampLength);
+        WriteRaw(out, entry.path.data(), entry.path.size());
+        PadBlanks(out, title - 8);
+        WritePageNumber(out);
     } else {
-        PadBlanks(width - (stampLength + 8));
-        WritePageNumber();
-        PadBlanks(title);
-        WriteRaw(entry.path.data(), entry.path.size());
-        WriteText("\n");
+        PadBlanks(out, width - (stampLength + 8));
+        WritePageNumber(out);
+        PadBlanks(out, title);
+        WriteRaw(out, entry.path.data(), entry.path.size());
+        WriteText(out, "\n");
     }
-    WriteEditStamp(entry);
-    if (page.subtitle[0] != '\0') {
-        const size_t bytes = strlen(page.subtitle);
-        const int32_t columns = settings.utf8Sources != 0 ? Utf8Width(page.subtitle, bytes)
+    WriteEditStamp(out, entry);
+    if (out.subtitle[0] != '\0') {
+        const size_t bytes = strlen(out.subtitle);
+        const int32_t columns = settings.utf8Sources != 0 ? Utf8Width(out.subtitle, bytes)
                                                           : static_cast<int32_t>(bytes);
         int32_t centre = (width - columns) / 2;
         if (stampLength < centre) {
-            PadBlanks(centre - stampLength);
+            PadBlanks(out, centre - stampLength);
         } else {
-            WriteText("\n");
-            PadBlanks(centre);
+            WriteText(out, "\n");
+            PadBlanks(out, centre);
         }
-        WriteText(page.subtitle);
-        WriteText("\n");
+        WriteText(out, out.subtitle);
+        WriteText(out, "\n");
     }
-    WriteText("\n");
+    WriteText(out, "\n");
 }
 
 bool IsPageDirective(const LanguageProfile& language, const char* line) {

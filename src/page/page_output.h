@@ -53,21 +53,21 @@ extern PageState page;
 
 // Writes to the output: text as DOS text (line feeds as CR LF), or bytes
 // that hold no line feed.
-void WriteText(const char* text);
-void WriteTextN(const char* text, size_t length);
-inline void WriteRaw(const char* bytes, size_t length) {
-    if (page.outputOpen) OutputRaw(page.output, bytes, length);
+void WriteText(PageState& out, const char* text);
+void WriteTextN(PageState& out, const char* text, size_t length);
+inline void WriteRaw(PageState& out, const char* bytes, size_t length) {
+    if (out.outputOpen) OutputRaw(out.output, bytes, length);
 }
 
 // Writes n blanks; nothing when n is zero or negative.
-void PadBlanks(int32_t n);
+void PadBlanks(PageState& out, int32_t n);
 
 // Writes the sequence's count bytes unchanged (a line feed among them as CR LF).
-void EmitSequence(const ControlSequence& sequence);
+void EmitSequence(PageState& out, const ControlSequence& sequence);
 
 // Writes value right-aligned in width columns, like "%*d".
-void WriteNumber(int32_t value, int width);
+void WriteNumber(PageState& out, int32_t value, int width);
 
 // Ends the run with the write-failure message when a write to the output
 // has failed.
-void CheckOutput();
+void CheckOutput(PageState& out);

@@ -94,7 +94,7 @@ void ListLines(const FileEntry& entry, const LanguageProfile& language) {
         if (!continues) ++page.linesOnPage;
         if (endsLine) ++lineNumber;
         continues = !endsLine;
-        CheckOutput();
+        CheckOutput(page);
     }
     if (source.failed) ReadFailure(entry.path.c_str());
 }
@@ -123,11 +123,11 @@ void ListFile(const FileEntry& entry, bool isFirst, bool isLast, int index) {
     ListLines(entry, language);
 
     if ((settings.xrefEnabled != 0 && settings.xrefCombine == 0) || (settings.xrefCombine != 0 && isLast)) {
-        PrintXrefReport(entry);
+        PrintXrefReport(page, entry);
     }
     CloseSource(source);
     if (isLast) {
-        for (int i = 0; i < settings.trailingFormFeeds; ++i) WriteRaw("\f", 1);
+        for (int i = 0; i < settings.trailingFormFeeds; ++i) WriteRaw(page, "\f", 1);
     }
     CloseListingOutput();
 }
