@@ -266,8 +266,8 @@ struct LanguageProfile {
     const KeywordTable* keywords;
     const KeywordFilter* keywordFilter;         // the quick refusal of keywords; built from
                                                 //   keywords before the first lookup
-    CharClassTable classTable;                  // built from the fields above
-    bool wordStartsString;                      // some string opener begins with a word character
+    CharClassTable classTable = {};             // built from the fields above
+    bool wordStartsString = false;              // some string opener begins with a word character
     const char* wordTail = nullptr;             // one of these ends a word when no '=' follows
                                                 //   (Ruby's full? and save!); nullptr: none
     const char* stringPrefixes = nullptr;       // a word of one or two of these letters directly
