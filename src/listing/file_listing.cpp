@@ -14,7 +14,6 @@
 #include "common/chars.h"
 #include "common/text_line.h"
 #include "common/utf8.h"
-#include "config/run_settings.h"
 #include "host/host_io.h"
 #include "lang/language.h"
 #include "lang/token_scanner.h"
@@ -36,6 +35,7 @@ struct LineState {
                                            //   by ListTokens
     int8_t highBytes;                      // the piece holds bytes beyond ASCII: 1 yes, 0 no,
                                            //   -1 not looked at yet; given with the piece
+    ListingOptions options;                // the file's, as StartListedFile was given them
     bool italic;                           // the italic sequence is on: a comment's text
                                            //   is going out
 };
@@ -54,7 +54,7 @@ void BeginContinuation() {
 // Whether the tokens of a line are looked at one by one for what marks them:
 // keywords in capitals or emphasised, comments in italic.
 bool MarksTokens() {
-    return settings.capitalizeKeywords != 0 || settings.emphasizeKeywords != 0 || settings.italicComments != 0;
+    return current.options.capitals || current.options.emphasis || current.options.italics;
 }
 
 // The italic sequence turned on or off before a token as it is of a
@@ -108,7 +108,7 @@ void SplitToken(const char* token, int length) {
 bool TakeKeyword(const LanguageProfile& language, const char* start, const char* p, int length, const char** token,
                  char* upper) {
     if (!IsKeywordAt(language, start, p, length, false)) return false;
-    if (settings.capitalizeKeywords != 0) {
+    if (current.options.capitals) {
         for (int i = 0; i < length; ++i) upper[i] = ToUpperAscii(p[i]);
         *token = upper;
     }
@@ -120,8 +120,8 @@ bool TakeKeyword(const LanguageProfile& language, const char* start, const char*
 template <bool kByWidth>
 void ListTokensOf(const LanguageProfile& language, const char* p, size_t rest) {
     const bool lookUp = MarksTokens();
-    const bool follow = lookUp && ListingFollowsSpans(language);
-    const bool italics = settings.italicComments != 0;
+    const bool follow = lookUp && ListingFollowsSpans(language, current.options.italics);
+    const bool italics = current.options.italics;
     if (!lookUp) {
         // The column only grows, so when the whole rest fits every token of it
         // fits: it goes out as it stands, with no need to cut it into tokens.
@@ -149,7 +149,7 @@ void ListTokensOf(const LanguageProfile& language, const char* p, size_t rest) {
         bool keyword = lookUp && listed.kind == TextKind::Code && length <= kMaxKeywordLength &&
                        language.classTable.classes[static_cast<unsigned char>(*p)] == ClassWord &&
                        !BehindSigil(language, start, p) && !BehindJoiner(language, start, p) && TakeKeyword(language, start, p, length, &token, upper);
-        const bool emphasised = keyword && settings.emphasizeKeywords != 0;
+        const bool emphasised = keyword && current.options.emphasis;
         const int32_t width = kByWidth ? TokenColumns(p, length) : length;
         current.column += width;
         const bool fits = current.column <= current.usableWidth;
@@ -192,8 +192,8 @@ void ListTokens(const LanguageProfile& language, const char* p, size_t rest) {
     }
     // The piece's bytes beyond ASCII are the rest's: its preparation took
     // only tabs, blanks and line ends.
-    if (current.highBytes < 0) current.highBytes = settings.utf8Sources != 0 && Utf8AnyHighByte(p, rest);
-    current.byWidth = settings.utf8Sources != 0 && current.highBytes == 1;
+    if (current.highBytes < 0) current.highBytes = current.options.utf8 && Utf8AnyHighByte(p, rest);
+    current.byWidth = current.options.utf8 && current.highBytes == 1;
     if (current.byWidth) {
         ListTokensOf<true>(language, p, rest);
     } else {
@@ -209,13 +209,14 @@ void ListTokens(const LanguageProfile& language, const char* p, size_t rest) {
 // held nothing but its line feed lists nothing.
 }  // namespace
 
-void StartListedFile() {
-    if (settings.noLineNumbers != 0) {
+void StartListedFile(const ListingOptions& options) {
+    current.options = options;
+    if (!options.lineNumbers) {
         current.continuationPrefix = "\n- ";
-        current.usableWidth = settings.pageWidth - 3;
+        current.usableWidth = options.pageWidth - 3;
     } else {
         current.continuationPrefix = "\n     - ";
-        current.usableWidth = settings.pageWidth - 7;
+        current.usableWidth = options.pageWidth - 7;
     }
     current.continuationLength = strlen(current.continuationPrefix);
     StartListingSpans();
@@ -224,13 +225,14 @@ void StartListedFile() {
 void ListPiece(const FileEntry& entry, const LanguageProfile& language, char* line, size_t length, bool continuation,
                int32_t lineNumber, int8_t highBytes) {
     current.highBytes = highBytes;
-    const int tabLength = TabLengthOf(language, settings.tabLength);
-    const bool follow = MarksTokens() && ListingFollowsSpans(language);
+    const ListingOptions& options = current.options;
+    const int tabLength = TabLengthOf(language, options.tabLength);
+    const bool follow = MarksTokens() && ListingFollowsSpans(language, options.italics);
     const char* text = line;
     if (continuation) {
         if (length == 0 || (length == 1 && line[0] == '\n')) return;
         length = StripLineEnd(line, length);
-        length = ExpandTabs(line, length, tabLength, settings.utf8Sources != 0);
+        length = ExpandTabs(line, length, tabLength, options.utf8);
         BeginContinuation();
         if (follow) ContinueListedLine(text);
     } else {
@@ -238,16 +240,16 @@ void ListPiece(const FileEntry& entry, const LanguageProfile& language, char* li
         TakeSubtitleDirective(language, line);
         // A new page starts when the page is more than full (being equal is
         // not enough), or at a page directive; never twice for one line.
-        if (page.linesOnPage > settings.pageLength || IsPageDirective(language, line)) {
+        if (page.linesOnPage > options.pageLength || IsPageDirective(language, line)) {
             page.linesOnPage = 0;
             PrintPageHeader(page, entry);
         }
         length = StripLineEnd(line, length);
-        length = ExpandTabs(line, length, tabLength, settings.utf8Sources != 0);
+        length = ExpandTabs(line, length, tabLength, options.utf8);
         text = SkipBlanks(line);
         current.indentation = static_cast<int32_t>(text - line);
         current.column = current.indentation;
-        if (settings.noLineNumbers != 0) {
+        if (!options.lineNumbers) {
             WriteText(page, "\n  ");
         } else {
             WriteText(page, "\n");

@@ -11,6 +11,19 @@
 #include "common/text_line.h"
 #include "config/run_settings.h"
 
+// What the listing takes of the run's settings, made once per file by the
+// run driver.
+struct ListingOptions {
+    bool capitals;          // keywords in capitals (-KC)
+    bool emphasis;          // keywords emphasised (-KE)
+    bool italics;           // comments in italic (-KI)
+    bool lineNumbers;       // the line-number column (no -N)
+    bool utf8;              // columns count the widths of UTF-8 characters (-U)
+    int32_t pageLength;     // numbered lines a page before a header (-L)
+    int32_t pageWidth;      // the page's columns (-W)
+    int32_t tabLength;      // the run's tab stops (-B), where the row has none of its own
+};
+
 struct FileEntry;
 struct LanguageProfile;
 
@@ -19,9 +32,10 @@ const int kPieceCapacity = 512;
 // The room of a piece once it is prepared in place: its tabs expanded.
 constexpr int kPieceBufferBytes = ExpandedCapacity(kPieceCapacity - 1, kMaxTabLength);
 
-// Readies the listing for a new file: the continuation prefix, the usable
-// width, and the comments and literals followed from the file's start.
-void StartListedFile();
+// Readies the listing for a new file listed with those options: the
+// continuation prefix, the usable width, and the comments and literals
+// followed from the file's start.
+void StartListedFile(const ListingOptions& options);
 
 // Lists the piece in line (length bytes, in a buffer of kPieceBufferBytes,
 // prepared in place): a source line, or with continuation a later piece of a

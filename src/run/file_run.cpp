@@ -77,6 +77,9 @@ void CloseListingOutput() {
 void ListLines(const FileEntry& entry, const LanguageProfile& language) {
     const bool utf8 = settings.utf8Sources != 0;
     const char* const xrefName = XrefFileName(entry);
+    const XrefScanOptions xrefOptions{.names = settings.xrefNoVariables == 0,
+                                      .literals = settings.xrefNoStrings == 0,
+                                      .numbers = settings.xrefNoNumbers == 0};
     int32_t lineNumber = 1;   // of the source line being read
     bool continues = false;   // the last piece ended inside its line
     for (int length; (length = ReadPiece(source, piece, kPieceCapacity, utf8)) >= 0;) {
@@ -84,7 +87,7 @@ void ListLines(const FileEntry& entry, const LanguageProfile& language) {
         int8_t highBytes = -1;
         if (settings.xrefEnabled != 0) {
             if (utf8) highBytes = Utf8AnyHighByte(piece, static_cast<size_t>(length));
-            CollectXrefLine(piece, language, lineNumber, xrefName, highBytes == 1, continues);
+            CollectXrefLine(piece, language, xrefOptions, lineNumber, xrefName, highBytes == 1, continues);
         }
         const bool endsLine = length > 0 && piece[length - 1] == '\n';
         if (settings.xrefOnly == 0) {
@@ -117,8 +120,15 @@ void ListFile(const FileEntry& entry, bool isFirst, bool isLast, int index) {
                       static_cast<int>(fileList.entries.size()));
     }
     StartPages(entry.path);
-    StartListedFile();
-    StartXrefFile(isFirst);
+    StartListedFile(ListingOptions{.capitals = settings.capitalizeKeywords != 0,
+                                   .emphasis = settings.emphasizeKeywords != 0,
+                                   .italics = settings.italicComments != 0,
+                                   .lineNumbers = settings.noLineNumbers == 0,
+                                   .utf8 = settings.utf8Sources != 0,
+                                   .pageLength = settings.pageLength,
+                                   .pageWidth = settings.pageWidth,
+                                   .tabLength = settings.tabLength});
+    StartXrefFile(isFirst, settings.xrefCombine != 0);
 
     ListLines(entry, language);
 
