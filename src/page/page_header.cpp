@@ -1,6 +1,6 @@
 // Page header and directives.
 //
-// Header, W the page width, L the run stamp's length, T the title column:
+// Header (its words in common/page_layout.h), W the page width, L the run stamp's length, T the title column:
 //   "\f\n" stamp, then either (L < T)  T-L blanks, path, T-8 blanks, "Page n\n"
 //                          or (L >= T) W-(L+8) blanks, "Page n\n", T blanks, path "\n"
 //   "Edited - mm/dd/yyyy at hh:mm:ss"
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/chars.h"
+#include "common/page_layout.h"
 #include "common/text_line.h"
 #include "common/utf8.h"
 #include "config/run_settings.h"
@@ -27,18 +28,17 @@
 namespace {
 
 void WritePageNumber(PageState& out) {
-    WriteRaw(out, "Page ", 5);
+    WriteRaw(out, kPageWord, sizeof kPageWord - 1);
     WriteNumber(out, out.pageNumber, 0);
     WriteText(out, "\n");
     ++out.pageNumber;
 }
 
 void WriteEditStamp(PageState& out, const FileEntry& entry) {
-    char stamp[64];
-    snprintf(stamp, sizeof stamp, "Edited - %02d/%02d/%04d at %02d:%02d:%02d", DosMonth(entry.editDate),
-             DosDay(entry.editDate), DosYearField(entry.editDate) + 1980, DosHour(entry.editTime),
-             DosMinute(entry.editTime), DosSecondsHalved(entry.editTime) * 2);
-    WriteRaw(out, stamp, strlen(stamp));
+    const std::string stamp =
+        StampText(kEditStampWord, DosMonth(entry.editDate), DosDay(entry.editDate), DosYearField(entry.editDate) + 1980,
+                  DosHour(entry.editTime), DosMinute(entry.editTime), DosSecondsHalved(entry.editTime) * 2);
+    WriteRaw(out, stamp.data(), stamp.size());
 }
 
 // The bytes of the text without its last `count` characters: bytes, or
@@ -102,7 +102,7 @@ void PrintPageHeader(PageState& out, const FileEntry& entry) {
     const int32_t width = settings.pageWidth;
     const int32_t stampLength = static_cast<int32_t>(out.runStamp.size());
     const int32_t title = out.titleColumn;
-    WriteText(out, "\f\n");
+    WriteText(out, kHeaderOpening);
     WriteRaw(out, out.runStamp.data(), out.runStamp.size());
     if (stampLength < title) {
         PadBlanks(out, title - stampLength);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/page_layout.h"
 #include "config/exclusion.h"
 #include "config/param_file.h"
 #include "config/run_settings.h"
@@ -25,10 +26,7 @@ const char kBanner[] = "\n\nPAGINO -- Version 3.02 -- January 1989\n";
 // "Listed - mm/dd/yyyy at hh:mm:ss": 31 characters for every year of four
 // digits, so the header's layout no longer moves with the century.
 std::string BuildRunStamp(const HostDateTime& start) {
-    char stamp[96];
-    snprintf(stamp, sizeof stamp, "Listed - %02d/%02d/%04d at %02d:%02d:%02d", start.month, start.day,
-             start.year, start.hour, start.minute, start.second);
-    return stamp;
+    return StampText(kRunStampWord, start.month, start.day, start.year, start.hour, start.minute, start.second);
 }
 
 // The -D switches and the @ names of the command line, taken before the

@@ -36,6 +36,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/page_layout.h"
 #include "common/utf8.h"
 #include "config/run_settings.h"
 #include "files/file_list.h"
@@ -45,8 +46,6 @@
 #include "xref/xref_table.h"
 
 namespace {
-
-const char kReportTitle[] = "CROSS REFERENCE LISTING";
 
 struct ReportState {
     int32_t linesOnPage;   // the report's own count of lines printed on the page; 100 at start
