@@ -13,31 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_expect.h"
 #include "cli/cli_harness.h"
 
 namespace {
-
-std::string Em(const std::string& word) { return "\x1b" "E" + word + "\x1b" "F"; }
-
-std::string Listed(const std::vector<std::string>& lines) {
-    std::string text;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        char prefix[32];
-        snprintf(prefix, sizeof prefix, "\n%5zu: ", i + 1);
-        text += prefix + lines[i];
-    }
-    return text;
-}
-
-std::string Entry(const std::string& name, std::vector<int> lines) {
-    std::string e = "\n  " + name + std::string(name.size() < 14 ? 14 - name.size() : 0, ' ');
-    for (int line : lines) {
-        char field[16];
-        snprintf(field, sizeof field, " %6d", line);
-        e += field;
-    }
-    return e;
-}
 
 struct SmallCase {
     const char* file;
