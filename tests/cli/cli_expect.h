@@ -3,9 +3,13 @@
 // emphasis and the report's entries.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include "cli/cli_harness.h"
 
 // The run stamp of the harness's epoch and the stamp of its default mtime,
 // 31 characters each, and the report's subtitle, 23 characters.
@@ -63,3 +67,24 @@ inline std::string Entry(const std::string& name) { return "\n  " + name + Blank
 
 // A report entry with its line numbers.
 inline std::string Entry(const std::string& name, const std::vector<int>& lines) { return Entry(name) + Numbers(lines); }
+
+// A source listed under -KCE and cross-referenced under -XO.
+struct ListedCase {
+    const char* file;
+    const char* source;
+    std::vector<std::string> listed;   // the lines under -KCE
+    std::string entries;               // the report's entries under -XO
+};
+
+// The case's file written and run twice: its lines listed behind the page
+// header, its entries behind the report's header.
+inline void ExpectListedAndReported(const ListedCase& c) {
+    CliDir dir;
+    dir.Write(c.file, c.source);
+    RunResult r = dir.Run({"-KCE", c.file});
+    ASSERT_EQ(0, r.exitCode) << c.file << r.out;
+    EXPECT_EQ(Crlf(TitleHeader(c.file, 1) + Listed(c.listed)), dir.Prn()) << c.file;
+    r = dir.Run({"-XO", c.file});
+    ASSERT_EQ(0, r.exitCode) << c.file << r.out;
+    EXPECT_EQ(Crlf(TitleHeader(c.file, 1, kTitle) + c.entries), dir.Prn()) << c.file;
+}

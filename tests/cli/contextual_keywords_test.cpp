@@ -15,19 +15,8 @@
 #include "cli/cli_expect.h"
 #include "cli/cli_harness.h"
 
-namespace {
-
-struct ContextCase {
-    const char* file;
-    const char* source;
-    std::vector<std::string> listed;   // under -KCE
-    std::string entries;               // under -XO
-};
-
-}  // namespace
-
 TEST(ContextualKeywords, KeywordsOnlyWhereTheyActAsOne) {
-    const ContextCase cases[] = {
+    const ListedCase cases[] = {
         // Python: «match =» is a variable; «match match.group(1):» a
         // statement whose subject is that variable.
         {"CMD.PY",
@@ -81,14 +70,5 @@ TEST(ContextualKeywords, KeywordsOnlyWhereTheyActAsOne) {
          Entry("\"a\"", {5}) + Entry("1", {6}) + Entry("2", {3}) + Entry("Point", {1}) + Entry("half", {2}) +
              Entry("number", {2, 3}) + Entry("s", {5}) + Entry("type", {6}) + Entry("x", {1})},
     };
-    for (const ContextCase& c : cases) {
-        CliDir dir;
-        dir.Write(c.file, c.source);
-        RunResult r = dir.Run({"-KCE", c.file});
-        ASSERT_EQ(0, r.exitCode) << c.file << r.out;
-        EXPECT_EQ(Crlf(TitleHeader(c.file, 1) + Listed(c.listed)), dir.Prn()) << c.file;
-        r = dir.Run({"-XO", c.file});
-        ASSERT_EQ(0, r.exitCode) << c.file << r.out;
-        EXPECT_EQ(Crlf(TitleHeader(c.file, 1, "CROSS REFERENCE LISTING") + c.entries), dir.Prn()) << c.file;
-    }
+    for (const ListedCase& c : cases) ExpectListedAndReported(c);
 }
