@@ -56,10 +56,42 @@ const char* const vbStops[] = {"rem", nullptr};
 // Heredocs: the shell's <<EOF <<-EOF << 'EOF' <<\EOF; Perl's <<"EOF" <<~EOF;
 // Ruby's <<EOS <<-EOS <<~EOS; PHP's <<<EOT <<<'EOT', whose close may be
 // indented and followed by what goes on (EOT;).
-constexpr HeredocForm shellHeredoc = {"<<", "-", true, true, false, false, true};
-constexpr HeredocForm perlHeredoc = {"<<", "~", false, false, false, false, false};
-constexpr HeredocForm rubyHeredoc = {"<<", "-~", false, false, false, false, false};
-constexpr HeredocForm phpHeredoc = {"<<<", "", true, true, true, true, false};
+constexpr HeredocForm shellHeredoc = {
+    .open = "<<",
+    .marks = "-",
+    .blanksBefore = true,
+    .afterWord = true,
+    .alwaysIndented = false,
+    .closeRunsOn = false,
+    .backslash = true,
+};
+constexpr HeredocForm perlHeredoc = {
+    .open = "<<",
+    .marks = "~",
+    .blanksBefore = false,
+    .afterWord = false,
+    .alwaysIndented = false,
+    .closeRunsOn = false,
+    .backslash = false,
+};
+constexpr HeredocForm rubyHeredoc = {
+    .open = "<<",
+    .marks = "-~",
+    .blanksBefore = false,
+    .afterWord = false,
+    .alwaysIndented = false,
+    .closeRunsOn = false,
+    .backslash = false,
+};
+constexpr HeredocForm phpHeredoc = {
+    .open = "<<<",
+    .marks = "",
+    .blanksBefore = true,
+    .afterWord = true,
+    .alwaysIndented = true,
+    .closeRunsOn = true,
+    .backslash = false,
+};
 
 // Interpolations: the shell's "$x ${x}", Perl's "$x @x ${x}", PHP's "$x {$x}",
 // Ruby's "#{x}", Swift's "\(x)", Kotlin's "$x ${x}", JavaScript's `${x}`,
@@ -70,16 +102,99 @@ const char* const phpInterpolated[] = {"\"", "`", nullptr};
 const char* const backQuote[] = {"`", nullptr};
 const char* const tripleOrDouble[] = {"\"\"\"", "\"", nullptr};
 const char* const pythonLiterals[] = {"\"\"\"", "'''", "\"", "'", nullptr};
-constexpr InterpolationForm shellInterpolation = {doubleQuote, nullptr, "$", "${", '}', true, false, true};
-constexpr InterpolationForm perlInterpolation = {doubleQuote, nullptr, "$@", "${", '}', true, false, true};
-constexpr InterpolationForm phpInterpolation = {phpInterpolated, nullptr, "$", "{$", '}', false, false, true};
-constexpr InterpolationForm rubyInterpolation = {doubleQuote, nullptr, "", "#{", '}', false, false, true};
-constexpr InterpolationForm swiftInterpolation = {tripleOrDouble, nullptr, "", "\\(", ')', false, false, false};
-constexpr InterpolationForm kotlinInterpolation = {tripleOrDouble, nullptr, "$", "${", '}', false, false, false};
-constexpr InterpolationForm javascriptInterpolation = {backQuote, nullptr, "", "${", '}', false, false, false};
+constexpr InterpolationForm shellInterpolation = {
+    .literals = doubleQuote,
+    .prefixes = nullptr,
+    .sigils = "$",
+    .open = "${",
+    .close = '}',
+    .nameOnly = true,
+    .doubledText = false,
+    .heredocs = true,
+};
+constexpr InterpolationForm perlInterpolation = {
+    .literals = doubleQuote,
+    .prefixes = nullptr,
+    .sigils = "$@",
+    .open = "${",
+    .close = '}',
+    .nameOnly = true,
+    .doubledText = false,
+    .heredocs = true,
+};
+constexpr InterpolationForm phpInterpolation = {
+    .literals = phpInterpolated,
+    .prefixes = nullptr,
+    .sigils = "$",
+    .open = "{$",
+    .close = '}',
+    .nameOnly = false,
+    .doubledText = false,
+    .heredocs = true,
+};
+constexpr InterpolationForm rubyInterpolation = {
+    .literals = doubleQuote,
+    .prefixes = nullptr,
+    .sigils = "",
+    .open = "#{",
+    .close = '}',
+    .nameOnly = false,
+    .doubledText = false,
+    .heredocs = true,
+};
+constexpr InterpolationForm swiftInterpolation = {
+    .literals = tripleOrDouble,
+    .prefixes = nullptr,
+    .sigils = "",
+    .open = "\\(",
+    .close = ')',
+    .nameOnly = false,
+    .doubledText = false,
+    .heredocs = false,
+};
+constexpr InterpolationForm kotlinInterpolation = {
+    .literals = tripleOrDouble,
+    .prefixes = nullptr,
+    .sigils = "$",
+    .open = "${",
+    .close = '}',
+    .nameOnly = false,
+    .doubledText = false,
+    .heredocs = false,
+};
+constexpr InterpolationForm javascriptInterpolation = {
+    .literals = backQuote,
+    .prefixes = nullptr,
+    .sigils = "",
+    .open = "${",
+    .close = '}',
+    .nameOnly = false,
+    .doubledText = false,
+    .heredocs = false,
+};
 const char* const csharpInterpolated[] = {"$\"\"\"", "$@\"", "$\"", "@$\"", nullptr};
-constexpr InterpolationForm csharpInterpolation = {csharpInterpolated, nullptr, "", "{", '}', false, true, false, ":,"};
-constexpr InterpolationForm pythonInterpolation = {pythonLiterals, "fF", "", "{", '}', false, true, false, "!:"};
+constexpr InterpolationForm csharpInterpolation = {
+    .literals = csharpInterpolated,
+    .prefixes = nullptr,
+    .sigils = "",
+    .open = "{",
+    .close = '}',
+    .nameOnly = false,
+    .doubledText = true,
+    .heredocs = false,
+    .formatMarks = ":,",
+};
+constexpr InterpolationForm pythonInterpolation = {
+    .literals = pythonLiterals,
+    .prefixes = "fF",
+    .sigils = "",
+    .open = "{",
+    .close = '}',
+    .nameOnly = false,
+    .doubledText = true,
+    .heredocs = false,
+    .formatMarks = "!:",
+};
 
 // Regular expressions and quote-like literals.
 const char* const perlQuoteWords[] = {"m", "q", "qq", "qr", "qw", "qx", "s", "tr", "y", nullptr};
@@ -87,9 +202,33 @@ const char* const perlTwoParts[] = {"s", "tr", "y", nullptr};
 const char* const perlOperands[] = {"__FILE__", "__LINE__", "__PACKAGE__", "__SUB__", nullptr};
 const char* const rubyOperands[] = {"__FILE__", "__LINE__", "__ENCODING__", "end", "false", "nil", "self", "true", nullptr};
 const char* const javascriptOperands[] = {"false", "null", "super", "this", "true", "undefined", nullptr};
-constexpr QuoteLikeForm perlQuoteLike = {perlQuoteWords, perlTwoParts, nullptr, true, 1, perlOperands, true};
-constexpr QuoteLikeForm rubyQuoteLike = {nullptr, nullptr, "qQwWiIrsx", true, 2, rubyOperands, true};
-constexpr QuoteLikeForm javascriptQuoteLike = {nullptr, nullptr, nullptr, true, 0, javascriptOperands, false};
+constexpr QuoteLikeForm perlQuoteLike = {
+    .words = perlQuoteWords,
+    .twoParts = perlTwoParts,
+    .percentLetters = nullptr,
+    .slash = true,
+    .nameBefore = 1,
+    .operandWords = perlOperands,
+    .spansLines = true,
+};
+constexpr QuoteLikeForm rubyQuoteLike = {
+    .words = nullptr,
+    .twoParts = nullptr,
+    .percentLetters = "qQwWiIrsx",
+    .slash = true,
+    .nameBefore = 2,
+    .operandWords = rubyOperands,
+    .spansLines = true,
+};
+constexpr QuoteLikeForm javascriptQuoteLike = {
+    .words = nullptr,
+    .twoParts = nullptr,
+    .percentLetters = nullptr,
+    .slash = true,
+    .nameBefore = 0,
+    .operandWords = javascriptOperands,
+    .spansLines = false,
+};
 
 // Words that are keywords only as directives, directly behind '#'.
 const char* const cppHashWords[] = {"define", "elif", "elifdef", "elifndef", "embed", "endif", "error", "ifdef",
