@@ -9,7 +9,7 @@
 
 #include "common/chars.h"
 #include "config/run_settings.h"
-#include "run/fatal.h"
+#include "host/host_fatal.h"
 
 namespace {
 

@@ -6,32 +6,17 @@
 #include <vector>
 
 #include "common/chars.h"
-#include "common/decimal.h"
+#include "common/text_line.h"
 #include "config/switches.h"
+#include "host/host_fatal.h"
 #include "host/host_fs.h"
 #include "host/host_io.h"
-#include "listing/line_prep.h"
-#include "run/fatal.h"
 
 std::string programPath;
 
 namespace {
 
 const int kLineCapacity = 512;   // 511 characters and the end mark
-const int kMaxSequence = 8;
-
-bool IsSetSeparator(char c) {
-    return c == '\b' || IsWhite(static_cast<unsigned char>(c));
-}
-
-const char* SkipSeparators(const char* p) {
-    while (*p != '\0' && IsSetSeparator(*p)) ++p;
-    return p;
-}
-
-bool IsItemChar(char c) {
-    return IsHexDigit(static_cast<unsigned char>(c)) || c == 'h' || c == 'H';
-}
 
 // A candidate that opened but is the file the search passed over (another
 // user's pagino.prm of the current directory, met again under another
@@ -186,29 +171,6 @@ void ReadParameterFile(const char* name, const char* description) {
     CloseSource(source);
 }
 
-SetStringFault ReadSetString(const char* text, ControlSequence& sequence) {
-    const char* p = SkipSeparators(text);
-    if (*p == '=') p = SkipSeparators(p + 1);
-    int count = 0;
-    char values[kMaxSequence];
-    while (*p != '\0') {
-        const char* start = p;
-        while (IsItemChar(*p)) ++p;
-        if (*p != '\0' && *p != ',' && !IsSetSeparator(*p)) return SetStringFault::BadCharacter;
-        if (count == kMaxSequence) return SetStringFault::TooManyValues;
-        std::string item(start, static_cast<size_t>(p - start));
-        bool hex = !item.empty() && (item.back() == 'h' || item.back() == 'H');
-        int value = hex ? ParseHexNumber(item.c_str()) : ParseDecimal(item.c_str());
-        values[count++] = static_cast<char>(value & 0xFF);
-        p = SkipSeparators(p);
-        if (*p == ',') p = SkipSeparators(p + 1);
-    }
-    sequence.count = static_cast<uint8_t>(count);
-    for (int i = 0; i < count; ++i) sequence.bytes[i] = values[i];
-    sequence.bytes[count] = '\0';
-    return SetStringFault::None;
-}
-
 void ParseSetString(const char* text, ControlSequence& sequence, const char* label) {
     switch (ReadSetString(text, sequence)) {
     case SetStringFault::None:
@@ -218,14 +180,4 @@ void ParseSetString(const char* text, ControlSequence& sequence, const char* lab
     case SetStringFault::TooManyValues:
         FailNaming(false, "\nToo many values in %s set string", label);
     }
-}
-
-uint16_t ParseHexNumber(const char* item) {
-    uint16_t value = 0;
-    for (const char* p = item; IsHexDigit(static_cast<unsigned char>(*p)); ++p) {
-        char c = ToLowerAscii(*p);
-        int digit = c <= '9' ? c - '0' : c - 'a' + 10;
-        value = static_cast<uint16_t>(value * 16u + static_cast<unsigned>(digit));
-    }
-    return value;
 }

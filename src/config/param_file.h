@@ -28,20 +28,5 @@ bool OpenWithSearch(const char* name, const char* description, HostSource& sourc
 // read ...", with the description, else the name it was found under).
 void ReadParameterFile(const char* name, const char* description);
 
-// What is wrong with a set string.
-enum class SetStringFault {
-    None,
-    BadCharacter,            // a character that is no digit, h, separator or comma
-    TooManyValues,           // a ninth value
-};
-
-// Fills the sequence from the text after "on" or "off": values separated by
-// white space, commas or both, decimal or with a trailing h hexadecimal; an
-// optional "=" first.  On a fault the sequence is left as it was.
-SetStringFault ReadSetString(const char* text, ControlSequence& sequence);
-
 // ReadSetString that ends the run on a fault, naming the label.
 void ParseSetString(const char* text, ControlSequence& sequence, const char* label);
-
-// The leading hexadecimal digits of the item, kept in 16 bits.
-uint16_t ParseHexNumber(const char* item);

@@ -8,16 +8,7 @@
 #include <vector>
 
 #include "common/dos_time.h"
-
-// A printer control sequence as the parameter file sets it.
-//
-//   byte 0        count, 0 to 8
-//   bytes 1..8    the bytes to send, any values, zero included
-//   byte count+1  a zero byte
-struct ControlSequence {
-    uint8_t count;           // number of bytes to send
-    char bytes[9];           // the bytes, then a zero byte
-};
+#include "common/set_string.h"
 
 // The longest tab length -B takes; the listing's line buffer is sized by it.
 const int kMaxTabLength = 20;

@@ -9,9 +9,9 @@
 #include "common/chars.h"
 #include "common/decimal.h"
 #include "config/run_settings.h"
+#include "host/host_fatal.h"
 #include "host/host_io.h"
 #include "lang/language.h"
-#include "run/fatal.h"
 
 FileSpecList fileSpecs;
 

@@ -7,14 +7,14 @@
 #include <utility>
 
 #include "common/chars.h"
+#include "common/text_line.h"
 #include "config/run_settings.h"
 #include "config/switches.h"
+#include "host/host_fatal.h"
 #include "host/host_fs.h"
 #include "host/host_io.h"
 #include "host/host_walk.h"
 #include "lang/language.h"
-#include "listing/line_prep.h"
-#include "run/fatal.h"
 
 FileList fileList;
 

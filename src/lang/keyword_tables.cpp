@@ -126,9 +126,9 @@ const char* const pascalKeywordsWords[] = {
 
 }  // namespace
 
-const KeywordTable assemblerKeywords = {314, assemblerKeywordsWords};
-const KeywordTable basicKeywords = {51, basicKeywordsWords};
-const KeywordTable cKeywords = {30, cKeywordsWords};
-const KeywordTable cobolKeywords = {414, cobolKeywordsWords};
-const KeywordTable dbaseKeywords = {43, dbaseKeywordsWords};
-const KeywordTable pascalKeywords = {49, pascalKeywordsWords};
+const KeywordTable assemblerKeywords = TableOf(assemblerKeywordsWords);
+const KeywordTable basicKeywords = TableOf(basicKeywordsWords);
+const KeywordTable cKeywords = TableOf(cKeywordsWords);
+const KeywordTable cobolKeywords = TableOf(cobolKeywordsWords);
+const KeywordTable dbaseKeywords = TableOf(dbaseKeywordsWords);
+const KeywordTable pascalKeywords = TableOf(pascalKeywordsWords);

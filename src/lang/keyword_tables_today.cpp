@@ -215,22 +215,22 @@ const char* const swiftKeywordsWords[] = {
 
 }  // namespace
 
-const KeywordTable cppKeywords = {102, cppKeywordsWords};
-const KeywordTable csharpKeywords = {91, csharpKeywordsWords};
-const KeywordTable fortranKeywords = {130, fortranKeywordsWords};
-const KeywordTable goKeywords = {25, goKeywordsWords};
-const KeywordTable javaKeywords = {58, javaKeywordsWords};
-const KeywordTable javascriptKeywords = {66, javascriptKeywordsWords};
-const KeywordTable kotlinKeywords = {64, kotlinKeywordsWords};
-const KeywordTable luaKeywords = {22, luaKeywordsWords};
-const KeywordTable perlKeywords = {53, perlKeywordsWords};
-const KeywordTable phpKeywords = {94, phpKeywordsWords};
-const KeywordTable pythonKeywords = {37, pythonKeywordsWords};
-const KeywordTable rubyKeywords = {51, rubyKeywordsWords};
-const KeywordTable rustKeywords = {54, rustKeywordsWords};
-const KeywordTable shellKeywords = {32, shellKeywordsWords};
-const KeywordTable sqlKeywords = {312, sqlKeywordsWords};
-const KeywordTable swiftKeywords = {80, swiftKeywordsWords};
+const KeywordTable cppKeywords = TableOf(cppKeywordsWords);
+const KeywordTable csharpKeywords = TableOf(csharpKeywordsWords);
+const KeywordTable fortranKeywords = TableOf(fortranKeywordsWords);
+const KeywordTable goKeywords = TableOf(goKeywordsWords);
+const KeywordTable javaKeywords = TableOf(javaKeywordsWords);
+const KeywordTable javascriptKeywords = TableOf(javascriptKeywordsWords);
+const KeywordTable kotlinKeywords = TableOf(kotlinKeywordsWords);
+const KeywordTable luaKeywords = TableOf(luaKeywordsWords);
+const KeywordTable perlKeywords = TableOf(perlKeywordsWords);
+const KeywordTable phpKeywords = TableOf(phpKeywordsWords);
+const KeywordTable pythonKeywords = TableOf(pythonKeywordsWords);
+const KeywordTable rubyKeywords = TableOf(rubyKeywordsWords);
+const KeywordTable rustKeywords = TableOf(rustKeywordsWords);
+const KeywordTable shellKeywords = TableOf(shellKeywordsWords);
+const KeywordTable sqlKeywords = TableOf(sqlKeywordsWords);
+const KeywordTable swiftKeywords = TableOf(swiftKeywordsWords);
 
 // The keywords of the rows added for a tree of today: its build and data files
 // and ten more languages.  Same order and form as above; CMake's, PowerShell's
@@ -421,21 +421,21 @@ const char* const c23KeywordsWords[] = {
 
 }  // namespace
 
-const KeywordTable makeKeywords = {16, makeKeywordsWords};
-const KeywordTable cmakeKeywords = {97, cmakeKeywordsWords};
-const KeywordTable dockerfileKeywords = {19, dockerfileKeywordsWords};
-const KeywordTable yamlKeywords = {3, yamlKeywordsWords};
-const KeywordTable tomlKeywords = {2, tomlKeywordsWords};
-const KeywordTable jsonKeywords = {3, jsonKeywordsWords};
-const KeywordTable cssKeywords = {32, cssKeywordsWords};
-const KeywordTable objcKeywords = {107, objcKeywordsWords};
-const KeywordTable dartKeywords = {68, dartKeywordsWords};
-const KeywordTable scalaKeywords = {49, scalaKeywordsWords};
-const KeywordTable haskellKeywords = {27, haskellKeywordsWords};
-const KeywordTable elixirKeywords = {47, elixirKeywordsWords};
-const KeywordTable zigKeywords = {53, zigKeywordsWords};
-const KeywordTable juliaKeywords = {37, juliaKeywordsWords};
-const KeywordTable rKeywords = {19, rKeywordsWords};
-const KeywordTable powershellKeywords = {73, powershellKeywordsWords};
-const KeywordTable vbKeywords = {163, vbKeywordsWords};
-const KeywordTable c23Keywords = {70, c23KeywordsWords};
+const KeywordTable makeKeywords = TableOf(makeKeywordsWords);
+const KeywordTable cmakeKeywords = TableOf(cmakeKeywordsWords);
+const KeywordTable dockerfileKeywords = TableOf(dockerfileKeywordsWords);
+const KeywordTable yamlKeywords = TableOf(yamlKeywordsWords);
+const KeywordTable tomlKeywords = TableOf(tomlKeywordsWords);
+const KeywordTable jsonKeywords = TableOf(jsonKeywordsWords);
+const KeywordTable cssKeywords = TableOf(cssKeywordsWords);
+const KeywordTable objcKeywords = TableOf(objcKeywordsWords);
+const KeywordTable dartKeywords = TableOf(dartKeywordsWords);
+const KeywordTable scalaKeywords = TableOf(scalaKeywordsWords);
+const KeywordTable haskellKeywords = TableOf(haskellKeywordsWords);
+const KeywordTable elixirKeywords = TableOf(elixirKeywordsWords);
+const KeywordTable zigKeywords = TableOf(zigKeywordsWords);
+const KeywordTable juliaKeywords = TableOf(juliaKeywordsWords);
+const KeywordTable rKeywords = TableOf(rKeywordsWords);
+const KeywordTable powershellKeywords = TableOf(powershellKeywordsWords);
+const KeywordTable vbKeywords = TableOf(vbKeywordsWords);
+const KeywordTable c23Keywords = TableOf(c23KeywordsWords);

@@ -14,13 +14,19 @@ struct KeywordTable {
                                  //   compare in any case), strictly ascending as unsigned bytes
 };
 
-extern const KeywordTable assemblerKeywords;   // 314
-extern const KeywordTable basicKeywords;       // 51
-extern const KeywordTable cKeywords;           // 30
-extern const KeywordTable cobolKeywords;       // 414
-extern const KeywordTable dbaseKeywords;       // 43
-extern const KeywordTable pascalKeywords;      // 49
-extern const KeywordTable noKeywords;          // 0
+// The table of a list of words, its count the list's own.
+template <size_t kCount>
+constexpr KeywordTable TableOf(const char* const (&words)[kCount]) {
+    return {static_cast<int>(kCount), words};
+}
+
+extern const KeywordTable assemblerKeywords;
+extern const KeywordTable basicKeywords;
+extern const KeywordTable cKeywords;
+extern const KeywordTable cobolKeywords;
+extern const KeywordTable dbaseKeywords;
+extern const KeywordTable pascalKeywords;
+extern const KeywordTable noKeywords;
 
 // Binary search of the word, compared exactly, in the given table.
 bool FindKeywordIn(const KeywordTable& table, const char* word);
@@ -41,39 +47,39 @@ inline bool MayBeKeyword(const KeywordFilter& filter, char first, size_t length)
 
 // The languages of today, in src/lang/keyword_tables_today.cpp. Words of the
 // case-sensitive languages stand as written; SQL, Fortran and PHP in lower case.
-extern const KeywordTable cppKeywords;         // 102, C++
-extern const KeywordTable csharpKeywords;      // 91, C#
-extern const KeywordTable fortranKeywords;     // 129, Fortran
-extern const KeywordTable goKeywords;          // 25, Go
-extern const KeywordTable javaKeywords;        // 58, Java
-extern const KeywordTable javascriptKeywords;  // 66, JavaScript and TypeScript
-extern const KeywordTable kotlinKeywords;      // 64, Kotlin
-extern const KeywordTable luaKeywords;         // 22, Lua
-extern const KeywordTable perlKeywords;        // 53, Perl
-extern const KeywordTable phpKeywords;         // 94, PHP
-extern const KeywordTable pythonKeywords;      // 37, Python
-extern const KeywordTable rubyKeywords;        // 51, Ruby
-extern const KeywordTable rustKeywords;        // 54, Rust
-extern const KeywordTable shellKeywords;       // 32, Shell
-extern const KeywordTable sqlKeywords;         // 136, SQL
-extern const KeywordTable swiftKeywords;       // 80, Swift
+extern const KeywordTable cppKeywords;         // C++
+extern const KeywordTable csharpKeywords;      // C#
+extern const KeywordTable fortranKeywords;     // Fortran
+extern const KeywordTable goKeywords;          // Go
+extern const KeywordTable javaKeywords;        // Java
+extern const KeywordTable javascriptKeywords;  // JavaScript and TypeScript
+extern const KeywordTable kotlinKeywords;      // Kotlin
+extern const KeywordTable luaKeywords;         // Lua
+extern const KeywordTable perlKeywords;        // Perl
+extern const KeywordTable phpKeywords;         // PHP
+extern const KeywordTable pythonKeywords;      // Python
+extern const KeywordTable rubyKeywords;        // Ruby
+extern const KeywordTable rustKeywords;        // Rust
+extern const KeywordTable shellKeywords;       // Shell
+extern const KeywordTable sqlKeywords;         // SQL
+extern const KeywordTable swiftKeywords;       // Swift
 
 // The rows added for a tree of today, in the same file.
-extern const KeywordTable makeKeywords;          // 16, Make
-extern const KeywordTable cmakeKeywords;         // 97, CMake
-extern const KeywordTable dockerfileKeywords;    // 19, Dockerfile
-extern const KeywordTable yamlKeywords;          // 3, YAML
-extern const KeywordTable tomlKeywords;          // 2, TOML
-extern const KeywordTable jsonKeywords;          // 3, JSON
-extern const KeywordTable cssKeywords;           // 32, CSS and SCSS
-extern const KeywordTable objcKeywords;          // 107, Objective-C
-extern const KeywordTable dartKeywords;          // 68, Dart
-extern const KeywordTable scalaKeywords;         // 49, Scala
-extern const KeywordTable haskellKeywords;       // 27, Haskell
-extern const KeywordTable elixirKeywords;        // 47, Elixir
-extern const KeywordTable zigKeywords;           // 53, Zig
-extern const KeywordTable juliaKeywords;         // 37, Julia
-extern const KeywordTable rKeywords;             // 19, R
-extern const KeywordTable powershellKeywords;    // 73, PowerShell
-extern const KeywordTable vbKeywords;            // 163, Visual Basic .NET
-extern const KeywordTable c23Keywords;           // 70, C23
+extern const KeywordTable makeKeywords;          // Make
+extern const KeywordTable cmakeKeywords;         // CMake
+extern const KeywordTable dockerfileKeywords;    // Dockerfile
+extern const KeywordTable yamlKeywords;          // YAML
+extern const KeywordTable tomlKeywords;          // TOML
+extern const KeywordTable jsonKeywords;          // JSON
+extern const KeywordTable cssKeywords;           // CSS and SCSS
+extern const KeywordTable objcKeywords;          // Objective-C
+extern const KeywordTable dartKeywords;          // Dart
+extern const KeywordTable scalaKeywords;         // Scala
+extern const KeywordTable haskellKeywords;       // Haskell
+extern const KeywordTable elixirKeywords;        // Elixir
+extern const KeywordTable zigKeywords;           // Zig
+extern const KeywordTable juliaKeywords;         // Julia
+extern const KeywordTable rKeywords;             // R
+extern const KeywordTable powershellKeywords;    // PowerShell
+extern const KeywordTable vbKeywords;            // Visual Basic .NET
+extern const KeywordTable c23Keywords;           // C23

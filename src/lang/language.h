@@ -90,7 +90,7 @@ enum class CommentPlace : uint8_t {
 struct CommentForm {
     const char* open;    // the opener; nullptr ends the row's list
     const char* close;   // the close text; "" when the comment runs to the end of the line
-    bool nests;          // an opener inside opens one level more, closed by one close more
+    bool nests = false;  // an opener inside opens one level more, closed by one close more
     CommentPlace place = CommentPlace::Anywhere;
     const char* notBefore = nullptr;   // the opener counts only where none of these follows
                          //   it (PHP's attribute #[...] against its comment #); nullptr: any
@@ -108,9 +108,9 @@ struct ColumnComment {
 struct StringForm {
     const char* open;    // nullptr ends the row's list; may begin with a word character (r#")
     const char* close;
-    char escape;         // takes the character behind it as text; '\0' for none
-    bool doubledClose;   // the close written twice is text, not the end
-    bool spansLines;     // left open at a line's end, it goes on over the next lines
+    char escape = '\0';  // takes the character behind it as text; '\0' for none
+    bool doubledClose = false;   // the close written twice is text, not the end
+    bool spansLines = false;     // left open at a line's end, it goes on over the next lines
     bool oneCharacter = false;   // opens only where one character, or an escape and what it
                          //   takes, stands before the close (Rust's 'a' but not 'a)
     const char* delimiter = nullptr;   // behind the opener stands a delimiter of up to
@@ -124,10 +124,10 @@ struct StringForm {
 // How numbers are written.  A number starts at a digit or at the first
 // character of a hexadecimal prefix.
 struct NumberForm {
-    const char* hexPrefixes[3];   // each opens a hexadecimal number ("0x", "$"); nullptr ends
-    bool hexAlways;               // every number reads hexadecimal digits
-    const char* hexLetters;       // letters read within a hexadecimal number besides its digits ("hH")
-    const char* separators;       // read between digits ("_", "'"); "" for none
+    const char* hexPrefixes[3] = {};   // each opens a hexadecimal number ("0x", "$"); nullptr ends
+    bool hexAlways = false;       // every number reads hexadecimal digits
+    const char* hexLetters = "";  // letters read within a hexadecimal number besides its digits ("hH")
+    const char* separators = "";  // read between digits ("_", "'"); "" for none
     bool takesLetters = false;    // the number runs on over letters, digits and the
                                   //   separators, a '.' before a digit, and a sign behind
                                   //   an exponent's e or E (p or P behind 0x): 0xFF'00u,
@@ -250,24 +250,24 @@ struct LanguageProfile {
     const char* extensions[kMaxExtensions];     // upper case with the dot; nullptr ends the list
     const char* pageDirective;                  // upper case; empty: none
     const char* subtitleDirective;              // upper case; empty: none
-    const char* subtitleClose;                  // its length is cut from a subtitle's end
+    const char* subtitleClose = "";             // its length is cut from a subtitle's end
     const char* wordExtras;                     // besides the letters, begin and continue a word
-    const char* wordInner;                      // continue a word only (COBOL's hyphen)
-    NumberForm numbers;
+    const char* wordInner = "";                 // continue a word only (COBOL's hyphen)
+    NumberForm numbers = {};
     CommentForm comments[kMaxCommentForms];     // a longer opener before a shorter one it begins with
-    ColumnComment columnComment;
+    ColumnComment columnComment = {0, ""};
     StringForm strings[kMaxStringForms];        // likewise
-    const char* const* stopWords;               // lower case, nullptr-ended; the cross-reference
+    const char* const* stopWords = nullptr;     // lower case, nullptr-ended; the cross-reference
                                                 //   ends a line's scan at one
-    int16_t tabLength;                          // tab stops for the language; -1: the run's setting
+    int16_t tabLength = -1;                     // tab stops for the language; -1: the run's setting
     KeywordCase keywordCase;
     NameCase nameCase;
     bool wholeWordKeywords;                     // the cross-reference looks a word up before it is cut
     const KeywordTable* keywords;
     const KeywordFilter* keywordFilter;         // the quick refusal of keywords; built from
                                                 //   keywords before the first lookup
-    CharClassTable classTable;                  // built from the fields above
-    bool wordStartsString;                      // some string opener begins with a word character
+    CharClassTable classTable = {};             // built from the fields above
+    bool wordStartsString = false;              // some string opener begins with a word character
     const char* wordTail = nullptr;             // one of these ends a word when no '=' follows
                                                 //   (Ruby's full? and save!); nullptr: none
     const char* stringPrefixes = nullptr;       // a word of one or two of these letters directly

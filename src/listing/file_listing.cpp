@@ -12,29 +12,19 @@
 #include <cstring>
 
 #include "common/chars.h"
+#include "common/text_line.h"
 #include "common/utf8.h"
-#include "config/run_settings.h"
-#include "files/file_list.h"
-#include "host/host_fs.h"
 #include "host/host_io.h"
 #include "lang/language.h"
 #include "lang/token_scanner.h"
-#include "listing/line_prep.h"
 #include "listing/listing_spans.h"
-#include "listing/listing_state.h"
-#include "listing/page_header.h"
-#include "run/fatal.h"
-#include "xref/xref_report.h"
-#include "xref/xref_scanner.h"
+#include "page/page_header.h"
+#include "page/page_output.h"
 
 namespace {
 
-const int kPieceCapacity = 512;       // a piece of a source line: 511 bytes and the end mark
-
 // The line being listed and what the listing keeps of it.
 struct LineState {
-    char text[ExpandedCapacity(kPieceCapacity - 1, kMaxTabLength)];   // the piece, then
-                                            //   prepared in place: 511 tabs expanded
     const char* continuationPrefix;        // "\n     - " or "\n- "
     size_t continuationLength;
     int32_t usableWidth;                   // columns for text; may be 0 or negative
@@ -44,105 +34,41 @@ struct LineState {
                                            //   ASCII: columns count widths, not bytes; set
                                            //   by ListTokens
     int8_t highBytes;                      // the piece holds bytes beyond ASCII: 1 yes, 0 no,
-                                           //   -1 not looked at yet
+                                           //   -1 not looked at yet; given with the piece
+    ListingOptions options;                // the file's, as StartListedFile was given them
     bool italic;                           // the italic sequence is on: a comment's text
                                            //   is going out
 };
 LineState current;
 
-HostSource source;
-
-// The bytes of emphasis and italic for the output just opened: a terminal
-// shows the printer's bold and italic in its own.
-void ChooseStyles() {
-    listing.emphasis = StyleForOutput(settings.emphasisOn, settings.emphasisOff, kPrinterBold, kTerminalBold,
-                                      listing.output.terminal);
-    listing.italic = StyleForOutput(settings.italicOn, settings.italicOff, kPrinterItalic, kTerminalItalic,
-                                    listing.output.terminal);
-}
-
-// The name the cross-reference files the entry's lines under: its
-// displayName, or under -XCL the path as the page header shows it.
-const char* XrefFileName(const FileEntry& entry) {
-    const bool paths = settings.xrefLongNames != 0 && settings.xrefCombine != 0;
-    return paths ? entry.path.c_str() : entry.displayName.c_str();
-}
-
-void OpenListingOutput(const FileEntry& entry, bool isLast) {
-    listing.outputOpen = false;
-    if (settings.outputToFile == 0) {
-        listing.outputName = "DEVICE PRN:";
-        if (!OpenPrinter(listing.output)) {
-            if (PrinterIsDefault()) {
-                FailNaming(false, "\nI was unable to open %s.\nSet PAGINO_PRN to a printer command, a device or a file, or use -O.",
-                           "DEVICE PRN:");
-            }
-            OpenFailure("DEVICE PRN:");
-        }
-        listing.outputOpen = true;
-        ChooseStyles();
-        return;
-    }
-    if (settings.xrefOnly != 0 && settings.xrefCombine != 0 && !isLast) return;
-    PathParts shown = SplitPath(entry.path);
-    std::string base = SplitPath(entry.displayName).name;
-    listing.outputName = shown.drive + shown.directory + base + ".PRN";
-    if (!OpenOutputFile(listing.output, ListingHostPath(entry))) OpenFailure(listing.outputName.c_str());
-    listing.outputOpen = true;
-    ChooseStyles();
-}
-
-void CloseListingOutput() {
-    if (!listing.outputOpen) return;
-    bool written = CloseOutput(listing.output);
-    listing.outputOpen = false;
-    if (!written) WriteFailure(listing.outputName.c_str());
-}
-
-void StartFile(const FileEntry& entry) {
-    listing.lineNumber = 1;
-    listing.pageNumber = 1;
-    listing.linesOnPage = 999;
-    int32_t width = settings.pageWidth;
-    listing.titleColumn = TitleColumn(entry.path, width);
-    if (settings.noLineNumbers != 0) {
-        current.continuationPrefix = "\n- ";
-        current.usableWidth = width - 3;
-    } else {
-        current.continuationPrefix = "\n     - ";
-        current.usableWidth = width - 7;
-    }
-    current.continuationLength = strlen(current.continuationPrefix);
-}
-
 // A comment's italic print is off over the continuation line's prefix.
 void BeginContinuation() {
-    if (current.italic) EmitSequence(listing.italic.off);
-    WriteTextN(current.continuationPrefix, current.continuationLength);
-    PadBlanks(current.indentation);
-    ++listing.linesOnPage;
+    if (current.italic) EmitSequence(page, page.italic.off);
+    WriteTextN(page, current.continuationPrefix, current.continuationLength);
+    PadBlanks(page, current.indentation);
+    ++page.linesOnPage;
     current.column = current.indentation;
-    if (current.italic) EmitSequence(listing.italic.on);
+    if (current.italic) EmitSequence(page, page.italic.on);
 }
 
 // Whether the tokens of a line are looked at one by one for what marks them:
 // keywords in capitals or emphasised, comments in italic.
 bool MarksTokens() {
-    return settings.capitalizeKeywords != 0 || settings.emphasizeKeywords != 0 || settings.italicComments != 0;
+    return current.options.capitals || current.options.emphasis || current.options.italics;
 }
 
 // The italic sequence turned on or off before a token as it is of a
 // comment or not.
 void TakeItalic(bool italic) {
     if (italic == current.italic) return;
-    EmitSequence(italic ? listing.italic.on : listing.italic.off);
+    EmitSequence(page, italic ? page.italic.on : page.italic.off);
     current.italic = italic;
 }
 
 void WriteToken(const char* token, int length, bool emphasised) {
-    if (emphasised) EmitSequence(listing.emphasis.on);
-    WriteRaw(token, static_cast<size_t>(length));
-    if (emphasised) EmitSequence(listing.emphasis.off);
+    if (emphasised) EmitSequence(page, page.emphasis.on);
+    WriteRaw(page, token, static_cast<size_t>(length));
+    if (emphasised) EmitSequence(page, page.emphasis.off);
 }
 
 // The columns of a token of UTF-8 text: most tokens are ASCII, one column a
@@ -170,7 +96,7 @@ void SplitToken(const char* token, int length) {
         if (current.column + ch.width > current.usableWidth && pieceStarted) {
             BeginContinuation();
         }
-        WriteRaw(token + i, static_cast<size_t>(ch.length));
+        WriteRaw(page, token + i, static_cast<size_t>(ch.length));
         current.column += ch.width;
         pieceStarted = true;
         i += ch.length;
@@ -182,7 +108,7 @@ void SplitToken(const char* token, int length) {
 bool TakeKeyword(const LanguageProfile& language, const char* start, const char* p, int length, const char** token,
                  char* upper) {
     if (!IsKeywordAt(language, start, p, length, false)) return false;
-    if (settings.capitalizeKeywords != 0) {
+    if (current.options.capitals) {
         for (int i = 0; i < length; ++i) upper[i] = ToUpperAscii(p[i]);
         *token = upper;
     }
@@ -194,15 +120,15 @@ bool TakeKeyword(const LanguageProfile& language, const char* start, const char*
 template <bool kByWidth>
 void ListTokensOf(const LanguageProfile& language, const char* p, size_t rest) {
     const bool lookUp = MarksTokens();
-    const bool follow = lookUp && ListingFollowsSpans(language);
-    const bool italics = settings.italicComments != 0;
+    const bool follow = lookUp && ListingFollowsSpans(language, current.options.italics);
+    const bool italics = current.options.italics;
     if (!lookUp) {
         // The column only grows, so when the whole rest fits every token of it
         // fits: it goes out as it stands, with no need to cut it into tokens.
         // (ListTokens has found that its bytes do not fit; its columns may.)
         const int64_t restWidth = kByWidth ? Utf8Width(p, rest) : static_cast<int64_t>(rest);
         if (current.column + restWidth <= current.usableWidth) {
-            WriteRaw(p, rest);
+            WriteRaw(page, p, rest);
             current.column += static_cast<int32_t>(restWidth);
             return;
         }
@@ -223,7 +149,7 @@ void ListTokensOf(const LanguageProfile& language, const char* p, size_t rest) {
         bool keyword = lookUp && listed.kind == TextKind::Code && length <= kMaxKeywordLength &&
                        language.classTable.classes[static_cast<unsigned char>(*p)] == ClassWord &&
                        !BehindSigil(language, start, p) && !BehindJoiner(language, start, p) && TakeKeyword(language, start, p, length, &token, upper);
-        const bool emphasised = keyword && settings.emphasizeKeywords != 0;
+        const bool emphasised = keyword && current.options.emphasis;
         const int32_t width = kByWidth ? TokenColumns(p, length) : length;
         current.column += width;
         const bool fits = current.column <= current.usableWidth;
@@ -231,7 +157,7 @@ void ListTokensOf(const LanguageProfile& language, const char* p, size_t rest) {
             p += length;
             continue;
         }
-        WriteRaw(pending, static_cast<size_t>(p - pending));
+        WriteRaw(page, pending, static_cast<size_t>(p - pending));
         p += length;
         pending = p;
         if (fits) {
@@ -250,7 +176,7 @@ void ListTokensOf(const LanguageProfile& language, const char* p, size_t rest) {
             current.column = current.indentation + width;
         }
     }
-    WriteRaw(pending, static_cast<size_t>(p - pending));
+    WriteRaw(page, pending, static_cast<size_t>(p - pending));
     TakeItalic(false);
 }
 
@@ -260,14 +186,14 @@ void ListTokensOf(const LanguageProfile& language, const char* p, size_t rest) {
 void ListTokens(const LanguageProfile& language, const char* p, size_t rest) {
     const bool lookUp = MarksTokens();
     if (!lookUp && current.column + static_cast<int64_t>(rest) <= current.usableWidth) {
-        WriteRaw(p, rest);
+        WriteRaw(page, p, rest);
         current.column += static_cast<int32_t>(rest);
         return;
     }
     // The piece's bytes beyond ASCII are the rest's: its preparation took
     // only tabs, blanks and line ends.
-    if (current.highBytes < 0) current.highBytes = settings.utf8Sources != 0 && Utf8AnyHighByte(p, rest);
-    current.byWidth = settings.utf8Sources != 0 && current.highBytes == 1;
+    if (current.highBytes < 0) current.highBytes = current.options.utf8 && Utf8AnyHighByte(p, rest);
+    current.byWidth = current.options.utf8 && current.highBytes == 1;
     if (current.byWidth) {
         ListTokensOf<true>(language, p, rest);
     } else {
@@ -275,21 +201,38 @@ void ListTokens(const LanguageProfile& language, const char* p, size_t rest) {
     }
 }
 
-// The piece in current.text, length bytes: a source line, or a later piece
+// The piece in line, length bytes: a source line, or a later piece
 // of a longer one (continuation).  A later piece is prepared as a line is
 // and listed behind the continuation prefix and the line's indentation,
 // under the line's number; no page is begun and no directive looked for in
 // it, and its continuation line counts on the page as it begins.  One that
 // held nothing but its line feed lists nothing.
-void ListPiece(const FileEntry& entry, const LanguageProfile& language, size_t length, bool continuation) {
-    char* line = current.text;
-    const int tabLength = TabLengthOf(language, settings.tabLength);
-    const bool follow = MarksTokens() && ListingFollowsSpans(language);
+}  // namespace
+
+void StartListedFile(const ListingOptions& options) {
+    current.options = options;
+    if (!options.lineNumbers) {
+        current.continuationPrefix = "\n- ";
+        current.usableWidth = options.pageWidth - 3;
+    } else {
+        current.continuationPrefix = "\n     - ";
+        current.usableWidth = options.pageWidth - 7;
+    }
+    current.continuationLength = strlen(current.continuationPrefix);
+    StartListingSpans();
+}
+
+void ListPiece(const FileEntry& entry, const LanguageProfile& language, char* line, size_t length, bool continuation,
+               int32_t lineNumber, int8_t highBytes) {
+    current.highBytes = highBytes;
+    const ListingOptions& options = current.options;
+    const int tabLength = TabLengthOf(language, options.tabLength);
+    const bool follow = MarksTokens() && ListingFollowsSpans(language, options.italics);
     const char* text = line;
     if (continuation) {
         if (length == 0 || (length == 1 && line[0] == '\n')) return;
         length = StripLineEnd(line, length);
-        length = ExpandTabs(line, length, tabLength, settings.utf8Sources != 0);
+        length = ExpandTabs(line, length, tabLength, options.utf8);
         BeginContinuation();
         if (follow) ContinueListedLine(text);
     } else {
@@ -297,83 +240,25 @@ void ListPiece(const FileEntry& entry, const LanguageProfile& language, size_t l
         TakeSubtitleDirective(language, line);
         // A new page starts when the page is more than full (being equal is
         // not enough), or at a page directive; never twice for one line.
-        if (listing.linesOnPage > settings.pageLength || IsPageDirective(language, line)) {
-            listing.linesOnPage = 0;
-            PrintPageHeader(entry);
+        if (page.linesOnPage > options.pageLength || IsPageDirective(language, line)) {
+            page.linesOnPage = 0;
+            PrintPageHeader(page, entry);
         }
         length = StripLineEnd(line, length);
-        length = ExpandTabs(line, length, tabLength, settings.utf8Sources != 0);
+        length = ExpandTabs(line, length, tabLength, options.utf8);
         text = SkipBlanks(line);
         current.indentation = static_cast<int32_t>(text - line);
         current.column = current.indentation;
-        if (settings.noLineNumbers != 0) {
-            WriteText("\n  ");
+        if (!options.lineNumbers) {
+            WriteText(page, "\n  ");
         } else {
-            WriteText("\n");
-            WriteNumber(listing.lineNumber, 5);
-            WriteRaw(": ", 2);
+            WriteText(page, "\n");
+            WriteNumber(page, lineNumber, 5);
+            WriteRaw(page, ": ", 2);
         }
-        PadBlanks(current.indentation);
+        PadBlanks(page, current.indentation);
         length -= static_cast<size_t>(current.indentation);
         if (follow) BeginListedLine(language, line, text, columnComment);
     }
     ListTokens(language, text, length);
-}
-
-// The pieces of a source line longer than 511 characters share its number:
-// only a piece that begins a line is a numbered line.
-void ListLines(const FileEntry& entry, const LanguageProfile& language) {
-    const bool utf8 = settings.utf8Sources != 0;
-    const char* const xrefName = XrefFileName(entry);
-    bool continues = false;   // the last piece ended inside its line
-    for (int length; (length = ReadPiece(source, current.text, kPieceCapacity, utf8)) >= 0;) {
-        if (settings.verbose != 0 && !continues) ConsolePrintf("%5d\b\b\b\b\b", listing.lineNumber);
-        current.highBytes = -1;
-        if (settings.xrefEnabled != 0) {
-            if (utf8) current.highBytes = Utf8AnyHighByte(current.text, static_cast<size_t>(length));
-            CollectXrefLine(current.text, language, listing.lineNumber, xrefName, current.highBytes == 1,
-                            continues);
-        }
-        const bool endsLine = length > 0 && current.text[length - 1] == '\n';
-        if (settings.xrefOnly == 0) ListPiece(entry, language, static_cast<size_t>(length), continues);
-        // A continuation line counted itself as it began.
-        if (!continues) ++listing.linesOnPage;
-        if (endsLine) ++listing.lineNumber;
-        continues = !endsLine;
-        CheckOutput();
-    }
-    if (source.failed) ReadFailure(entry.path.c_str());
-}
-
-}  // namespace
-
-void ListFile(const FileEntry& entry, bool isFirst, bool isLast, int index) {
-    const bool opened = entry.standardInput ? OpenStandardInput(source) : OpenSource(source, entry.hostPath);
-    if (!opened) OpenFailure(entry.path.c_str());
-    OpenListingOutput(entry, isLast);
-    const PathParts parts = SplitPath(entry.path);
-    const std::string name = parts.name + parts.extension;
-    const int decided = DecidedLanguage(parts.extension);
-    char firstLine[kFirstLineCapacity] = "";
-    if (NeedsFirstLine(decided, name.c_str())) PeekFirstLine(source, firstLine, sizeof firstLine);
-    const LanguageProfile& language = ChooseLanguage(decided, name.c_str(), firstLine);
-    listing.subtitle[0] = '\0';
-    if (settings.verbose != 0) {
-        ConsolePrintf("\nPrinting %-14.14s(%d of %d files) Line - ", ShownName(entry.displayName).c_str(), index + 1,
-                      static_cast<int>(fileList.entries.size()));
-    }
-    StartFile(entry);
-    StartXrefFile(isFirst);
-    StartListingSpans();
-
-    ListLines(entry, language);
-
-    if ((settings.xrefEnabled != 0 && settings.xrefCombine == 0) || (settings.xrefCombine != 0 && isLast)) {
-        PrintXrefReport(entry);
-    }
-    CloseSource(source);
-    if (isLast) {
-        for (int i = 0; i < settings.trailingFormFeeds; ++i) WriteRaw("\f", 1);
-    }
-    CloseListingOutput();
 }

@@ -3,7 +3,6 @@
 
 #include <cstring>
 
-#include "config/run_settings.h"
 #include "lang/token_scanner.h"
 
 ListingSpans listingSpans;
@@ -156,8 +155,8 @@ ListedToken CodeTokenAt(const LanguageProfile& language, const char* p, bool utf
 
 }  // namespace
 
-bool ListingFollowsSpans(const LanguageProfile& language) {
-    return language.type >= Cpp || (settings.italicComments != 0 && language.type != None);
+bool ListingFollowsSpans(const LanguageProfile& language, bool italics) {
+    return language.type >= Cpp || (italics && language.type != None);
 }
 
 void StartListingSpans() {

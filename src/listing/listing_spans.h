@@ -40,8 +40,8 @@ struct ListingSpans {
 extern ListingSpans listingSpans;
 
 // Whether the listing of a file in that row follows comments and literals:
-// the rows of today always, the six of old under -KI.
-bool ListingFollowsSpans(const LanguageProfile& language);
+// the rows of today always, the six of old with italics (-KI).
+bool ListingFollowsSpans(const LanguageProfile& language, bool italics);
 
 // The per-file reset: nothing is left open.
 void StartListingSpans();

@@ -4,17 +4,18 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/page_layout.h"
 #include "config/exclusion.h"
 #include "config/param_file.h"
 #include "config/run_settings.h"
 #include "config/switches.h"
 #include "files/file_list.h"
+#include "host/host_fatal.h"
 #include "host/host_fs.h"
 #include "host/host_io.h"
 #include "lang/language.h"
-#include "listing/file_listing.h"
-#include "listing/listing_state.h"
-#include "run/fatal.h"
+#include "page/page_output.h"
+#include "run/file_run.h"
 #include "run/help.h"
 #include "xref/xref_table.h"
 
@@ -25,10 +26,7 @@ const char kBanner[] = "\n\nPAGINO -- Version 3.02 -- January 1989\n";
 // "Listed - mm/dd/yyyy at hh:mm:ss": 31 characters for every year of four
 // digits, so the header's layout no longer moves with the century.
 std::string BuildRunStamp(const HostDateTime& start) {
-    char stamp[96];
-    snprintf(stamp, sizeof stamp, "Listed - %02d/%02d/%04d at %02d:%02d:%02d", start.month, start.day,
-             start.year, start.hour, start.minute, start.second);
-    return stamp;
+    return StampText(kRunStampWord, start.month, start.day, start.year, start.hour, start.minute, start.second);
 }
 
 // The -D switches and the @ names of the command line, taken before the
@@ -84,8 +82,8 @@ void ResetRun() {
     fileSpecs.specs.clear();
     fileList.entries.clear();
     ClearXrefTable();
-    listing.outputOpen = false;
-    listing.subtitle[0] = '\0';
+    page.outputOpen = false;
+    page.subtitle[0] = '\0';
 }
 
 void RunPagino(int argc, char** argv) {
@@ -95,7 +93,7 @@ void RunPagino(int argc, char** argv) {
     ConsoleText(kBanner);
     ConsoleText(kCopyrightLine);
     HostDateTime start = HostRunStart();
-    listing.runStamp = BuildRunStamp(start);
+    page.runStamp = BuildRunStamp(start);
     programPath = HostProgramPath(argc > 0 ? argv[0] : nullptr);
     // Sources are UTF-8 where the user's locale is; -U and -U- decide over it.
     settings.utf8Sources = HostLocaleIsUtf8() ? 1 : 0;

@@ -36,17 +36,16 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/page_layout.h"
 #include "common/utf8.h"
 #include "config/run_settings.h"
 #include "files/file_list.h"
 #include "host/host_io.h"
-#include "listing/listing_state.h"
-#include "listing/page_header.h"
+#include "page/page_header.h"
+#include "page/page_output.h"
 #include "xref/xref_table.h"
 
 namespace {
-
-const char kReportTitle[] = "CROSS REFERENCE LISTING";
 
 struct ReportState {
     int32_t linesOnPage;   // the report's own count of lines printed on the page; 100 at start
@@ -54,6 +53,7 @@ struct ReportState {
     int32_t nameWidth;     // the name column: 14, or under -XL as wide as NameWidth says
     int32_t fileWidth;     // the file column: 12, or under -XCL as wide as FileWidth says
     bool paths;            // -XCL: the file column shows whole paths
+    PageState* out;        // the output the report is written to, as handed to it
 };
 ReportState report;
 
@@ -85,15 +85,15 @@ inline int32_t Columns(const char* text, size_t length) {
 // and what follows goes on behind the blanks of a continuation line.
 void WritePath(const char* path) {
     const size_t length = strlen(path);
-    WriteRaw(path, length);
+    WriteRaw(*report.out, path, length);
     const int32_t columns = Columns(path, length);
     if (columns <= report.fileWidth) {
-        PadBlanks(report.fileWidth - columns);
+        PadBlanks(*report.out, report.fileWidth - columns);
         return;
     }
     ++report.linesOnPage;
-    WriteText("\n");
-    PadBlanks(report.nameWidth + report.fileWidth + 5);
+    WriteText(*report.out, "\n");
+    PadBlanks(*report.out, report.nameWidth + report.fileWidth + 5);
 }
 
 void WriteFileName(const char* fileName) {
@@ -104,13 +104,13 @@ void WriteFileName(const char* fileName) {
     if (settings.utf8Sources == 0) {
         char field[16];
         snprintf(field, sizeof field, "%-12.12s", fileName);
-        WriteRaw(field, 12);
+        WriteRaw(*report.out, field, 12);
         return;
     }
     const size_t length = strlen(fileName);
     const size_t kept = Utf8FitWidth(fileName, length, 12);
-    WriteRaw(fileName, kept);
-    PadBlanks(12 - Utf8Width(fileName, kept));
+    WriteRaw(*report.out, fileName, kept);
+    PadBlanks(*report.out, 12 - Utf8Width(fileName, kept));
 }
 
 // The lines of one file of a name: lines[0..count) share the file.
@@ -118,12 +118,12 @@ void PrintFileLines(const XrefLine* lines, size_t count, const char* fileName, b
     const bool combine = settings.xrefCombine != 0;
     if (combine) {
         if (firstOfEntry) {
-            WriteRaw(" - ", 3);
+            WriteRaw(*report.out, " - ", 3);
         } else {
             ++report.linesOnPage;
-            WriteText("\n");
-            PadBlanks(report.nameWidth + 2);
-            WriteRaw(" - ", 3);
+            WriteText(*report.out, "\n");
+            PadBlanks(*report.out, report.nameWidth + 2);
+            WriteRaw(*report.out, " - ", 3);
         }
         WriteFileName(fileName);
         report.column = report.nameWidth + report.fileWidth + 4;
@@ -131,13 +131,13 @@ void PrintFileLines(const XrefLine* lines, size_t count, const char* fileName, b
         report.column = report.nameWidth + 2;
     }
     for (size_t i = 0; i < count; ++i) {
-        WriteRaw(" ", 1);
-        WriteNumber(lines[i].line, 6);
+        WriteRaw(*report.out, " ", 1);
+        WriteNumber(*report.out, lines[i].line, 6);
         report.column += 7;
         if (report.column + 7 >= settings.pageWidth) {
             ++report.linesOnPage;
-            WriteText("\n");
-            PadBlanks(combine ? report.nameWidth + report.fileWidth + 5 : report.nameWidth + 2);
+            WriteText(*report.out, "\n");
+            PadBlanks(*report.out, combine ? report.nameWidth + report.fileWidth + 5 : report.nameWidth + 2);
             report.column = combine ? report.nameWidth + report.fileWidth + 4 : report.nameWidth + 2;
         }
     }
@@ -145,19 +145,19 @@ void PrintFileLines(const XrefLine* lines, size_t count, const char* fileName, b
 
 void PrintName(const XrefName& name, const FileEntry& entry) {
     if (report.linesOnPage >= settings.pageLength) {
-        PrintPageHeader(entry);
+        PrintPageHeader(*report.out, entry);
         report.linesOnPage = 0;
     }
     ++report.linesOnPage;
-    WriteText("\n  ");
-    WriteTextN(name.name, name.length);
+    WriteText(*report.out, "\n  ");
+    WriteTextN(*report.out, name.name, name.length);
     const int32_t length = Columns(name.name, name.length);
     if (length > report.nameWidth) {
         ++report.linesOnPage;
-        WriteText("\n");
-        PadBlanks(report.nameWidth + 2);
+        WriteText(*report.out, "\n");
+        PadBlanks(*report.out, report.nameWidth + 2);
     } else {
-        PadBlanks(report.nameWidth - length);
+        PadBlanks(*report.out, report.nameWidth - length);
     }
     // A file's lines run on until the next line of another file.
     for (size_t from = 0; from < name.count;) {
@@ -166,13 +166,14 @@ void PrintName(const XrefName& name, const FileEntry& entry) {
         PrintFileLines(name.lines + from, to - from, name.fileNames[name.lines[from].file], from == 0);
         from = to;
     }
-    CheckOutput();
+    CheckOutput(*report.out);
 }
 
 }  // namespace
 
-void PrintXrefReport(const FileEntry& entry) {
-    memcpy(listing.subtitle, kReportTitle, sizeof kReportTitle);
+void PrintXrefReport(PageState& out, const FileEntry& entry) {
+    report.out = &out;
+    memcpy(out.subtitle, kReportTitle, sizeof kReportTitle);
     if (XrefTableEmpty()) {
         ConsoleText("\n-->NO XREF ENTRIES!!<--");
         return;
@@ -185,6 +186,6 @@ void PrintXrefReport(const FileEntry& entry) {
     OrderXrefNames();
     XrefName name;
     while (NextXrefName(&name)) PrintName(name, entry);
-    listing.subtitle[0] = '\0';
+    out.subtitle[0] = '\0';
     ClearXrefTable();
 }

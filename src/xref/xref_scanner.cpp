@@ -4,11 +4,10 @@
 #include <cstring>
 
 #include "common/chars.h"
+#include "common/text_line.h"
 #include "common/utf8.h"
-#include "config/run_settings.h"
 #include "lang/language.h"
 #include "lang/token_scanner.h"
-#include "listing/line_prep.h"
 #include "xref/xref_table.h"
 
 namespace {
@@ -41,6 +40,7 @@ struct Token {
 // and for bytes, so that a line of bytes is scanned as it always was.
 struct LineScan {
     const LanguageProfile& language;
+    const XrefScanOptions& options;
     const char* line;
     Token token;
     int32_t lineNumber;
@@ -130,7 +130,7 @@ int WordWithin(const LanguageProfile& language, const char* p, const char* end) 
 // a keyword where keywordsCount.
 template <bool kUtf8>
 void RecordWord(const LineScan& s, const char* p, int length, bool keywordsCount) {
-    if (settings.xrefNoVariables != 0) return;
+    if (!s.options.names) return;
     if (keywordsCount && IsNameKeyword(s.language, p, static_cast<size_t>(length))) return;
     Token name;
     StoreText<kUtf8>(name, p, static_cast<size_t>(length), s.language.nameCase == NameCase::Lower);
@@ -213,10 +213,10 @@ void RecordInterpolations(const LineScan& s, const char* p, const char* end, con
     }
 }
 
-void RecordInterpolationsOf(const LanguageProfile& language, const char* line, const char* p, const char* end,
-                            const InterpolationForm& form, char escape, int32_t lineNumber, const char* displayName,
-                            bool utf8) {
-    const LineScan s{language, line, Token(), lineNumber, displayName};
+void RecordInterpolationsOf(const LanguageProfile& language, const XrefScanOptions& options, const char* line,
+                            const char* p, const char* end, const InterpolationForm& form, char escape,
+                            int32_t lineNumber, const char* displayName, bool utf8) {
+    const LineScan s{language, options, line, Token(), lineNumber, displayName};
     if (utf8) {
         RecordInterpolations<true>(s, p, end, form, escape);
     } else {
@@ -289,13 +289,13 @@ template <bool kUtf8>
 Step WordAt(LineScan& s, char* p) {
     const LanguageProfile& language = s.language;
     const StringForm* form = language.wordStartsString ? StringOpenedAt(language, p) : nullptr;
-    if (form != nullptr) return Step{ReadLiteral<kUtf8>(s, p, *form), settings.xrefNoStrings == 0};
+    if (form != nullptr) return Step{ReadLiteral<kUtf8>(s, p, *form), s.options.literals};
     if (language.stringPrefixes != nullptr) {
         int word = 0;
         if (PrefixedLiteralLength(language, p, WordLength(language, p, kUtf8), &word) > 0) {
             for (int i = 0; i < word; ++i) Store<kUtf8>(s.token, p[i]);
             return Step{ReadLiteral<kUtf8>(s, p + word, *StringOpenedAt(language, p + word), p, word),
-                        settings.xrefNoStrings == 0};
+                        s.options.literals};
         }
     }
     char* behind = ReadWord<kUtf8>(s, p);
@@ -303,7 +303,7 @@ Step WordAt(LineScan& s, char* p) {
     const bool keyword = !BehindSigil(language, s.line, p) &&
                          (language.wholeWordKeywords ? IsKeywordAt(language, s.line, p, static_cast<int>(behind - p), true)
                                                      : IsNameKeyword(language, s.token.text, s.token.length));
-    return Step{behind, !keyword && settings.xrefNoVariables == 0};
+    return Step{behind, !keyword && s.options.names};
 }
 
 // A regular expression or quote-like literal at p, read as a literal: its
@@ -335,7 +335,7 @@ Step HeredocAt(LineScan& s, char* p) {
     if (length == 0) return Step{p + 1, false};
     if (heredoc.length < 0) heredoc = opened;
     StoreText<kUtf8>(s.token, p, static_cast<size_t>(length), false);
-    return Step{p + length, settings.xrefNoStrings == 0};
+    return Step{p + length, s.options.literals};
 }
 
 template <bool kUtf8>
@@ -343,7 +343,7 @@ Step NumberAt(LineScan& s, char* p) {
     const int length = NumberLength(s.language, p);
     if (length == 0) return Step{p + 1, false};
     for (int i = 0; i < length; ++i) Store<kUtf8>(s.token, p[i]);
-    return Step{p + length, settings.xrefNoNumbers == 0};
+    return Step{p + length, s.options.numbers};
 }
 
 template <bool kUtf8>
@@ -355,7 +355,7 @@ Step StepAt(LineScan& s, char* p) {
     switch (language.classTable.classes[static_cast<unsigned char>(*p)]) {
         case ClassWord: {
             if (const int length = ReadQuoteLike<kUtf8>(s, p); length > 0) {
-                return Step{p + length, settings.xrefNoStrings == 0};
+                return Step{p + length, s.options.literals};
             }
             const Step step = WordAt<kUtf8>(s, p);
             if (quoteLike) s.before = BeforeAfterWord(language, s.line, p, static_cast<int>(step.next - p));
@@ -365,7 +365,7 @@ Step StepAt(LineScan& s, char* p) {
             const CommentForm* form = CommentOpenedAt(language, s.line, p);
             if (form != nullptr) return Step{PassComment(p, *form), false};
             if (const int length = ReadQuoteLike<kUtf8>(s, p); length > 0) {
-                return Step{p + length, settings.xrefNoStrings == 0};
+                return Step{p + length, s.options.literals};
             }
             s.before = TokenBefore::Nothing;
             return Step{p + 1, false};
@@ -376,15 +376,15 @@ Step StepAt(LineScan& s, char* p) {
                 s.before = TokenBefore::Operand;
                 char* next;
                 if (language.keySeparator != '\0' && KeyAt<kUtf8>(s, p, *form, &next)) {
-                    return Step{next, s.token.length > 0 && settings.xrefNoVariables == 0};
+                    return Step{next, s.token.length > 0 && s.options.names};
                 }
-                return Step{ReadLiteral<kUtf8>(s, p, *form), settings.xrefNoStrings == 0};
+                return Step{ReadLiteral<kUtf8>(s, p, *form), s.options.literals};
             }
             bool isTag;
             if (const int length = HeaderOrTagAt(language, s.line, p, &isTag); length > 0) {
                 if (isTag) return Step{p + length, false};
                 StoreText<kUtf8>(s.token, p, static_cast<size_t>(length), false);
-                return Step{p + length, settings.xrefNoStrings == 0};
+                return Step{p + length, s.options.literals};
             }
             if (language.heredoc != nullptr) {
                 const Step heredocStep = HeredocAt<kUtf8>(s, p);
@@ -394,7 +394,7 @@ Step StepAt(LineScan& s, char* p) {
                 }
             }
             if (const int length = ReadQuoteLike<kUtf8>(s, p); length > 0) {
-                return Step{p + length, settings.xrefNoStrings == 0};
+                return Step{p + length, s.options.literals};
             }
             s.before = TokenBefore::Nothing;
             return Step{p + 1, false};
@@ -438,16 +438,16 @@ void RecordNames(LineScan& scan, char* p, int32_t lineNumber, const char* displa
 
 }  // namespace
 
-void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNumber, const char* displayName,
-                     bool utf8, bool continuation) {
+void CollectXrefLine(char* line, const LanguageProfile& language, const XrefScanOptions& options, int32_t lineNumber,
+                     const char* displayName, bool utf8, bool continuation) {
     if (dataFollows) return;
     if (lineNumber == 1 && !continuation && IsShebangComment(language, line)) return;
     if (heredoc.length >= 0) {
         if (!continuation && ClosesHeredoc(heredoc, line)) {
             heredoc.length = -1;
         } else if (heredoc.interpolates && language.interpolation != nullptr && language.interpolation->heredocs) {
-            RecordInterpolationsOf(language, line, line, line + strlen(line), *language.interpolation, '\\',
-                                   lineNumber, displayName, utf8);
+            RecordInterpolationsOf(language, options, line, line, line + strlen(line), *language.interpolation,
+                                   '\\', lineNumber, displayName, utf8);
         }
         return;
     }
@@ -467,8 +467,8 @@ void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNu
         p = PassSpan(p);
         if (span.interpolation != nullptr) {
             const char* end = p != nullptr ? p - strlen(span.close) : line + strlen(line);
-            RecordInterpolationsOf(language, line, from, end, *span.interpolation, span.escape, lineNumber,
-                                   displayName, utf8);
+            RecordInterpolationsOf(language, options, line, from, end, *span.interpolation, span.escape,
+                                   lineNumber, displayName, utf8);
         }
         if (p == nullptr) return;
     } else if (continuation) {
@@ -480,7 +480,7 @@ void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNu
         return;
     }
     const int indent = BlockScalarIndent(language, line);
-    LineScan scan{language, line, Token(), lineNumber, displayName};
+    LineScan scan{language, options, line, Token(), lineNumber, displayName};
     if (utf8) {
         RecordNames<true>(scan, p, lineNumber, displayName);
     } else {
@@ -489,11 +489,11 @@ void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNu
     if (openSpan.close == nullptr) blockIndent = indent;
 }
 
-void StartXrefFile(bool isFirst) {
+void StartXrefFile(bool isFirst, bool combined) {
     openSpan = OpenSpan{nullptr, nullptr, '\0', false, 0, false};
     dataFollows = false;
     heredoc.length = -1;
     blockIndent = -1;
-    if (isFirst || settings.xrefCombine == 0) ClearXrefTable();
+    if (isFirst || !combined) ClearXrefTable();
     BeginXrefFile();
 }

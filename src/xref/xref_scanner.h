@@ -9,6 +9,14 @@
 
 struct LanguageProfile;
 
+// What the scanner takes of the run's settings, made once per file by the
+// run driver: which of the line's tokens are recorded.
+struct XrefScanOptions {
+    bool names = true;       // names (-XV turns them off)
+    bool literals = true;    // string and character literals (-XS)
+    bool numbers = true;     // numeric literals (-XN)
+};
+
 // Records every name of the line (as read, line feed included) as found on
 // lineNumber of the file of that displayName.  A form feed met at a scan
 // position becomes a blank in the line.  With utf8 the line is UTF-8 text:
@@ -17,9 +25,9 @@ struct LanguageProfile;
 // a later 511-byte piece of a longer source line: it is scanned as a line
 // is, but no test of a line's start (a comment column, a data marker, a
 // close that must begin the line) is made on it.
-void CollectXrefLine(char* line, const LanguageProfile& language, int32_t lineNumber, const char* displayName,
-                     bool utf8 = false, bool continuation = false);
+void CollectXrefLine(char* line, const LanguageProfile& language, const XrefScanOptions& options, int32_t lineNumber,
+                     const char* displayName, bool utf8 = false, bool continuation = false);
 
 // The cross-reference part of the per-file reset: nothing is left open,
 // and the table is emptied too when isFirst or the files are not combined.
-void StartXrefFile(bool isFirst);
+void StartXrefFile(bool isFirst, bool combined);

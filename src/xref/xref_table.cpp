@@ -18,7 +18,7 @@
 
 #include "common/utf8.h"
 #include "config/run_settings.h"
-#include "run/fatal.h"
+#include "host/host_fatal.h"
 
 namespace {
 

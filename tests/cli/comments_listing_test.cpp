@@ -13,20 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_expect.h"
 #include "cli/cli_harness.h"
 
 namespace {
 
-std::string Em(const std::string& word) { return "\x1b" "E" + word + "\x1b" "F"; }
-
 // A comment's text on one printed line under -KI with the default sequences.
 std::string It(const std::string& text) { return "\x1b" "4" + text + "\x1b" "5"; }
-
-std::string Line(int number, const std::string& text) {
-    char prefix[32];
-    snprintf(prefix, sizeof prefix, "\n%5d: ", number);
-    return prefix + text;
-}
 
 struct ListingCase {
     const char* file;

@@ -12,43 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_expect.h"
 #include "cli/cli_harness.h"
 
-namespace {
-
-std::string Em(const std::string& word) { return "\x1b" "E" + word + "\x1b" "F"; }
-
-std::string Listed(const std::vector<std::string>& lines) {
-    std::string text;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        char prefix[32];
-        snprintf(prefix, sizeof prefix, "\n%5zu: ", i + 1);
-        text += prefix + lines[i];
-    }
-    return text;
-}
-
-std::string Entry(const std::string& name, std::vector<int> lines) {
-    std::string e = "\n  " + name + std::string(name.size() < 14 ? 14 - name.size() : 0, ' ');
-    for (int line : lines) {
-        char field[16];
-        snprintf(field, sizeof field, " %6d", line);
-        e += field;
-    }
-    return e;
-}
-
-struct ContextCase {
-    const char* file;
-    const char* source;
-    std::vector<std::string> listed;   // under -KCE
-    std::string entries;               // under -XO
-};
-
-}  // namespace
-
 TEST(ContextualKeywords, KeywordsOnlyWhereTheyActAsOne) {
-    const ContextCase cases[] = {
+    const ListedCase cases[] = {
         // Python: «match =» is a variable; «match match.group(1):» a
         // statement whose subject is that variable.
         {"CMD.PY",
@@ -102,14 +70,5 @@ TEST(ContextualKeywords, KeywordsOnlyWhereTheyActAsOne) {
          Entry("\"a\"", {5}) + Entry("1", {6}) + Entry("2", {3}) + Entry("Point", {1}) + Entry("half", {2}) +
              Entry("number", {2, 3}) + Entry("s", {5}) + Entry("type", {6}) + Entry("x", {1})},
     };
-    for (const ContextCase& c : cases) {
-        CliDir dir;
-        dir.Write(c.file, c.source);
-        RunResult r = dir.Run({"-KCE", c.file});
-        ASSERT_EQ(0, r.exitCode) << c.file << r.out;
-        EXPECT_EQ(Crlf(TitleHeader(c.file, 1) + Listed(c.listed)), dir.Prn()) << c.file;
-        r = dir.Run({"-XO", c.file});
-        ASSERT_EQ(0, r.exitCode) << c.file << r.out;
-        EXPECT_EQ(Crlf(TitleHeader(c.file, 1, "CROSS REFERENCE LISTING") + c.entries), dir.Prn()) << c.file;
-    }
+    for (const ListedCase& c : cases) ExpectListedAndReported(c);
 }

@@ -12,43 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_expect.h"
 #include "cli/cli_harness.h"
 
-namespace {
-
-std::string Em(const std::string& word) { return "\x1b" "E" + word + "\x1b" "F"; }
-
-std::string Listed(const std::vector<std::string>& lines) {
-    std::string text;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        char prefix[32];
-        snprintf(prefix, sizeof prefix, "\n%5zu: ", i + 1);
-        text += prefix + lines[i];
-    }
-    return text;
-}
-
-std::string Entry(const std::string& name, std::vector<int> lines) {
-    std::string e = "\n  " + name + std::string(name.size() < 14 ? 14 - name.size() : 0, ' ');
-    for (int line : lines) {
-        char field[16];
-        snprintf(field, sizeof field, " %6d", line);
-        e += field;
-    }
-    return e;
-}
-
-struct HeredocCase {
-    const char* file;
-    const char* source;
-    std::vector<std::string> listed;   // under -KCE
-    std::string entries;               // under -XO
-};
-
-}  // namespace
-
 TEST(Heredocs, TextIsALiteralUpToItsClose) {
-    const HeredocCase cases[] = {
+    const ListedCase cases[] = {
         // Ruby's squiggly heredoc: its close may be indented; the apostrophe
         // of DON'T opens nothing, so «show» and 'done' behind the close are
         // read.  Names: banner 1, puts 2, <<~TEXT 2 (the literal), show 6,
@@ -113,16 +81,7 @@ TEST(Heredocs, TextIsALiteralUpToItsClose) {
          {"cat <<<\"$x\"; " + Em("IF") + " y; " + Em("THEN") + " z; " + Em("FI")},
          Entry("\"$x\"", {1}) + Entry("cat", {1}) + Entry("x", {1}) + Entry("y", {1}) + Entry("z", {1})},
     };
-    for (const HeredocCase& c : cases) {
-        CliDir dir;
-        dir.Write(c.file, c.source);
-        RunResult r = dir.Run({"-KCE", c.file});
-        ASSERT_EQ(0, r.exitCode) << c.file << r.out;
-        EXPECT_EQ(Crlf(TitleHeader(c.file, 1) + Listed(c.listed)), dir.Prn()) << c.file;
-        r = dir.Run({"-XO", c.file});
-        ASSERT_EQ(0, r.exitCode) << c.file << r.out;
-        EXPECT_EQ(Crlf(TitleHeader(c.file, 1, "CROSS REFERENCE LISTING") + c.entries), dir.Prn()) << c.file;
-    }
+    for (const ListedCase& c : cases) ExpectListedAndReported(c);
 }
 
 // An unclosed heredoc is text to the end of the file, every line listed; a

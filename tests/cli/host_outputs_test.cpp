@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "cli/cli_expect.h"
 #include "cli/cli_harness.h"
 
 namespace {
@@ -18,13 +19,6 @@ const std::string kCancel = "\n -- Unable to continue -- PAGINO canceled";
 const std::string kNoPrinter =
     "\nI was unable to open DEVICE PRN:.\nSet PAGINO_PRN to a printer command, a device or a file, or use -O." +
     kCancel;
-
-// A listed line: the number in five columns, a colon and a blank.
-std::string Line(int number, const std::string& text) {
-    char prefix[16];
-    snprintf(prefix, sizeof prefix, "\n%5d: ", number);
-    return prefix + text;
-}
 
 // Runs a shell line in the directory, with pagino as "$0".
 RunResult Shell(CliDir& dir, const std::string& line, const std::map<std::string, std::string>& env = {},
@@ -40,18 +34,6 @@ std::string WithoutEditStamp(std::string listing) {
         listing.replace(at, end - at, "\nEdited - ?");
     }
     return listing;
-}
-
-// An entry of the cross-reference: two blanks and the name in 14 columns,
-// then each line number as a blank and six columns.
-std::string Entry(const std::string& name, const std::vector<int>& lines) {
-    std::string out = "\n  " + name + std::string(14 - name.size(), ' ');
-    char field[16];
-    for (int n : lines) {
-        snprintf(field, sizeof field, " %6d", n);
-        out += field;
-    }
-    return out;
 }
 
 bool CanMakeMountNamespace() { return system("unshare -m true >/dev/null 2>&1") == 0; }

@@ -7,24 +7,17 @@
 #include <vector>
 
 #include "cli/capitals_by_name.h"
+#include "cli/cli_expect.h"
 #include "cli/cli_harness.h"
 
 namespace {
-
-const std::string kRun = "Listed - 11/14/2023 at 22:13:20";   // 31 characters, the default epoch
-const std::string kEdited = "Edited - 01/03/1989 at 14:05:08";  // 31 characters, the default mtime
-
-std::string Blanks(int n) { return std::string(n > 0 ? n : 0, ' '); }
-
-// A keyword between the default sequences ESC "E" (27 69) and ESC "F" (27 70).
-std::string Em(const std::string& word) { return "\x1b" "E" + word + "\x1b" "F"; }
 
 // The header on a page too narrow for the title layout (T <= 31): W - 39
 // blanks (none here) and "Page n" behind the run stamp, then T blanks and the
 // path on a line of their own.
 std::string NarrowHeader(const std::string& path, int width) {
     int t = (width - static_cast<int>(path.size())) / 2;
-    return "\f\n" + kRun + Blanks(width - 39) + "Page 1\n" + Blanks(t) + path + "\n" + kEdited + "\n";
+    return "\f\n" + kStamp + Blanks(width - 39) + "Page 1\n" + Blanks(t) + path + "\n" + kEdited + "\n";
 }
 
 // ---------------------------------------------------------------------------
@@ -210,7 +203,7 @@ TEST(ListedLanguage, UnknownExtensionKeepsTheLanguageBefore) {
     dir.Write("NOTES.TXT", "x\n{<S> Notes }\n{PAGE}\nbegin end\n");
     RunResult r = dir.Run({"-KC", "A.PAS", "NOTES.TXT"});
     ASSERT_EQ(0, r.exitCode) << r.out;
-    std::string notesPage2 = "\f\n" + kRun + Blanks(61 - 31) + "NOTES.TXT" + Blanks(61 - 8) + "Page 2\n" + kEdited +
+    std::string notesPage2 = "\f\n" + kStamp + Blanks(61 - 31) + "NOTES.TXT" + Blanks(61 - 8) + "Page 2\n" + kEdited +
                              Blanks(32) + "Notes\n\n";   // T = (132 - 9) / 2 = 61
     EXPECT_EQ(notesPage2, TitleHeader("NOTES.TXT", 2, "Notes"));
     EXPECT_EQ(Crlf(TitleHeader("A.PAS", 1) + "\n    1: BEGIN" +
@@ -343,9 +336,9 @@ TEST(ListedDirectives, SubtitleColumnCountsFromTheRunStamp) {
     const Case cases[] = {
         // Run from 2000 on, edit before: 63 - 31 = 32 blanks before the path,
         // 61 - 31 = 30 behind the edit stamp, the subtitle in column 31 + 30 = 61.
-        {1700000000, 599839508, kRun, kEdited, 32, 30},
+        {1700000000, 599839508, kStamp, kEdited, 32, 30},
         // Both from 2000 on: the same columns.
-        {1700000000, 978530708, kRun, "Edited - 01/03/2001 at 14:05:08", 32, 30},
+        {1700000000, 978530708, kStamp, "Edited - 01/03/2001 at 14:05:08", 32, 30},
         // Both before 2000: the same columns again.
         {631152000, 599839508, "Listed - 01/01/1990 at 00:00:00", kEdited, 32, 30},
     };
@@ -372,14 +365,14 @@ TEST(ListedDirectives, SubtitleOnItsOwnLineWhenTheStampReachesIt) {
     dir.Write("A.ASM", "SUBTTL Main loops\n");
     RunResult r = dir.Run({"-W72", "A.ASM"});
     ASSERT_EQ(0, r.exitCode) << r.out;
-    EXPECT_EQ(Crlf("\f\n" + kRun + Blanks(2) + "A.ASM" + Blanks(25) + "Page 1\n" + kEdited + "\n" + Blanks(31) +
+    EXPECT_EQ(Crlf("\f\n" + kStamp + Blanks(2) + "A.ASM" + Blanks(25) + "Page 1\n" + kEdited + "\n" + Blanks(31) +
                    "Main loops\n\n"
                    "\n    1: SUBTTL Main loops"),
               dir.Prn());
 
     r = dir.Run({"-W74", "A.ASM"});
     ASSERT_EQ(0, r.exitCode) << r.out;
-    EXPECT_EQ(Crlf("\f\n" + kRun + Blanks(3) + "A.ASM" + Blanks(26) + "Page 1\n" + kEdited + Blanks(1) +
+    EXPECT_EQ(Crlf("\f\n" + kStamp + Blanks(3) + "A.ASM" + Blanks(26) + "Page 1\n" + kEdited + Blanks(1) +
                    "Main loops\n\n"
                    "\n    1: SUBTTL Main loops"),
               dir.Prn());
@@ -395,7 +388,7 @@ TEST(ListedDirectives, LongSubtitleKeptTo79) {
     dir.Write("A.C", "/*<S> " + text + " */\n");
     RunResult r = dir.Run({"A.C"});
     ASSERT_EQ(0, r.exitCode) << r.out;
-    EXPECT_EQ(Crlf("\f\n" + kRun + Blanks(33) + "A.C" + Blanks(56) + "Page 1\n" + kEdited + "\n" + Blanks(26) +
+    EXPECT_EQ(Crlf("\f\n" + kStamp + Blanks(33) + "A.C" + Blanks(56) + "Page 1\n" + kEdited + "\n" + Blanks(26) +
                    text.substr(0, 79) + "\n\n"
                    "\n    1: /*<S> " + text + " */"),
               dir.Prn());
@@ -409,7 +402,7 @@ TEST(ListedDirectives, TabBehindTheDirectiveStaysInTheSubtitle) {
     dir.Write("A.ASM", "SUBTTL\tx\n");
     RunResult r = dir.Run({"A.ASM"});
     ASSERT_EQ(0, r.exitCode) << r.out;
-    EXPECT_EQ(Crlf("\f\n" + kRun + Blanks(32) + "A.ASM" + Blanks(55) + "Page 1\n" + kEdited + Blanks(34) +
+    EXPECT_EQ(Crlf("\f\n" + kStamp + Blanks(32) + "A.ASM" + Blanks(55) + "Page 1\n" + kEdited + Blanks(34) +
                    "\tx\n\n"
                    "\n    1: SUBTTL  x"),
               dir.Prn());

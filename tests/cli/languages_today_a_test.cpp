@@ -12,25 +12,10 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/cli_expect.h"
 #include "cli/cli_harness.h"
 
 namespace {
-
-const std::string kStamp = "Listed - 11/14/2023 at 22:13:20";    // 31 characters, the default epoch
-const std::string kEdited = "Edited - 01/03/1989 at 14:05:08";   // 31 characters, the default mtime
-const std::string kReport = "CROSS REFERENCE LISTING";
-
-std::string Blanks(int n) { return std::string(static_cast<size_t>(n > 0 ? n : 0), ' '); }
-
-// A keyword under -KCE: capitals between ESC "E" and ESC "F".
-std::string Em(const std::string& word) { return "\x1b" "E" + word + "\x1b" "F"; }
-
-// A numbered listed line: "\n%5d: " and the text.
-std::string Line(int number, const std::string& text) {
-    char prefix[32];
-    snprintf(prefix, sizeof prefix, "\n%5d: ", number);
-    return prefix + text;
-}
 
 // A continuation line behind an indentation of `indent` blanks.
 std::string More(int indent) { return "\n     - " + Blanks(indent); }
@@ -48,10 +33,6 @@ std::string Header60(const std::string& path, int page, const std::string& subti
     if (!subtitle.empty()) h += "\n" + Blanks((60 - static_cast<int>(subtitle.size())) / 2) + subtitle + "\n";
     return h + "\n";
 }
-
-// A report entry at the default width: "\n  " and the name filled to 14
-// columns, then each line number as a blank and six columns.
-std::string Entry(const std::string& name) { return "\n  " + name + Blanks(14 - static_cast<int>(name.size())); }
 
 std::string At(int line) {
     char field[16];
@@ -455,7 +436,7 @@ void ExpectReports(const XrefCase (&cases)[N], const char* xrefSwitch) {
         dir.Write(c.file, c.source);
         RunResult r = dir.Run({xrefSwitch, c.file});
         ASSERT_EQ(0, r.exitCode) << c.file << r.out;
-        EXPECT_EQ(Crlf(TitleHeader(c.path, 1, kReport) + c.entries), dir.Prn()) << c.file;
+        EXPECT_EQ(Crlf(TitleHeader(c.path, 1, kTitle) + c.entries), dir.Prn()) << c.file;
     }
 }
 
@@ -614,7 +595,7 @@ TEST(TodayXref, CppRawStringWithADelimiter) {
     // The literal R"sql(a)" b)sql" has 16 characters; its first 14,
     // R"sql(a)" b)sq, are kept.  ")"" inside it is no close: only ")sql""
     // closes.
-    EXPECT_EQ(Crlf(TitleHeader("A.CPP", 1, kReport) + Entry("R\"sql(a)\" b)sq") + At(1) + Entry("q") + At(1)),
+    EXPECT_EQ(Crlf(TitleHeader("A.CPP", 1, kTitle) + Entry("R\"sql(a)\" b)sq") + At(1) + Entry("q") + At(1)),
               dir.Prn());
 }
 
@@ -716,7 +697,7 @@ TEST(TodayXref, AnOpenLiteralEndsWithItsFile) {
     RunResult r = dir.Run({"-XCO", "A.PY", "B.SH"});
     ASSERT_EQ(0, r.exitCode) << r.out;
     auto in = [](const std::string& file) { return " - " + file + Blanks(12 - static_cast<int>(file.size())); };
-    EXPECT_EQ(Crlf(TitleHeader("B.SH", 1, kReport) + Entry("\"\"\"open\"\"\"") + in("A.PY") + At(2) + Entry("1") +
+    EXPECT_EQ(Crlf(TitleHeader("B.SH", 1, kTitle) + Entry("\"\"\"open\"\"\"") + in("A.PY") + At(2) + Entry("1") +
                    in("A.PY") + At(1) + Entry("2") + in("B.SH") + At(1) + Entry("a") + in("A.PY") + At(1) +
                    Entry("b") + in("B.SH") + At(1) + Entry("s") + in("A.PY") + At(2)),
               dir.Prn());
@@ -730,7 +711,7 @@ TEST(TodayXref, RustLongEscapeCharacter) {
     dir.Write("A.RS", "let c = '\\u{1F600}'; d\n");
     RunResult r = dir.Run({"-XO", "A.RS"});
     ASSERT_EQ(0, r.exitCode) << r.out;
-    EXPECT_EQ(Crlf(TitleHeader("A.RS", 1, kReport) + Entry("'\\u{1F600}'") + At(1) + Entry("c") + At(1) + Entry("d") +
+    EXPECT_EQ(Crlf(TitleHeader("A.RS", 1, kTitle) + Entry("'\\u{1F600}'") + At(1) + Entry("c") + At(1) + Entry("d") +
                    At(1)),
               dir.Prn());
 }
@@ -741,7 +722,7 @@ TEST(TodayXref, RustRawByteString) {
     RunResult r = dir.Run({"-XO", "A.RS"});
     ASSERT_EQ(0, r.exitCode) << r.out;
     // br"C:\dir\" has 11 characters; "y" on line 2 is a name.
-    EXPECT_EQ(Crlf(TitleHeader("A.RS", 1, kReport) + Entry("br\"C:\\dir\\\"") + At(1) + Entry("x") + At(1) +
+    EXPECT_EQ(Crlf(TitleHeader("A.RS", 1, kTitle) + Entry("br\"C:\\dir\\\"") + At(1) + Entry("x") + At(1) +
                    Entry("y") + At(2)),
               dir.Prn());
 }

@@ -16,18 +16,10 @@
 #include <vector>
 
 #include "cli/capitals_by_name.h"
+#include "cli/cli_expect.h"
 #include "cli/cli_harness.h"
 
 namespace {
-
-const std::string kRun = "Listed - 11/14/2023 at 22:13:20";     // 31 characters, the harness's epoch
-const std::string kEdited = "Edited - 01/03/1989 at 14:05:08";  // 31 characters, the harness's mtime
-const std::string kTitle = "CROSS REFERENCE LISTING";           // 23 characters
-
-std::string Blanks(int n) { return std::string(n > 0 ? n : 0, ' '); }
-
-// A keyword between the default sequences ESC "E" (27 69) and ESC "F" (27 70).
-std::string Em(const std::string& word) { return "\x1b" "E" + word + "\x1b" "F"; }
 
 // A page header at -W60.  The title column t = (60 - length of the path) / 2
 // is at most 30, which the 31 characters of the run stamp reach: the stamp
@@ -36,7 +28,7 @@ std::string Em(const std::string& word) { return "\x1b" "E" + word + "\x1b" "F";
 // centred at c = (60 - S) / 2, again at most 30, so it too has a line of its
 // own behind c blanks.  t and c are given by each case, worked out there.
 std::string Header60(const std::string& path, int t, int page, const std::string& subtitle = "", int c = 0) {
-    std::string h = "\f\n" + kRun + Blanks(21) + "Page " + std::to_string(page) + "\n" + Blanks(t) + path + "\n" +
+    std::string h = "\f\n" + kStamp + Blanks(21) + "Page " + std::to_string(page) + "\n" + Blanks(t) + path + "\n" +
                     kEdited;
     if (!subtitle.empty()) h += "\n" + Blanks(c) + subtitle + "\n";
     return h + "\n";
@@ -46,19 +38,8 @@ std::string Header60(const std::string& path, int t, int page, const std::string
 // t - 31 blanks, the path, t - 8 blanks, "Page 1"; the subtitle at
 // (132 - 23) / 2 = 54, so 54 - 31 = 23 blanks behind the edit stamp.
 std::string ReportHeader(const std::string& path, int t) {
-    return "\f\n" + kRun + Blanks(t - 31) + path + Blanks(t - 8) + "Page 1\n" + kEdited + Blanks(23) + kTitle +
+    return "\f\n" + kStamp + Blanks(t - 31) + path + Blanks(t - 8) + "Page 1\n" + kEdited + Blanks(23) + kTitle +
            "\n\n";
-}
-
-// An entry's line: two blanks and the name filled to 14 columns, then each
-// line number as a blank and six columns.
-std::string Entry(const std::string& name, const std::vector<int>& lines) {
-    std::string out = "\n  " + name + Blanks(14 - static_cast<int>(name.size()));
-    for (int n : lines) {
-        std::string number = std::to_string(n);
-        out += " " + Blanks(6 - static_cast<int>(number.size())) + number;
-    }
-    return out;
 }
 
 struct LanguageCase {

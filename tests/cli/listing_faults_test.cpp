@@ -9,12 +9,11 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include "cli/cli_expect.h"
 #include "cli/cli_harness.h"
 
 namespace {
 
-const std::string kStamp = "Listed - 11/14/2023 at 22:13:20";   // the default epoch: 31 characters
-const std::string kEdited = "Edited - 01/03/1989 at 14:05:08";   // the default mtime
 const std::string kCancel = "\n -- Unable to continue -- PAGINO canceled";
 
 // A 5-character path at width 132: title column 63, 63 - 31 = 32 blanks
@@ -22,12 +21,6 @@ const std::string kCancel = "\n -- Unable to continue -- PAGINO canceled";
 std::string Header5(const std::string& path, int page) {
     return "\f\n" + kStamp + std::string(32, ' ') + path + std::string(55, ' ') + "Page " + std::to_string(page) +
            "\n" + kEdited + "\n";
-}
-
-std::string Line(int number, const std::string& text) {
-    char prefix[32];
-    snprintf(prefix, sizeof prefix, "\n%5d: ", number);
-    return prefix + text;
 }
 
 }  // namespace

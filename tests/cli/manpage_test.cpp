@@ -14,6 +14,7 @@
 namespace {
 
 bool HaveGroff() { return system("command -v groff >/dev/null 2>&1") == 0; }
+const char* const kNoGroff = "groff is not installed; the manual page tests need it (Debian: groff-base)";
 
 struct RenderedPage {
     int status;              // of the groff command
@@ -64,14 +65,14 @@ RenderedPage Render(CliDir& dir) {
     return r;
 }
 
-// The switches and options that the usage text names, as a user types them:
+// The switches and options that the usage text names (as a run without a
+// source file prints it), as a user types them:
 // "@filename", every "-X" of a line indented by six blanks, and for each
 // option line (ten blanks) below it the switch joined with each option
 // letter, an upper-case letter standing as a word of its own before a
 // lower-case word ("C for capitialization", "O print only ...").
-std::vector<std::string> UsageSwitches() {
+std::vector<std::string> UsageSwitches(const std::string& usage) {
     std::vector<std::string> found;
-    const std::string usage = kUsage;
     std::string current;
     size_t start = 0;
     while (start < usage.size()) {
@@ -98,7 +99,7 @@ std::vector<std::string> UsageSwitches() {
 }
 
 TEST(ManualPage, RendersWithoutWarnings) {
-    if (!HaveGroff()) GTEST_SKIP() << "groff is not installed";
+    ASSERT_TRUE(HaveGroff()) << kNoGroff;
     CliDir dir;
     RenderedPage page = Render(dir);
     EXPECT_EQ(0, page.status);
@@ -108,7 +109,7 @@ TEST(ManualPage, RendersWithoutWarnings) {
 
 // The first examples of the page list whole trees.
 TEST(ManualPage, ExamplesBeginWithTreeRuns) {
-    if (!HaveGroff()) GTEST_SKIP() << "groff is not installed";
+    ASSERT_TRUE(HaveGroff()) << kNoGroff;
     CliDir dir;
     RenderedPage page = Render(dir);
     const size_t examples = page.text.find("EXAMPLES");
@@ -123,15 +124,18 @@ TEST(ManualPage, ExamplesBeginWithTreeRuns) {
 }
 
 TEST(ManualPage, DocumentsEverySwitchOfTheUsageText) {
-    if (!HaveGroff()) GTEST_SKIP() << "groff is not installed";
-    std::vector<std::string> switches = UsageSwitches();
+    ASSERT_TRUE(HaveGroff()) << kNoGroff;
+    CliDir dir;
+    // The program's own usage text: a run without a source file ends with it.
+    RunResult run = dir.Run({});
+    ASSERT_EQ(1, run.exitCode);
+    std::vector<std::string> switches = UsageSwitches(run.out);
     // @filename; -B -D -K -L -N -O -T -V -W -X; -KC -KE; -TA -TB -TC -TD
     // -TO -TP; -XC -XN -XO -XS -XV: 1 + 10 + 2 + 6 + 5 = 24.
     ASSERT_EQ(24u, switches.size());
     // The two switches that work without a line in the usage text.
     for (const char* hidden : {"-F", "-S", "-SD", "-S-"}) switches.push_back(hidden);
 
-    CliDir dir;
     RenderedPage page = Render(dir);
     for (const std::string& s : switches) {
         EXPECT_NE(std::string::npos, page.text.find(s)) << s << " is not in the manual page";
@@ -142,7 +146,7 @@ TEST(ManualPage, DocumentsEverySwitchOfTheUsageText) {
 // switch as typed up to its first "[" or lower-case letter ("-Ddate[@time]"
 // is "-D", "--help" stays whole).
 TEST(ManualPage, DocumentsEverySwitchOfTheHelp) {
-    if (!HaveGroff()) GTEST_SKIP() << "groff is not installed";
+    ASSERT_TRUE(HaveGroff()) << kNoGroff;
     CliDir dir;
     RunResult help = dir.Run({"--help"});
     ASSERT_EQ(0, help.exitCode);
@@ -181,7 +185,7 @@ const LanguageRow languages[] = {
 static_assert(sizeof languages / sizeof languages[0] == kLanguageCount - 1, "every row but None");
 
 TEST(ManualPage, LanguageTablesMatchTheProfiles) {
-    if (!HaveGroff()) GTEST_SKIP() << "groff is not installed";
+    ASSERT_TRUE(HaveGroff()) << kNoGroff;
     CliDir dir;
     RenderedPage page = Render(dir);
     for (const LanguageRow& row : languages) {
@@ -310,7 +314,7 @@ std::string RulesOf(const LanguageProfile& p) {
 // Every row but None has its sentence in the page, and the page names no
 // language that has no row.
 TEST(ManualPage, RulesOfEachLanguageMatchTheRows) {
-    if (!HaveGroff()) GTEST_SKIP() << "groff is not installed";
+    ASSERT_TRUE(HaveGroff()) << kNoGroff;
     CliDir dir;
     RenderedPage page = Render(dir);
     size_t from = page.text.find("The rules of each language");
@@ -385,7 +389,7 @@ std::vector<TableRow> LanguageTable(const std::string& raw) {
 // one of its extensions and no other, its page directive and its subtitle
 // directive; the table has no row without a language and none twice.
 TEST(ManualPage, TableOfLanguagesMatchesTheRows) {
-    if (!HaveGroff()) GTEST_SKIP() << "groff is not installed";
+    ASSERT_TRUE(HaveGroff()) << kNoGroff;
     CliDir dir;
     RenderedPage page = Render(dir);
     const std::vector<TableRow> table = LanguageTable(page.raw);
@@ -423,7 +427,7 @@ TEST(ManualPage, TableOfLanguagesMatchesTheRows) {
 }
 
 TEST(ManualPage, HasTheSectionsAndTheEnvironment) {
-    if (!HaveGroff()) GTEST_SKIP() << "groff is not installed";
+    ASSERT_TRUE(HaveGroff()) << kNoGroff;
     CliDir dir;
     RenderedPage page = Render(dir);
     for (const char* section : {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "PARAMETER AND RESPONSE FILES",

@@ -16,54 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_expect.h"
 #include "cli/cli_harness.h"
 
-namespace {
-
-std::string Em(const std::string& word) { return "\x1b" "E" + word + "\x1b" "F"; }
-
-std::string Listed(const std::vector<std::string>& lines) {
-    std::string text;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        char prefix[32];
-        snprintf(prefix, sizeof prefix, "\n%5zu: ", i + 1);
-        text += prefix + lines[i];
-    }
-    return text;
-}
-
-std::string Entry(const std::string& name, std::vector<int> lines) {
-    std::string e = "\n  " + name + std::string(name.size() < 14 ? 14 - name.size() : 0, ' ');
-    for (int line : lines) {
-        char field[16];
-        snprintf(field, sizeof field, " %6d", line);
-        e += field;
-    }
-    return e;
-}
-
-struct QuoteCase {
-    const char* file;
-    const char* source;
-    std::vector<std::string> listed;   // under -KCE
-    std::string entries;               // under -XO
-};
-
-void Check(const QuoteCase& c) {
-    CliDir dir;
-    dir.Write(c.file, c.source);
-    RunResult r = dir.Run({"-KCE", c.file});
-    ASSERT_EQ(0, r.exitCode) << c.file << r.out;
-    EXPECT_EQ(Crlf(TitleHeader(c.file, 1) + Listed(c.listed)), dir.Prn()) << c.file;
-    r = dir.Run({"-XO", c.file});
-    ASSERT_EQ(0, r.exitCode) << c.file << r.out;
-    EXPECT_EQ(Crlf(TitleHeader(c.file, 1, "CROSS REFERENCE LISTING") + c.entries), dir.Prn()) << c.file;
-}
-
-}  // namespace
-
 TEST(QuoteLike, EachIsALiteralWhole) {
-    const QuoteCase cases[] = {
+    const ListedCase cases[] = {
         // Perl: qw() holds keywords as text; m{...}x holds quotes; tr/// and
         // s{'}{''}g, two parts each; split is a name, so the / behind it
         // opens a regular expression; $total is a variable, so / divides.
@@ -124,7 +81,7 @@ TEST(QuoteLike, EachIsALiteralWhole) {
         // divides, and what follows is code.
         {"OPEN.JS", "x = /abc if\n", {"x = /abc " + Em("IF")}, Entry("abc", {1}) + Entry("x", {1})},
     };
-    for (const QuoteCase& c : cases) Check(c);
+    for (const ListedCase& c : cases) ExpectListedAndReported(c);
 }
 
 // An unclosed bracket of a million levels costs a count, no more: every

@@ -24,7 +24,7 @@
 #include "config/run_settings.h"
 #include "files/file_list.h"
 #include "host/host_io.h"
-#include "listing/file_listing.h"
+#include "run/file_run.h"
 
 namespace {
 

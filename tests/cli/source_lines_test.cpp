@@ -11,27 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_expect.h"
 #include "cli/cli_harness.h"
 
 namespace {
-
-const std::string kStamp = "Listed - 11/14/2023 at 22:13:20";   // 31 characters
-const std::string kEdited = "Edited - 01/03/1989 at 14:05:08";   // 31 characters
-const std::string kTitle = "CROSS REFERENCE LISTING";           // 23 characters
-
-std::string Blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
-
-std::string Repeat(const std::string& s, int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += s;
-    return out;
-}
-
-std::string Line(int number, const std::string& text) {
-    char prefix[32];
-    snprintf(prefix, sizeof prefix, "\n%5d: ", number);
-    return prefix + text;
-}
 
 const std::string kMore = "\n     - ";   // a continuation line, with line numbers
 const std::string kMoreN = "\n- ";       // and with -N
@@ -250,18 +233,6 @@ TEST(SourceLines, CtrlZHidesNoCodeFromTheCrossReference) {
 // ---- The cross-reference report ----
 
 namespace {
-
-std::string Numbers(int first, int last) {
-    std::string out;
-    char field[16];
-    for (int n = first; n <= last; ++n) {
-        snprintf(field, sizeof field, " %6d", n);
-        out += field;
-    }
-    return out;
-}
-
-std::string Entry(const std::string& name) { return "\n  " + name + Blanks(14 - static_cast<int>(name.size())); }
 
 // With the files combined: " - " and the file name in 12 columns, on the
 // entry's line or, for every further file, behind 16 blanks.

@@ -9,21 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_expect.h"
 #include "cli/cli_harness.h"
 
 namespace {
-
-std::string Em(const std::string& word) { return "\x1b" "E" + word + "\x1b" "F"; }
-
-std::string Entry(const std::string& name, std::vector<int> lines) {
-    std::string e = "\n  " + name + std::string(name.size() < 14 ? 14 - name.size() : 0, ' ');
-    for (int line : lines) {
-        char field[16];
-        snprintf(field, sizeof field, " %6d", line);
-        e += field;
-    }
-    return e;
-}
 
 const char* const kFunction =
     "CREATE OR REPLACE FUNCTION area(r double precision)\n"

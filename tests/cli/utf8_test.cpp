@@ -9,12 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_expect.h"
 #include "cli/cli_harness.h"
 
 namespace {
 
-const std::string kStamp = "Listed - 11/14/2023 at 22:13:20";
-const std::string kEdited = "Edited - 01/03/1989 at 14:05:08";
 const std::string kMore = "\n     - ";
 
 // Characters by their bytes: 2 bytes one column, 3 bytes one or two, 4 bytes two.
@@ -26,20 +25,6 @@ const std::string wen = "\xE6\x96\x87";          // CJK, U+6587
 const std::string zi = "\xE5\xAD\x97";           // CJK, U+5B57
 const std::string smile = "\xF0\x9F\x98\x80";    // emoji, U+1F600, two columns
 const std::string acute = "\xCC\x81";            // combining acute, U+0301, no column
-
-std::string Blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
-
-std::string Times(const std::string& s, int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += s;
-    return out;
-}
-
-std::string Line(int number, const std::string& text) {
-    char prefix[32];
-    snprintf(prefix, sizeof prefix, "\n%5d: ", number);
-    return prefix + text;
-}
 
 // U.C at width 40: title column (40 - 3) / 2 = 18, which the 31-character
 // stamp passes: 40 - (31 + 8) = 1 blank, "Page 1", then 18 blanks and the
@@ -69,32 +54,32 @@ TEST(Utf8Listing, WrapsByColumnsAtWidth40) {
         // slash would be 34: it wraps, and the comment's 24 columns fit
         // behind the continuation prefix.  By bytes the literal alone is 34.
         {"two-, three- and four-byte characters",
-         "printf(\"caf" + eAcute + " na" + iUml + "ve " + Times(box, 3) + " " + zhong + wen + zi +
-             "\"); /* " + Times(eAcute, 18) + " */\n",
-         Line(1, "printf(\"caf" + eAcute + " na" + iUml + "ve " + Times(box, 3) + " " + zhong + wen + zi + "\"); ") +
-             kMore + "/* " + Times(eAcute, 18) + " */"},
+         "printf(\"caf" + eAcute + " na" + iUml + "ve " + Repeat(box, 3) + " " + zhong + wen + zi +
+             "\"); /* " + Repeat(eAcute, 18) + " */\n",
+         Line(1, "printf(\"caf" + eAcute + " na" + iUml + "ve " + Repeat(box, 3) + " " + zhong + wen + zi + "\"); ") +
+             kMore + "/* " + Repeat(eAcute, 18) + " */"},
         // s = is 4 columns; the literal is 42 ("" and 20 wide characters):
         // it goes to a continuation line and is cut.  The first piece holds
         // the quote and 16 wide characters, 33 columns; a 17th would end in
         // column 35, past the piece's last column 33, so it begins the next
         // piece whole: 4 wide characters and the quote, 9 columns, then ;.
-        {"wide characters that do not fit the last column", "s = \"" + Times(zhong, 20) + "\";\n",
-         Line(1, "s = ") + kMore + "\"" + Times(zhong, 16) + kMore + Times(zhong, 4) + "\";"},
+        {"wide characters that do not fit the last column", "s = \"" + Repeat(zhong, 20) + "\";\n",
+         Line(1, "s = ") + kMore + "\"" + Repeat(zhong, 16) + kMore + Repeat(zhong, 4) + "\";"},
         // The emoji are two columns each: 1 + 16 x 2 = 33 fills the piece.
-        {"four-byte wide characters", "\"" + Times(smile, 18) + "\"\n",
-         Line(1, "") + kMore + "\"" + Times(smile, 16) + kMore + Times(smile, 2) + "\""},
+        {"four-byte wide characters", "\"" + Repeat(smile, 18) + "\"\n",
+         Line(1, "") + kMore + "\"" + Repeat(smile, 16) + kMore + Repeat(smile, 2) + "\""},
         // The quote and 32 e take columns 1 to 33, the whole first piece; the
         // 33rd e begins the next one, and its mark, which takes no column,
         // stays with it.
         {"a combining accent", "\"" + std::string(33, 'e') + acute + "xy\"\n",
          Line(1, "") + kMore + "\"" + std::string(32, 'e') + kMore + "e" + acute + "xy\""},
         // e and its mark count one column: 33 columns in 36 bytes fit.
-        {"combining accents fit by columns", "\"" + Times("e" + acute, 31) + "\"\n",
-         Line(1, "\"" + Times("e" + acute, 31) + "\"")},
+        {"combining accents fit by columns", "\"" + Repeat("e" + acute, 31) + "\"\n",
+         Line(1, "\"" + Repeat("e" + acute, 31) + "\"")},
         // Behind an indentation of 4 the pieces hold 33 - 4 = 29 columns:
         // the quote and 14 wide characters (29), then 6 and the quote (13).
-        {"continuation lines keep the indentation", "    \"" + Times(zhong, 20) + "\"\n",
-         Line(1, "    ") + kMore + "    \"" + Times(zhong, 14) + kMore + "    " + Times(zhong, 6) + "\""},
+        {"continuation lines keep the indentation", "    \"" + Repeat(zhong, 20) + "\"\n",
+         Line(1, "    ") + kMore + "    \"" + Repeat(zhong, 14) + kMore + "    " + Repeat(zhong, 6) + "\""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Crlf(kHeaderUC40 + c.listed), ListOne("u.c", c.line, {"-U", "-W40"})) << c.what;
@@ -106,22 +91,22 @@ TEST(Utf8Listing, WrapsByColumnsAtWidth40) {
     // "\"); /* " (7) the 36 bytes of the 18 e acute are single tokens: 26
     // fit (columns 8 to 33), 13 whole e acute; the other 5 and " */" go on
     // the next continuation line.
-    const std::string literal = "\"caf" + eAcute + " na" + iUml + "ve " + Times(box, 3) + " " + zhong + wen + zi;
-    EXPECT_EQ(Crlf(kHeaderUC40 + Line(1, "printf(") + kMore + literal + kMore + "\"); /* " + Times(eAcute, 13) +
-                   kMore + Times(eAcute, 5) + " */"),
+    const std::string literal = "\"caf" + eAcute + " na" + iUml + "ve " + Repeat(box, 3) + " " + zhong + wen + zi;
+    EXPECT_EQ(Crlf(kHeaderUC40 + Line(1, "printf(") + kMore + literal + kMore + "\"); /* " + Repeat(eAcute, 13) +
+                   kMore + Repeat(eAcute, 5) + " */"),
               ListOne("u.c", cases[0].line, {"-W40"}));
 }
 
 // A tab's stop counts the columns before it: 中文 and é take 5, so the tab
 // at column 5 gives 3 blanks; after 4 emoji (8 columns) a whole stop of 8.
 TEST(Utf8Listing, TabStopsAfterWideCharacters) {
-    const std::string text = zhong + wen + eAcute + "\tx\n" + Times(smile, 4) + "\ty\n" + "\t" + box + "\tz\n";
+    const std::string text = zhong + wen + eAcute + "\tx\n" + Repeat(smile, 4) + "\ty\n" + "\t" + box + "\tz\n";
     // A.TXT: title column (132 - 5) / 2 = 63: 32 blanks, the path, 55.
     const std::string header = "\f\n" + kStamp + Blanks(32) + "A.TXT" + Blanks(55) + "Page 1\n" + kEdited + "\n";
     // Line 3: the first tab fills 8, the box character is column 8, the
     // second tab at column 9 gives 7 blanks.
     const std::string want = header + Line(1, zhong + wen + eAcute + Blanks(3) + "x") +
-                             Line(2, Times(smile, 4) + Blanks(8) + "y") + Line(3, Blanks(8) + box + Blanks(7) + "z");
+                             Line(2, Repeat(smile, 4) + Blanks(8) + "y") + Line(3, Blanks(8) + box + Blanks(7) + "z");
     EXPECT_EQ(Crlf(want), ListOne("a.txt", text, {"-U"}));
 }
 
@@ -132,8 +117,8 @@ TEST(Utf8Listing, HeaderCountsThePathAndTheSubtitleByColumns) {
     const std::string path = zhong + wen + ".ASM";
     // 30 letters and 25 wide characters are 80 columns: the 25th would end
     // in column 80, so the subtitle keeps 30 letters and 24 wide, 78 columns.
-    const std::string subtitle = std::string(30, 'a') + Times(zhong, 24);
-    const std::string source = "SUBTTL " + std::string(30, 'a') + Times(zhong, 25) + "\nnop\n";
+    const std::string subtitle = std::string(30, 'a') + Repeat(zhong, 24);
+    const std::string source = "SUBTTL " + std::string(30, 'a') + Repeat(zhong, 25) + "\nnop\n";
     // Title column (132 - 8) / 2 = 62: 62 - 31 = 31 blanks, the path in
     // columns 62 to 69, 62 - 8 = 54 blanks, "Page 1" from column 124.
     // The subtitle: C = (132 - 78) / 2 = 27, which the stamp passes: a line

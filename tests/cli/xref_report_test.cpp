@@ -7,13 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_expect.h"
 #include "cli/cli_harness.h"
 
 namespace {
-
-const std::string kStamp = "Listed - 11/14/2023 at 22:13:20";   // 31 characters
-const std::string kEdited = "Edited - 01/03/1989 at 14:05:08";   // 31 characters
-const std::string kTitle = "CROSS REFERENCE LISTING";           // 23 characters
 
 // The page header of a source whose path has three characters (A.C) at
 // width 132: title column (132 - 3) / 2 = 64, beyond the 31 of the run
@@ -25,20 +22,6 @@ std::string Header(const std::string& path, int page, bool report, const std::st
                     std::to_string(page) + "\n" + edited;
     if (report) h += std::string(23, ' ') + kTitle + "\n";
     return h + "\n";
-}
-
-// An entry's line: two blanks and the name filled to 14 columns.
-std::string Entry(const std::string& name) { return "\n  " + name + std::string(14 - name.size(), ' '); }
-
-// Line numbers from first to last, each a blank and six columns.
-std::string Numbers(int first, int last) {
-    std::string out;
-    char field[16];
-    for (int n = first; n <= last; ++n) {
-        snprintf(field, sizeof field, " %6d", n);
-        out += field;
-    }
-    return out;
 }
 
 // With the files combined: " - " and the file name in 12 columns, on the

@@ -176,8 +176,9 @@ TEST(PrinterModel, SheetsOfSeveralFiles) {
     EXPECT_EQ(6u, shape.sheets[2].pos);
     EXPECT_EQ(all.size(), shape.sheets[2].end);
     EXPECT_EQ(7u, shape.sheets[2].header);
-    EXPECT_TRUE(shape.usedLow[0]['A'] && shape.usedLow[0]['B'] && shape.usedLow[0]['C']);
-    EXPECT_FALSE(shape.usedLow[1]['A']);
+    const auto used = [&shape](int sheet, char c) { return shape.usedLow[sheet][static_cast<unsigned char>(c)]; };
+    EXPECT_TRUE(used(0, 'A') && used(0, 'B') && used(0, 'C'));
+    EXPECT_FALSE(used(1, 'A'));
 }
 
 // -e: each side read as an EMPHASIZE line; sequences that eat the form

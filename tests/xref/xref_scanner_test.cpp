@@ -38,17 +38,15 @@ struct ScanFlags {
 struct ScanFile {
     std::string path;
     const LanguageProfile* language;
+    XrefScanOptions options;
 };
 
 // A fresh run that lists a file of that path.
 ScanFile StartFile(const char* path, ScanFlags flags = {}) {
     ResetSettings();
     settings.xrefEnabled = 1;
-    settings.xrefNoVariables = flags.noVariables ? 1 : 0;
-    settings.xrefNoStrings = flags.noStrings ? 1 : 0;
-    settings.xrefNoNumbers = flags.noNumbers ? 1 : 0;
-    StartXrefFile(true);
-    return ScanFile{path, &LanguageOf(path)};
+    StartXrefFile(true, false);
+    return ScanFile{path, &LanguageOf(path), {!flags.noVariables, !flags.noStrings, !flags.noNumbers}};
 }
 
 // Scans the lines in turn as lines 1, 2, ... and returns the last one as
@@ -57,7 +55,7 @@ std::string Scan(const ScanFile& file, const std::vector<std::string>& lines, bo
     char buffer[512];
     for (size_t i = 0; i < lines.size(); ++i) {
         snprintf(buffer, sizeof buffer, "%s", lines[i].c_str());
-        CollectXrefLine(buffer, *file.language, static_cast<int32_t>(i + 1), file.path.c_str(), utf8);
+        CollectXrefLine(buffer, *file.language, file.options, static_cast<int32_t>(i + 1), file.path.c_str(), utf8);
     }
     return buffer;
 }
@@ -389,17 +387,15 @@ TEST_F(XrefScannerTest, CommentsOverSeveralLines) {
 TEST_F(XrefScannerTest, OpenCommentEndsWithTheFile) {
     // Combined, the table goes on into the second file; the comment does not.
     ScanFile first = StartFile("A.C");
-    settings.xrefCombine = 1;
     Scan(first, {"a /* open\n"});
-    ScanFile second{"B.C", &SelectLanguage(".C", None)};
-    StartXrefFile(false);
+    ScanFile second{"B.C", &SelectLanguage(".C", None), {}};
+    StartXrefFile(false, true);
     Scan(second, {"b\n"});
     EXPECT_EQ("a|b", Names());
 
     // Not combined, each file starts an empty table.
-    settings.xrefCombine = 0;
     Scan(second, {"c /* open\n"});
-    StartXrefFile(false);
+    StartXrefFile(false, false);
     Scan(second, {"d\n"});
     EXPECT_EQ("d", Names());
 }
@@ -411,7 +407,7 @@ TEST_F(XrefScannerTest, FollowsTheRowItIsGiven) {
     ResetSettings();
     settings.xrefEnabled = 1;
     ResetLanguage();
-    StartXrefFile(true);
+    StartXrefFile(true, false);
     const char* lines[] = {
         "a /* b /* c */ d */ e # f\n",   // nested, closed on the line: a, e
         "g /* h /* i\n",                 // two levels left open
@@ -427,7 +423,7 @@ TEST_F(XrefScannerTest, FollowsTheRowItIsGiven) {
     int32_t number = 1;
     for (const char* line : lines) {
         snprintf(buffer, sizeof buffer, "%s", line);
-        CollectXrefLine(buffer, madeUp, number++, "X.MU");
+        CollectXrefLine(buffer, madeUp, XrefScanOptions{}, number++, "X.MU");
     }
     // In byte order: the quotes (34, 39) first, then digits, capitals and
     // small letters.
@@ -446,12 +442,12 @@ void ScanEach(const RowCase* from, const RowCase* to) {
     for (const RowCase* c = from; c < to; ++c) {
         ResetSettings();
         settings.xrefEnabled = 1;
-        StartXrefFile(true);
+        StartXrefFile(true, false);
         char buffer[512];
         std::string shown;
         for (size_t i = 0; i < c->lines.size(); ++i) {
             snprintf(buffer, sizeof buffer, "%s", c->lines[i].c_str());
-            CollectXrefLine(buffer, ProfileOf(c->row), static_cast<int32_t>(i + 1), "X");
+            CollectXrefLine(buffer, ProfileOf(c->row), XrefScanOptions{}, static_cast<int32_t>(i + 1), "X");
             shown += c->lines[i];
         }
         EXPECT_EQ(c->expected, Names()) << ProfileOf(c->row).name << ":\n" << shown;

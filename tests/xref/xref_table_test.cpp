@@ -1,5 +1,5 @@
 // The cross-reference table: order of the names, their files and their
-// lines, seen through a one-string dump of the list from head along next.
+// lines, seen through a one-string dump of the names in the report's order.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -84,14 +84,14 @@ TEST_F(XrefTableTest, EmptyAfterClear) {
     EXPECT_EQ("", Dump());
 }
 
-TEST_F(XrefTableTest, FirstBecomesHeadSmallerGoesInFrontGreaterIsAppended) {
+TEST_F(XrefTableTest, NamesComeOutInOrderWhateverOrderTheyAreRecordedIn) {
     Record("m", "A.C", 1);
     EXPECT_FALSE(XrefTableEmpty());
     EXPECT_EQ(E("m", "A.C:1"), Dump());
 
-    Record("c", "A.C", 2);   // smaller: the new head
+    Record("c", "A.C", 2);   // smaller: now first
     EXPECT_EQ(E("c", "A.C:2") + E("m", "A.C:1"), Dump());
-    Record("x", "A.C", 3);   // greater than all: at the end
+    Record("x", "A.C", 3);   // greater than all: last
     Record("f", "A.C", 4);   // between c and m
     EXPECT_EQ(E("c", "A.C:2") + E("f", "A.C:4") + E("m", "A.C:1") + E("x", "A.C:3"), Dump());
 }
@@ -195,11 +195,11 @@ TEST_F(XrefTableTest, CaseMattersInTheTable) {
     EXPECT_EQ(E("Count", "A.C:1") + E("count", "A.C:1"), Dump());
 }
 
-TEST_F(XrefTableTest, NameBehindTheCursorIsFoundAgain) {
+TEST_F(XrefTableTest, NameMetAgainAfterGreaterOnesKeepsItsOneEntry) {
     Record("b", "A.C", 1);
     Record("d", "A.C", 1);
-    Record("f", "A.C", 2);   // the cursor now stands at f
-    Record("b", "A.C", 3);   // smaller than the cursor: found from the head
+    Record("f", "A.C", 2);   // the greatest name so far
+    Record("b", "A.C", 3);   // smaller than the last one recorded: still b's entry
     Record("c", "A.C", 3);   // a new name between b and d
     Record("f", "A.C", 4);
     Record("a", "A.C", 4);

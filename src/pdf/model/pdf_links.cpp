@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "common/chars.h"
+#include "common/page_layout.h"
 #include "pdf/model/pdf_outline.h"
 
 namespace {
@@ -136,7 +137,10 @@ LinkIndex ReadLinkIndex(const uint8_t* data, const ListingShape& shape, const Em
 void ReadReportLine(const LinkIndex& index, int reportFile, const std::string& text, ReportLineState& state,
                     std::vector<ReportNumber>& numbers) {
     numbers.clear();
-    if (text.compare(0, 9, "Listed - ") == 0 || text.compare(0, 9, "Edited - ") == 0) return;
+    // A page header's stamp lines hold no numbers of the report.
+    static const std::string runStamp = std::string(kRunStampWord) + kStampDash;
+    static const std::string editStamp = std::string(kEditStampWord) + kStampDash;
+    if (text.compare(0, runStamp.size(), runStamp) == 0 || text.compare(0, editStamp.size(), editStamp) == 0) return;
     size_t from = kNameEnd;
     bool entry = text.size() > 2 && text[0] == ' ' && text[1] == ' ' && text[2] != ' ';
     if (text.size() > kFileStart && text.compare(kNameEnd, 3, " - ") == 0) {

@@ -7,11 +7,11 @@
 #include <map>
 
 #include "common/chars.h"
+#include "common/page_layout.h"
 #include "common/utf8.h"
 
 namespace {
 
-const char* const kReportSubtitle = "CROSS REFERENCE LISTING";
 const size_t kLongestHeaderLine = 1 << 16;
 
 // One line of the header: from pos to its line end, the line end and
@@ -57,9 +57,9 @@ bool TakeText(const std::string& text, size_t& pos, const char* word) {
 // line; 0 when the line does not open with one.
 size_t StampLength(const std::string& line, const char* word) {
     size_t pos = 0;
-    bool ok = TakeText(line, pos, word) && TakeText(line, pos, " - ") && TakeDigits(line, pos, 2, 2) &&
+    bool ok = TakeText(line, pos, word) && TakeText(line, pos, kStampDash) && TakeDigits(line, pos, 2, 2) &&
               TakeText(line, pos, "/") && TakeDigits(line, pos, 2, 2) && TakeText(line, pos, "/") &&
-              TakeDigits(line, pos, 2, 4) && TakeText(line, pos, " at ") && TakeDigits(line, pos, 2, 2) &&
+              TakeDigits(line, pos, 2, 4) && TakeText(line, pos, kStampAt) && TakeDigits(line, pos, 2, 2) &&
               TakeText(line, pos, ":") && TakeDigits(line, pos, 2, 2) && TakeText(line, pos, ":") &&
               TakeDigits(line, pos, 2, 2);
     return ok ? pos : 0;
@@ -70,10 +70,11 @@ size_t StampLength(const std::string& line, const char* word) {
 bool PageAtEnd(const std::string& text, long& page, size_t& at) {
     size_t digits = text.size();
     while (digits > 0 && IsDigit(static_cast<unsigned char>(text[digits - 1]))) --digits;
-    if (digits == text.size() || text.size() - digits > 9 || digits < 5) return false;
-    if (text.compare(digits - 5, 5, "Page ") != 0) return false;
+    const size_t word = sizeof kPageWord - 1;
+    if (digits == text.size() || text.size() - digits > 9 || digits < word) return false;
+    if (text.compare(digits - word, word, kPageWord) != 0) return false;
     page = atol(text.c_str() + digits);
-    at = digits - 5;
+    at = digits - word;
     return true;
 }
 
@@ -83,7 +84,7 @@ bool ReadPageHeader(const uint8_t* data, size_t pos, size_t size, PageHeader& he
     std::string line;
     // The line end behind the form feed, then the run stamp's line.
     if (!TakeLine(data, pos, size, line) || !line.empty() || !TakeLine(data, pos, size, line)) return false;
-    size_t stamp = StampLength(line, "Listed");
+    size_t stamp = StampLength(line, kRunStampWord);
     size_t at;
     if (stamp == 0 || !PageAtEnd(line, header.page, at) || at < stamp) return false;
     size_t from = SkipBlanks(line, stamp);
@@ -98,7 +99,7 @@ bool ReadPageHeader(const uint8_t* data, size_t pos, size_t size, PageHeader& he
         header.path = line.substr(SkipBlanks(line, 0));
     }
     if (header.path.empty() || !TakeLine(data, pos, size, line)) return false;
-    size_t edited = StampLength(line, "Edited");
+    size_t edited = StampLength(line, kEditStampWord);
     if (edited == 0) return false;
     header.subtitle = line.substr(SkipBlanks(line, edited));
     if (header.subtitle.empty() && TakeLine(data, pos, size, line)) header.subtitle = line.substr(SkipBlanks(line, 0));
@@ -131,9 +132,9 @@ std::vector<OutlineEntry> ReadOutline(const uint8_t* data, size_t size, const st
         const SheetMark& sheet = sheets[s];
         PageHeader header;
         if (sheet.header == kNoHeader || !ReadPageHeader(data, sheet.header, size, header)) continue;
-        bool report = header.subtitle == kReportSubtitle;
+        bool report = header.subtitle == kReportTitle;
         if (report && (!lastWasReport || header.page == 1 || header.path != lastPath)) {
-            entries.push_back(OutlineEntry{ShownText(header.path, sheets[s].charset) + " - " + kReportSubtitle, s});
+            entries.push_back(OutlineEntry{ShownText(header.path, sheets[s].charset) + " - " + kReportTitle, s});
         } else if (!report && header.page == 1) {
             entries.push_back(OutlineEntry{ShownText(header.path, sheets[s].charset), s});
         }
@@ -187,7 +188,7 @@ Fanfold ChooseFanfold(const uint8_t* data, const ListingShape& measured) {
             have = sheet.header != kNoHeader && ReadPageHeader(data, sheet.header, sheet.end, header);
         }
         headers = headers || have;
-        int kind = have && header.subtitle == kReportSubtitle ? 1 : 0;
+        int kind = have && header.subtitle == kReportTitle ? 1 : 0;
         if (have) longest[kind] = std::max(longest[kind], page.lines);
         bool nextHave = false;
         if (i + 1 < measured.pages.size()) {
@@ -195,7 +196,7 @@ Fanfold ChooseFanfold(const uint8_t* data, const ListingShape& measured) {
             nextHave = sheet.header != kNoHeader && ReadPageHeader(data, sheet.header, sheet.end, next);
         }
         if (have && nextHave && next.path == header.path && next.page == header.page + 1 &&
-            (next.subtitle == kReportSubtitle) == (kind == 1)) {
+            (next.subtitle == kReportTitle) == (kind == 1)) {
             ++fullLines[kind][page.lines];
         }
         have = nextHave;

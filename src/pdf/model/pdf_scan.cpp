@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/set_string.h"
 #include "common/utf8.h"
-#include "config/param_file.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Line preparation.
-#include "listing/line_prep.h"
+#include "common/text_line.h"
 
 #include <cstring>
 #include <vector>

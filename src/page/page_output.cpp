@@ -1,12 +1,12 @@
 // The listing state and the writes to its output.
-#include "listing/listing_state.h"
+#include "page/page_output.h"
 
 #include <cstring>
 
 #include "common/decimal.h"
-#include "run/fatal.h"
+#include "host/host_fatal.h"
 
-ListingState listing;
+PageState page;
 
 namespace {
 
@@ -31,31 +31,31 @@ StylePair StyleForOutput(const ControlSequence& on, const ControlSequence& off, 
     return style;
 }
 
-void WriteText(const char* text) { WriteTextN(text, strlen(text)); }
+void WriteText(PageState& out, const char* text) { WriteTextN(out, text, strlen(text)); }
 
-void WriteTextN(const char* text, size_t length) {
-    if (listing.outputOpen) OutputText(listing.output, text, length);
+void WriteTextN(PageState& out, const char* text, size_t length) {
+    if (out.outputOpen) OutputText(out.output, text, length);
 }
 
-void PadBlanks(int32_t n) {
+void PadBlanks(PageState& out, int32_t n) {
     const int32_t chunk = static_cast<int32_t>(sizeof blanks - 1);
     while (n > 0) {
         int32_t part = n < chunk ? n : chunk;
-        WriteRaw(blanks, static_cast<size_t>(part));
+        WriteRaw(out, blanks, static_cast<size_t>(part));
         n -= part;
     }
 }
 
-void EmitSequence(const ControlSequence& sequence) {
-    WriteTextN(sequence.bytes, sequence.count);
+void EmitSequence(PageState& out, const ControlSequence& sequence) {
+    WriteTextN(out, sequence.bytes, sequence.count);
 }
 
-void WriteNumber(int32_t value, int width) {
+void WriteNumber(PageState& out, int32_t value, int width) {
     char text[32];
     int n = FormatDecimal(text, value, width);
-    WriteRaw(text, static_cast<size_t>(n));
+    WriteRaw(out, text, static_cast<size_t>(n));
 }
 
-void CheckOutput() {
-    if (listing.outputOpen && listing.output.failed) WriteFailure(listing.outputName.c_str());
+void CheckOutput(PageState& out) {
+    if (out.outputOpen && out.output.failed) WriteFailure(out.outputName.c_str());
 }

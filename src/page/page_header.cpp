@@ -1,6 +1,6 @@
 // Page header and directives.
 //
-// Header, W the page width, L the run stamp's length, T the title column:
+// Header (its words in common/page_layout.h), W the page width, L the run stamp's length, T the title column:
 //   "\f\n" stamp, then either (L < T)  T-L blanks, path, T-8 blanks, "Page n\n"
 //                          or (L >= T) W-(L+8) blanks, "Page n\n", T blanks, path "\n"
 //   "Edited - mm/dd/yyyy at hh:mm:ss"
@@ -9,7 +9,7 @@
 //   blanks; the subtitle and "\n"
 //   "\n"
 // With -U the path and the subtitle count their characters' widths.
-#include "listing/page_header.h"
+#include "page/page_header.h"
 
 #include <cstdio>
 #include <cstring>
@@ -17,28 +17,28 @@
 #include <vector>
 
 #include "common/chars.h"
+#include "common/page_layout.h"
+#include "common/text_line.h"
 #include "common/utf8.h"
 #include "config/run_settings.h"
 #include "files/file_list.h"
 #include "lang/language.h"
-#include "listing/line_prep.h"
-#include "listing/listing_state.h"
+#include "page/page_output.h"
 
 namespace {
 
-void WritePageNumber() {
-    WriteRaw("Page ", 5);
-    WriteNumber(listing.pageNumber, 0);
-    WriteText("\n");
-    ++listing.pageNumber;
+void WritePageNumber(PageState& out) {
+    WriteRaw(out, kPageWord, sizeof kPageWord - 1);
+    WriteNumber(out, out.pageNumber, 0);
+    WriteText(out, "\n");
+    ++out.pageNumber;
 }
 
-void WriteEditStamp(const FileEntry& entry) {
-    char stamp[64];
-    snprintf(stamp, sizeof stamp, "Edited - %02d/%02d/%04d at %02d:%02d:%02d", DosMonth(entry.editDate),
-             DosDay(entry.editDate), DosYearField(entry.editDate) + 1980, DosHour(entry.editTime),
-             DosMinute(entry.editTime), DosSecondsHalved(entry.editTime) * 2);
-    WriteRaw(stamp, strlen(stamp));
+void WriteEditStamp(PageState& out, const FileEntry& entry) {
+    const std::string stamp =
+        StampText(kEditStampWord, DosMonth(entry.editDate), DosDay(entry.editDate), DosYearField(entry.editDate) + 1980,
+                  DosHour(entry.editTime), DosMinute(entry.editTime), DosSecondsHalved(entry.editTime) * 2);
+    WriteRaw(out, stamp.data(), stamp.size());
 }
 
 // The bytes of the text without its last `count` characters: bytes, or
@@ -92,40 +92,46 @@ int32_t TitleColumn(const std::string& path, int32_t pageWidth) {
     return pageWidth >= columns ? (pageWidth - columns) / 2 : 0;
 }
 
-void PrintPageHeader(const FileEntry& entry) {
+void StartPages(const std::string& path) {
+    page.pageNumber = 1;
+    page.linesOnPage = 999;
+    page.titleColumn = TitleColumn(path, settings.pageWidth);
+}
+
+void PrintPageHeader(PageState& out, const FileEntry& entry) {
     const int32_t width = settings.pageWidth;
-    const int32_t stampLength = static_cast<int32_t>(listing.runStamp.size());
-    const int32_t title = listing.titleColumn;
-    WriteText("\f\n");
-    WriteRaw(listing.runStamp.data(), listing.runStamp.size());
+    const int32_t stampLength = static_cast<int32_t>(out.runStamp.size());
+    const int32_t title = out.titleColumn;
+    WriteText(out, kHeaderOpening);
+    WriteRaw(out, out.runStamp.data(), out.runStamp.size());
     if (stampLength < title) {
-        PadBlanks(title - stampLength);
-        WriteRaw(entry.path.data(), entry.path.size());
-        PadBlanks(title - 8);
-        WritePageNumber();
+        PadBlanks(out, title - stampLength);
+        WriteRaw(out, entry.path.data(), entry.path.size());
+        PadBlanks(out, title - 8);
+        WritePageNumber(out);
     } else {
-        PadBlanks(width - (stampLength + 8));
-        WritePageNumber();
-        PadBlanks(title);
-        WriteRaw(entry.path.data(), entry.path.size());
-        WriteText("\n");
+        PadBlanks(out, width - (stampLength + 8));
+        WritePageNumber(out);
+        PadBlanks(out, title);
+        WriteRaw(out, entry.path.data(), entry.path.size());
+        WriteText(out, "\n");
     }
-    WriteEditStamp(entry);
-    if (listing.subtitle[0] != '\0') {
-        const size_t bytes = strlen(listing.subtitle);
-        const int32_t columns = settings.utf8Sources != 0 ? Utf8Width(listing.subtitle, bytes)
+    WriteEditStamp(out, entry);
+    if (out.subtitle[0] != '\0') {
+        const size_t bytes = strlen(out.subtitle);
+        const int32_t columns = settings.utf8Sources != 0 ? Utf8Width(out.subtitle, bytes)
                                                           : static_cast<int32_t>(bytes);
         int32_t centre = (width - columns) / 2;
         if (stampLength < centre) {
-            PadBlanks(centre - stampLength);
+            PadBlanks(out, centre - stampLength);
         } else {
-            WriteText("\n");
-            PadBlanks(centre);
+            WriteText(out, "\n");
+            PadBlanks(out, centre);
         }
-        WriteText(listing.subtitle);
-        WriteText("\n");
+        WriteText(out, out.subtitle);
+        WriteText(out, "\n");
     }
-    WriteText("\n");
+    WriteText(out, "\n");
 }
 
 bool IsPageDirective(const LanguageProfile& language, const char* line) {
@@ -159,5 +165,5 @@ void TakeSubtitleDirective(const LanguageProfile& language, const char* line) {
     StripLineEnd(&text[0]);
     text.resize(strlen(text.c_str()));
     text.resize(SubtitleHead(text, utf8));
-    memcpy(listing.subtitle, text.c_str(), text.size() + 1);
+    memcpy(page.subtitle, text.c_str(), text.size() + 1);
 }

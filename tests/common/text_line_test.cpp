@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "listing/line_prep.h"
+#include "common/text_line.h"
 
 namespace {
 

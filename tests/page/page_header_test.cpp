@@ -9,8 +9,8 @@
 #include "files/file_list.h"
 #include "lang/language.h"
 #include "lang/language_in_force.h"
-#include "listing/listing_state.h"
-#include "listing/page_header.h"
+#include "page/page_header.h"
+#include "page/page_output.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ protected:
     void TearDown() override {
         ResetSettings();
         ResetLanguage();
-        listing.subtitle[0] = '\0';
+        page.subtitle[0] = '\0';
     }
 };
 
@@ -159,9 +159,9 @@ const SubtitleCase subtitleCases[] = {
 TEST_F(DirectiveTests, SubtitleDirectiveByLanguage) {
     for (const SubtitleCase& c : subtitleCases) {
         const LanguageProfile& language = LanguageOf(c.path);
-        strcpy(listing.subtitle, "old");
+        strcpy(page.subtitle, "old");
         TakeSubtitleDirective(language, c.line);
-        EXPECT_EQ(c.subtitle, std::string(listing.subtitle)) << c.path << " «" << c.line << "»";
+        EXPECT_EQ(c.subtitle, std::string(page.subtitle)) << c.path << " «" << c.line << "»";
     }
 }
 
@@ -173,17 +173,17 @@ TEST_F(DirectiveTests, LongSubtitleKeepsItsFirst79Characters) {
     for (int i = 0; i < 85; ++i) text += static_cast<char>('A' + i % 26);
 
     TakeSubtitleDirective(LanguageOf("X.C"), ("/*<S> " + text + " */\n").c_str());
-    EXPECT_EQ(text.substr(0, 79), std::string(listing.subtitle));
+    EXPECT_EQ(text.substr(0, 79), std::string(page.subtitle));
 
     TakeSubtitleDirective(LanguageOf("X.ASM"), ("SUBTTL " + text + "\n").c_str());
-    EXPECT_EQ(text.substr(0, 79), std::string(listing.subtitle));
+    EXPECT_EQ(text.substr(0, 79), std::string(page.subtitle));
 
     // Exactly 79 and 80 in Pascal: the close brace goes before the count.
     const LanguageProfile& pascal = LanguageOf("X.PAS");
     TakeSubtitleDirective(pascal, ("{<S> " + text.substr(0, 79) + "}\n").c_str());
-    EXPECT_EQ(text.substr(0, 79), std::string(listing.subtitle));
+    EXPECT_EQ(text.substr(0, 79), std::string(page.subtitle));
     TakeSubtitleDirective(pascal, ("{<S> " + text.substr(0, 80) + "}\n").c_str());
-    EXPECT_EQ(text.substr(0, 79), std::string(listing.subtitle));
+    EXPECT_EQ(text.substr(0, 79), std::string(page.subtitle));
 }
 
 // With -U the close text is cut by characters and the subtitle keeps the
@@ -221,7 +221,7 @@ TEST_F(DirectiveTests, Utf8SubtitleCountsCharactersAndColumns) {
             const LanguageProfile& language = LanguageOf(c.path);
             settings.utf8Sources = static_cast<int16_t>(utf8);
             TakeSubtitleDirective(language, c.line.c_str());
-            EXPECT_EQ(utf8 ? c.utf8 : c.bytes, std::string(listing.subtitle)) << c.line << " utf8 " << utf8;
+            EXPECT_EQ(utf8 ? c.utf8 : c.bytes, std::string(page.subtitle)) << c.line << " utf8 " << utf8;
         }
     }
 }
@@ -233,7 +233,7 @@ TEST_F(DirectiveTests, DirectivesFollowTheLanguageInForce) {
     const LanguageProfile& notes = SelectLanguage(".TXT", None);
     EXPECT_TRUE(IsPageDirective(notes, "{PAGE}\n"));
     TakeSubtitleDirective(notes, "{<S> Notes }\n");
-    EXPECT_EQ(std::string("Notes"), listing.subtitle);
+    EXPECT_EQ(std::string("Notes"), page.subtitle);
 
     ResetLanguage();
     const LanguageProfile& forced = SelectLanguage(".C", Cobol);

@@ -35,14 +35,13 @@ extern const StylePair kTerminalItalic;
 StylePair StyleForOutput(const ControlSequence& on, const ControlSequence& off, const StylePair& printer,
                          const StylePair& terminal, bool toTerminal);
 
-struct ListingState {
+struct PageState {
     HostOutput output;          // the current file's listing output
     bool outputOpen;            // false while nothing is opened for the file
     std::string outputName;     // as messages name it: a listing file's path or "DEVICE PRN:"
     StylePair emphasis;         // around an emphasised keyword on this output
     StylePair italic;           // around a comment's text on this output (-KI)
     int32_t pageNumber;         // printed by the next header; 1 at each file's start
-    int32_t lineNumber;         // of the source line being listed, from 1
     int32_t linesOnPage;        // lines on the current page; 999 at a file's start
     int32_t titleColumn;        // where the header centres the path; 0 when it is wider
     char subtitle[kSubtitleBytes];   // under the header; 79 characters at most,
@@ -50,25 +49,25 @@ struct ListingState {
     std::string runStamp;       // "Listed - mm/dd/yyyy at hh:mm:ss"
 };
 
-extern ListingState listing;
+extern PageState page;
 
 // Writes to the output: text as DOS text (line feeds as CR LF), or bytes
 // that hold no line feed.
-void WriteText(const char* text);
-void WriteTextN(const char* text, size_t length);
-inline void WriteRaw(const char* bytes, size_t length) {
-    if (listing.outputOpen) OutputRaw(listing.output, bytes, length);
+void WriteText(PageState& out, const char* text);
+void WriteTextN(PageState& out, const char* text, size_t length);
+inline void WriteRaw(PageState& out, const char* bytes, size_t length) {
+    if (out.outputOpen) OutputRaw(out.output, bytes, length);
 }
 
 // Writes n blanks; nothing when n is zero or negative.
-void PadBlanks(int32_t n);
+void PadBlanks(PageState& out, int32_t n);
 
 // Writes the sequence's count bytes unchanged (a line feed among them as CR LF).
-void EmitSequence(const ControlSequence& sequence);
+void EmitSequence(PageState& out, const ControlSequence& sequence);
 
 // Writes value right-aligned in width columns, like "%*d".
-void WriteNumber(int32_t value, int width);
+void WriteNumber(PageState& out, int32_t value, int width);
 
 // Ends the run with the write-failure message when a write to the output
 // has failed.
-void CheckOutput();
+void CheckOutput(PageState& out);

@@ -1,5 +1,5 @@
 // The failure route and the usage text.
-#include "run/fatal.h"
+#include "host/host_fatal.h"
 
 #include <cstdarg>
 

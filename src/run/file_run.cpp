@@ -1,0 +1,143 @@
+// The run of one file: its source opened and read a piece at a time, each
+// piece handed to the cross-reference and to the listing, the output opened
+// and closed, the report printed when it is due.
+#include "run/file_run.h"
+
+#include <string>
+
+#include "common/chars.h"
+#include "common/utf8.h"
+#include "config/run_settings.h"
+#include "files/file_list.h"
+#include "host/host_fatal.h"
+#include "host/host_fs.h"
+#include "host/host_io.h"
+#include "lang/language.h"
+#include "listing/file_listing.h"
+#include "page/page_header.h"
+#include "page/page_output.h"
+#include "xref/xref_report.h"
+#include "xref/xref_scanner.h"
+
+namespace {
+
+HostSource source;
+char piece[kPieceBufferBytes];   // the piece read, then prepared in place by the listing
+
+// The bytes of emphasis and italic for the output just opened: a terminal
+// shows the printer's bold and italic in its own.
+void ChooseStyles() {
+    page.emphasis = StyleForOutput(settings.emphasisOn, settings.emphasisOff, kPrinterBold, kTerminalBold,
+                                      page.output.terminal);
+    page.italic = StyleForOutput(settings.italicOn, settings.italicOff, kPrinterItalic, kTerminalItalic,
+                                    page.output.terminal);
+}
+
+// The name the cross-reference files the entry's lines under: its
+// displayName, or under -XCL the path as the page header shows it.
+const char* XrefFileName(const FileEntry& entry) {
+    const bool paths = settings.xrefLongNames != 0 && settings.xrefCombine != 0;
+    return paths ? entry.path.c_str() : entry.displayName.c_str();
+}
+
+void OpenListingOutput(const FileEntry& entry, bool isLast) {
+    page.outputOpen = false;
+    if (settings.outputToFile == 0) {
+        page.outputName = "DEVICE PRN:";
+        if (!OpenPrinter(page.output)) {
+            if (PrinterIsDefault()) {
+                FailNaming(false, "\nI was unable to open %s.\nSet PAGINO_PRN to a printer command, a device or a file, or use -O.",
+                           "DEVICE PRN:");
+            }
+            OpenFailure("DEVICE PRN:");
+        }
+        page.outputOpen = true;
+        ChooseStyles();
+        return;
+    }
+    if (settings.xrefOnly != 0 && settings.xrefCombine != 0 && !isLast) return;
+    PathParts shown = SplitPath(entry.path);
+    std::string base = SplitPath(entry.displayName).name;
+    page.outputName = shown.drive + shown.directory + base + ".PRN";
+    if (!OpenOutputFile(page.output, ListingHostPath(entry))) OpenFailure(page.outputName.c_str());
+    page.outputOpen = true;
+    ChooseStyles();
+}
+
+void CloseListingOutput() {
+    if (!page.outputOpen) return;
+    bool written = CloseOutput(page.output);
+    page.outputOpen = false;
+    if (!written) WriteFailure(page.outputName.c_str());
+}
+
+// The pieces of a source line longer than 511 characters share its number:
+// only a piece that begins a line is a numbered line.
+// Each piece goes to the cross-reference first, then to the listing.
+void ListLines(const FileEntry& entry, const LanguageProfile& language) {
+    const bool utf8 = settings.utf8Sources != 0;
+    const char* const xrefName = XrefFileName(entry);
+    const XrefScanOptions xrefOptions{.names = settings.xrefNoVariables == 0,
+                                      .literals = settings.xrefNoStrings == 0,
+                                      .numbers = settings.xrefNoNumbers == 0};
+    int32_t lineNumber = 1;   // of the source line being read
+    bool continues = false;   // the last piece ended inside its line
+    for (int length; (length = ReadPiece(source, piece, kPieceCapacity, utf8)) >= 0;) {
+        if (settings.verbose != 0 && !continues) ConsolePrintf("%5d\b\b\b\b\b", lineNumber);
+        int8_t highBytes = -1;
+        if (settings.xrefEnabled != 0) {
+            if (utf8) highBytes = Utf8AnyHighByte(piece, static_cast<size_t>(length));
+            CollectXrefLine(piece, language, xrefOptions, lineNumber, xrefName, highBytes == 1, continues);
+        }
+        const bool endsLine = length > 0 && piece[length - 1] == '\n';
+        if (settings.xrefOnly == 0) {
+            ListPiece(entry, language, piece, static_cast<size_t>(length), continues, lineNumber, highBytes);
+        }
+        // A continuation line counted itself as it began.
+        if (!continues) ++page.linesOnPage;
+        if (endsLine) ++lineNumber;
+        continues = !endsLine;
+        CheckOutput(page);
+    }
+    if (source.failed) ReadFailure(entry.path.c_str());
+}
+
+}  // namespace
+
+void ListFile(const FileEntry& entry, bool isFirst, bool isLast, int index) {
+    const bool opened = entry.standardInput ? OpenStandardInput(source) : OpenSource(source, entry.hostPath);
+    if (!opened) OpenFailure(entry.path.c_str());
+    OpenListingOutput(entry, isLast);
+    const PathParts parts = SplitPath(entry.path);
+    const std::string name = parts.name + parts.extension;
+    const int decided = DecidedLanguage(parts.extension);
+    char firstLine[kFirstLineCapacity] = "";
+    if (NeedsFirstLine(decided, name.c_str())) PeekFirstLine(source, firstLine, sizeof firstLine);
+    const LanguageProfile& language = ChooseLanguage(decided, name.c_str(), firstLine);
+    page.subtitle[0] = '\0';
+    if (settings.verbose != 0) {
+        ConsolePrintf("\nPrinting %-14.14s(%d of %d files) Line - ", ShownName(entry.displayName).c_str(), index + 1,
+                      static_cast<int>(fileList.entries.size()));
+    }
+    StartPages(entry.path);
+    StartListedFile(ListingOptions{.capitals = settings.capitalizeKeywords != 0,
+                                   .emphasis = settings.emphasizeKeywords != 0,
+                                   .italics = settings.italicComments != 0,
+                                   .lineNumbers = settings.noLineNumbers == 0,
+                                   .utf8 = settings.utf8Sources != 0,
+                                   .pageLength = settings.pageLength,
+                                   .pageWidth = settings.pageWidth,
+                                   .tabLength = settings.tabLength});
+    StartXrefFile(isFirst, settings.xrefCombine != 0);
+
+    ListLines(entry, language);
+
+    if ((settings.xrefEnabled != 0 && settings.xrefCombine == 0) || (settings.xrefCombine != 0 && isLast)) {
+        PrintXrefReport(page, entry);
+    }
+    CloseSource(source);
+    if (isLast) {
+        for (int i = 0; i < settings.trailingFormFeeds; ++i) WriteRaw(page, "\f", 1);
+    }
+    CloseListingOutput();
+}

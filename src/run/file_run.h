@@ -1,0 +1,8 @@
+// The run of one source file through the listing and the cross-reference.
+#pragma once
+
+struct FileEntry;
+
+// Lists the entry; index is its place in the file list, from 0.  Ends the
+// run when the source or the output cannot be opened, read or written.
+void ListFile(const FileEntry& entry, bool isFirst, bool isLast, int index);
