@@ -18,6 +18,7 @@
 #include "page/page_output.h"
 #include "xref/xref_report.h"
 #include "xref/xref_scanner.h"
+#include "xref/xref_table.h"
 
 namespace {
 
@@ -129,6 +130,7 @@ void ListFile(const FileEntry& entry, bool isFirst, bool isLast, int index) {
                                    .pageWidth = settings.pageWidth,
                                    .tabLength = settings.tabLength});
     StartXrefFile(isFirst, settings.xrefCombine != 0);
+    SetXrefNameLimit(settings.xrefLongNames != 0);
 
     ListLines(entry, language);
 

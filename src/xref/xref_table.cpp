@@ -366,9 +366,14 @@ struct ReportOrder {
 };
 ReportOrder order;
 
+size_t nameLimit = kXrefNameLength;   // the characters of a name kept: 14, or whole under -XL;
+                                      //   set by SetXrefNameLimit, put back by ClearXrefTable
+
 }  // namespace
 
-size_t XrefNameLimit() { return settings.xrefLongNames != 0 ? kXrefLongNameLength : kXrefNameLength; }
+size_t XrefNameLimit() { return nameLimit; }
+
+void SetXrefNameLimit(bool wholeNames) { nameLimit = wholeNames ? kXrefLongNameLength : kXrefNameLength; }
 
 size_t LongestXrefName() {
     EnterQueued();
@@ -486,6 +491,7 @@ void BeginXrefFile() {
 }
 
 void ClearXrefTable() {
+    nameLimit = kXrefNameLength;
     queue.first = 0;
     queue.size = 0;
     std::vector<SortItem>().swap(order.items);

@@ -21,6 +21,11 @@ const size_t kXrefLongNameLength = 512;
 // kXrefLongNameLength.
 size_t XrefNameLimit();
 
+// Sets the run's cut of names: whole names (-XL) or the first 14
+// characters.  ClearXrefTable puts it back to 14; the driver sets it for
+// each file once the table is started.
+void SetXrefNameLimit(bool wholeNames);
+
 // One line a name occurs on, in the order recorded.
 struct XrefLine {
     uint32_t file;          // the file's name in XrefName::fileNames

@@ -311,7 +311,6 @@ protected:
     void SetUp() override { ClearXrefTable(); }
     void TearDown() override {
         ClearXrefTable();
-        settings.xrefLongNames = 0;
     }
 };
 
@@ -347,7 +346,7 @@ TEST_F(XrefTableOrderTest, NamesAlikeInTheirFirstEightBytes) {
     };
     for (const Case& c : cases) {
         ClearXrefTable();
-        settings.xrefLongNames = c.whole ? 1 : 0;
+        SetXrefNameLimit(c.whole);
         std::vector<std::string> recorded(c.names.rbegin(), c.names.rend());
         std::mt19937 random(7);
         std::shuffle(recorded.begin() + 1, recorded.end(), random);
@@ -397,7 +396,7 @@ TEST_F(XrefTableOrderTest, ManyNamesUnderOneHead) {
 // a name of 300 two-byte characters (600 bytes, longer than any record
 // waits with) kept whole and in order among short ones.
 TEST_F(XrefTableOrderTest, EveryRecordIsSeenByWhatReadsTheTable) {
-    settings.xrefLongNames = 1;
+    SetXrefNameLimit(true);
     RecordOccurrence("abc", 3, "A.C", 1, false);
     EXPECT_FALSE(XrefTableEmpty());
     EXPECT_EQ(3u, LongestXrefName());
