@@ -44,6 +44,10 @@ endif()
 if(PAGINO_FUZZ)
   add_executable(fuzz_pdf fuzz/fuzz_pdf.cpp fuzz/fuzz_support.cpp fuzz/host_exit_inprocess.cpp)
   target_compile_definitions(fuzz_pdf PRIVATE POINTERHOLDER_TRANSITION=4)
+  # qpdf's JSON.hh holds a vector of its own incomplete class, which clang 14
+  # refuses under C++20 with gcc 12's library; the target's own sources are
+  # C++17 (what it includes of ours is too), the libraries it links C++20.
+  set_target_properties(fuzz_pdf PROPERTIES CXX_STANDARD 17)
   # The fuzzer reads every document back with qpdf, which is used through std::shared_ptr only.
   target_link_libraries(fuzz_pdf PRIVATE pagino_pdfwriter PkgConfig::QPDF)
   target_link_options(fuzz_pdf PRIVATE -fsanitize=fuzzer)
