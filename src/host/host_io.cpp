@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <iterator>
+#include <mutex>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -30,7 +32,11 @@ Console console = {1, false, 0, {}};
 
 HostOutput* openOutput;      // the one listing output open now, for HostFinish
 bool printerOnStdout;        // PRN is standard output: the console goes to standard error
-HostSource* openSources[4];  // the sources open now, for HostResetRun
+HostSource* openSources[8];  // the sources open now, for HostResetRun and IsOpenSource: the main
+                             //   thread's and those of the threads that scan ahead
+std::mutex openSourcesLock;  // held while openSources is read or changed, and while one of them closes
+HostFileId heldSource;       // a file read ahead of its listing, which counts as open (HoldSourceId);
+bool sourceHeld;             //   while this is set.  Both are the listing thread's alone
 
 // The regular files this run emptied (listing files and PRN); a later
 // opening of one of them appends behind what the run wrote.
@@ -150,6 +156,7 @@ bool AdoptSource(HostSource& source, int fd) {
     source.ctrlZEndsAlways = false;
     source.heldLineEnds = 0;
     if (fd < 0) return false;
+    const std::lock_guard<std::mutex> hold(openSourcesLock);
     for (HostSource*& slot : openSources) {
         if (slot == nullptr || slot == &source) {
             slot = &source;
@@ -162,6 +169,8 @@ bool AdoptSource(HostSource& source, int fd) {
 // True when the file is one that is being read now (standard input can be
 // the very file a listing would go to): it is never emptied under its reader.
 bool IsOpenSource(const HostFileId& id) {
+    if (sourceHeld && heldSource == id) return true;
+    const std::lock_guard<std::mutex> hold(openSourcesLock);
     for (const HostSource* source : openSources) {
         struct stat info;
         if (source != nullptr && source->fd >= 0 && fstat(source->fd, &info) == 0 && IdOf(info) == id) return true;
@@ -285,9 +294,15 @@ void HostResetRun() {
         openOutput->failed = true;   // nothing more of the old run goes out
         CloseOutput(*openOutput);
     }
-    for (HostSource* source : openSources) {
+    HostSource* open[std::size(openSources)];
+    {
+        const std::lock_guard<std::mutex> hold(openSourcesLock);
+        std::copy(std::begin(openSources), std::end(openSources), open);
+    }
+    for (HostSource* source : open) {
         if (source != nullptr) CloseSource(*source);
     }
+    ReleaseSourceId();
     emptiedFiles.clear();
 }
 
@@ -553,7 +568,16 @@ int EndCharacterPiece(HostSource& source, char* line, int capacity, int n) {
     return n;
 }
 
+void HoldSourceId(const HostFileId& id) {
+    heldSource = id;
+    sourceHeld = true;
+}
+
+void ReleaseSourceId() { sourceHeld = false; }
+
 void CloseSource(HostSource& source) {
+    if (source.fd < 0) return;   // closed, and so among no open sources
+    const std::lock_guard<std::mutex> hold(openSourcesLock);
     if (source.fd >= 0) close(source.fd);
     source.fd = -1;
     for (HostSource*& slot : openSources) {

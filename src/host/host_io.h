@@ -126,6 +126,8 @@ inline void OutputByte(HostOutput& out, char c) {
 void OutputText(HostOutput& out, const char* data, size_t length);
 
 // ---- Sources: DOS text read in pieces ----
+// A source may be opened, read and closed on any thread, each by one thread
+// at a time; IsOpenSource sees the sources of every thread.
 
 struct HostSource {
     int fd;                  // -1 while closed
@@ -188,6 +190,13 @@ inline int ReadPiece(HostSource& source, char* line, int capacity, bool wholeCha
 }
 
 void CloseSource(HostSource& source);
+
+// The file of that id counts as a source being read (no listing output is
+// opened over it) until ReleaseSourceId: a file that was read ahead of its
+// listing and closed before the listing's output was opened.  Only the
+// thread that opens the listing outputs holds and releases.
+void HoldSourceId(const HostFileId& id);
+void ReleaseSourceId();
 
 // Which file an open source reads; false when it is closed.
 bool SourceFileId(const HostSource& source, HostFileId* id);

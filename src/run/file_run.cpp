@@ -3,6 +3,7 @@
 // and closed, the report printed when it is due.
 #include "run/file_run.h"
 
+#include <memory>
 #include <string>
 
 #include "common/chars.h"
@@ -16,6 +17,7 @@
 #include "listing/file_listing.h"
 #include "page/page_header.h"
 #include "page/page_output.h"
+#include "run/scan_ahead.h"
 #include "xref/xref_report.h"
 #include "xref/xref_scanner.h"
 #include "xref/xref_table.h"
@@ -80,7 +82,9 @@ void ListLines(const FileEntry& entry, const LanguageProfile& language) {
     const char* const xrefName = XrefFileName(entry);
     const XrefScanOptions xrefOptions{.names = settings.xrefNoVariables == 0,
                                       .literals = settings.xrefNoStrings == 0,
-                                      .numbers = settings.xrefNoNumbers == 0};
+                                      .numbers = settings.xrefNoNumbers == 0,
+                                      .nameLimit = settings.xrefLongNames != 0 ? kXrefLongNameLength
+                                                                               : kXrefNameLength};
     int32_t lineNumber = 1;   // of the source line being read
     bool continues = false;   // the last piece ended inside its line
     for (int length; (length = ReadPiece(source, piece, kPieceCapacity, utf8)) >= 0;) {
@@ -103,18 +107,9 @@ void ListLines(const FileEntry& entry, const LanguageProfile& language) {
     if (source.failed) ReadFailure(entry.path.c_str());
 }
 
-}  // namespace
-
-void ListFile(const FileEntry& entry, bool isFirst, bool isLast, int index) {
-    const bool opened = entry.standardInput ? OpenStandardInput(source) : OpenSource(source, entry.hostPath);
-    if (!opened) OpenFailure(entry.path.c_str());
-    OpenListingOutput(entry, isLast);
-    const PathParts parts = SplitPath(entry.path);
-    const std::string name = parts.name + parts.extension;
-    const int decided = DecidedLanguage(parts.extension);
-    char firstLine[kFirstLineCapacity] = "";
-    if (NeedsFirstLine(decided, name.c_str())) PeekFirstLine(source, firstLine, sizeof firstLine);
-    const LanguageProfile& language = ChooseLanguage(decided, name.c_str(), firstLine);
+// What a file's run does once its source is open and its row chosen,
+// before its lines.
+void StartFile(const FileEntry& entry, bool isFirst, int index) {
     page.subtitle[0] = '\0';
     if (settings.verbose != 0) {
         ConsolePrintf("\nPrinting %-14.14s(%d of %d files) Line - ", ShownName(entry.displayName).c_str(), index + 1,
@@ -131,15 +126,58 @@ void ListFile(const FileEntry& entry, bool isFirst, bool isLast, int index) {
                                    .tabLength = settings.tabLength});
     StartXrefFile(isFirst, settings.xrefCombine != 0);
     SetXrefNameLimit(settings.xrefLongNames != 0);
+}
 
-    ListLines(entry, language);
-
+// The report when it is due, and the close of the file's output.
+void EndFile(const FileEntry& entry, bool isLast) {
     if ((settings.xrefEnabled != 0 && settings.xrefCombine == 0) || (settings.xrefCombine != 0 && isLast)) {
         PrintXrefReport(page, entry);
     }
     CloseSource(source);
+    ReleaseSourceId();
     if (isLast) {
         for (int i = 0; i < settings.trailingFormFeeds; ++i) WriteRaw(page, "\f", 1);
     }
     CloseListingOutput();
+}
+
+}  // namespace
+
+void ListFile(const FileEntry& entry, bool isFirst, bool isLast, int index) {
+    const bool opened = entry.standardInput ? OpenStandardInput(source) : OpenSource(source, entry.hostPath);
+    if (!opened) OpenFailure(entry.path.c_str());
+    OpenListingOutput(entry, isLast);
+    const PathParts parts = SplitPath(entry.path);
+    const std::string name = parts.name + parts.extension;
+    const int decided = DecidedLanguage(parts.extension);
+    char firstLine[kFirstLineCapacity] = "";
+    if (NeedsFirstLine(decided, name.c_str())) PeekFirstLine(source, firstLine, sizeof firstLine);
+    const LanguageProfile& language = ChooseLanguage(decided, name.c_str(), firstLine);
+    StartFile(entry, isFirst, index);
+    ListLines(entry, language);
+    EndFile(entry, isLast);
+}
+
+bool ListScannedFile(const FileEntry& entry, bool isFirst, bool isLast, int index) {
+    AheadFile file;
+    const AheadStart start = AwaitScannedFile(static_cast<size_t>(index), &file);
+    if (start == AheadStart::Declined) return false;
+    if (start == AheadStart::OpenFailed) OpenFailure(entry.path.c_str());
+    // The source was read, and may be closed: no output is opened over it.
+    if (file.idKnown) HoldSourceId(file.id);
+    OpenListingOutput(entry, isLast);
+    const PathParts parts = SplitPath(entry.path);
+    const std::string name = parts.name + parts.extension;
+    ChooseLanguage(file.decided, name.c_str(), file.firstLine);   // the row in force for later files
+    StartFile(entry, isFirst, index);
+    const char* const xrefName = XrefFileName(entry);
+    std::unique_ptr<XrefRecordBlock> block;
+    while (NextScannedBlock(static_cast<size_t>(index), &block)) EnterXrefRecords(*block, xrefName);
+    const AheadEnd end = FinishScannedFile(static_cast<size_t>(index));
+    page.linesOnPage += end.lineStarts;
+    CheckOutput(page);
+    if (end.outOfMemory) FatalError("XRF entry table", false);
+    if (end.readFailed) ReadFailure(entry.path.c_str());
+    EndFile(entry, isLast);
+    return true;
 }

@@ -17,6 +17,7 @@
 #include "page/page_output.h"
 #include "run/file_run.h"
 #include "run/help.h"
+#include "run/scan_ahead.h"
 #include "xref/xref_table.h"
 
 namespace {
@@ -67,8 +68,12 @@ void AnswerHelpOrVersion(int argc, char** argv) {
 
 void ListAllFiles() {
     const int count = static_cast<int>(fileList.entries.size());
+    const ScanAheadScope scope;
+    const bool ahead = ScanAheadWanted() && StartScanAhead(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
-        ListFile(fileList.entries[i], i == 0, i == count - 1, i);
+        if (!ahead || !ListScannedFile(fileList.entries[i], i == 0, i == count - 1, i)) {
+            ListFile(fileList.entries[i], i == 0, i == count - 1, i);
+        }
         fileList.entries[i] = FileEntry();
     }
 }

@@ -35,7 +35,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
 
+#include "common/decimal.h"
 #include "common/page_layout.h"
 #include "common/utf8.h"
 #include "config/run_settings.h"
@@ -49,13 +54,38 @@ namespace {
 
 struct ReportState {
     int32_t linesOnPage;   // the report's own count of lines printed on the page; 100 at start
-    int32_t column;        // where the next number would begin
     int32_t nameWidth;     // the name column: 14, or under -XL as wide as NameWidth says
     int32_t fileWidth;     // the file column: 12, or under -XCL as wide as FileWidth says
     bool paths;            // -XCL: the file column shows whole paths
+    bool combine;          // -XC: the files' names stand in the report
+    int32_t pageWidth;     // of the run
     PageState* out;        // the output the report is written to, as handed to it
+    std::vector<std::string> fileFields;   // each file's column as FileField makes it
+    std::vector<int32_t> fileFieldLines;   // the lines a file's column adds (a long path: 1)
 };
 ReportState report;
+
+// A run of entries made into text on one thread: the entries [first, last)
+// of the order, each entry's end in text and the lines it takes.
+struct EntryText {
+    size_t end;            // behind its last byte in text
+    int32_t lines;         // lines it prints, counted as the page counts them
+};
+struct PartText {
+    size_t first;
+    size_t last;
+    std::string text;      // as it goes out (each line feed a CR LF)
+    std::vector<EntryText> entries;
+};
+
+// The making of one entry's text.
+struct EntryMaker {
+    std::string& text;
+    int32_t lines;         // printed so far
+    int32_t column;        // where the next number would begin
+};
+
+const char kLineEnd[] = "\r\n";   // a line feed as DOS text writes it
 
 // The width of the name column for this report.
 int32_t NameWidth() {
@@ -81,92 +111,224 @@ inline int32_t Columns(const char* text, size_t length) {
     return settings.utf8Sources != 0 ? Utf8Width(text, length) : static_cast<int32_t>(length);
 }
 
-// A path of -XCL, whole and filled to the column; one wider stands alone
-// and what follows goes on behind the blanks of a continuation line.
-void WritePath(const char* path) {
-    const size_t length = strlen(path);
-    WriteRaw(*report.out, path, length);
-    const int32_t columns = Columns(path, length);
-    if (columns <= report.fileWidth) {
-        PadBlanks(*report.out, report.fileWidth - columns);
-        return;
-    }
-    ++report.linesOnPage;
-    WriteText(*report.out, "\n");
-    PadBlanks(*report.out, report.nameWidth + report.fileWidth + 5);
+inline void Blanks(std::string& text, int32_t n) {
+    if (n > 0) text.append(static_cast<size_t>(n), ' ');
 }
 
-void WriteFileName(const char* fileName) {
-    if (report.paths) {
-        WritePath(fileName);
+// Bytes as DOS text: every line feed a CR LF.
+void AppendText(std::string& text, const char* bytes, size_t length) {
+    while (length > 0) {
+        const char* lineFeed = static_cast<const char*>(memchr(bytes, '\n', length));
+        const size_t run = lineFeed != nullptr ? static_cast<size_t>(lineFeed - bytes) : length;
+        text.append(bytes, run);
+        if (lineFeed == nullptr) break;
+        text.append(kLineEnd, 2);
+        bytes += run + 1;
+        length -= run + 1;
+    }
+}
+
+// " %6d": a blank and the number right-aligned in six columns, wider
+// where it has more digits.
+inline void AppendLineNumber(std::string& text, int32_t value) {
+    if (value < 0 || value > 999999) {
+        char digits[32];
+        digits[0] = ' ';
+        text.append(digits, static_cast<size_t>(1 + FormatDecimal(digits + 1, value, 6)));
         return;
+    }
+    char field[7] = {' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    int at = 6;
+    uint32_t v = static_cast<uint32_t>(value);
+    do {
+        field[at--] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    text.append(field, 7);
+}
+
+// The file column of a file: under -XCL its path, whole and filled to the
+// column, one wider standing alone, what follows on the next line behind
+// the blanks of a continuation line (*lines 1); else its name cut to 12
+// columns and filled.
+std::string FileField(const char* fileName, int32_t* lines) {
+    std::string field;
+    *lines = 0;
+    const size_t length = strlen(fileName);
+    if (report.paths) {
+        field.assign(fileName, length);
+        const int32_t columns = Columns(fileName, length);
+        if (columns <= report.fileWidth) {
+            Blanks(field, report.fileWidth - columns);
+        } else {
+            *lines = 1;
+            field.append(kLineEnd, 2);
+            Blanks(field, report.nameWidth + report.fileWidth + 5);
+        }
+        return field;
     }
     if (settings.utf8Sources == 0) {
-        char field[16];
-        snprintf(field, sizeof field, "%-12.12s", fileName);
-        WriteRaw(*report.out, field, 12);
-        return;
+        const size_t kept = length < 12 ? length : 12;
+        field.assign(fileName, kept);
+        Blanks(field, static_cast<int32_t>(12 - kept));
+        return field;
     }
-    const size_t length = strlen(fileName);
     const size_t kept = Utf8FitWidth(fileName, length, 12);
-    WriteRaw(*report.out, fileName, kept);
-    PadBlanks(*report.out, 12 - Utf8Width(fileName, kept));
+    field.assign(fileName, kept);
+    Blanks(field, 12 - Utf8Width(fileName, kept));
+    return field;
 }
 
 // The lines of one file of a name: lines[0..count) share the file.
-void PrintFileLines(const XrefLine* lines, size_t count, const char* fileName, bool firstOfEntry) {
-    const bool combine = settings.xrefCombine != 0;
-    if (combine) {
-        if (firstOfEntry) {
-            WriteRaw(*report.out, " - ", 3);
-        } else {
-            ++report.linesOnPage;
-            WriteText(*report.out, "\n");
-            PadBlanks(*report.out, report.nameWidth + 2);
-            WriteRaw(*report.out, " - ", 3);
+void MakeFileLines(EntryMaker& m, const XrefLine* lines, size_t count, uint32_t file, bool firstOfEntry) {
+    std::string& text = m.text;
+    if (report.combine) {
+        if (!firstOfEntry) {
+            ++m.lines;
+            text.append(kLineEnd, 2);
+            Blanks(text, report.nameWidth + 2);
         }
-        WriteFileName(fileName);
-        report.column = report.nameWidth + report.fileWidth + 4;
+        text.append(" - ", 3);
+        text.append(report.fileFields[file]);
+        m.lines += report.fileFieldLines[file];
+        m.column = report.nameWidth + report.fileWidth + 4;
     } else {
-        report.column = report.nameWidth + 2;
+        m.column = report.nameWidth + 2;
     }
+    // A continuation line begins behind the blanks of the number columns.
+    const int32_t restart = report.combine ? report.nameWidth + report.fileWidth + 4 : report.nameWidth + 2;
+    const int32_t indent = report.combine ? report.nameWidth + report.fileWidth + 5 : report.nameWidth + 2;
     for (size_t i = 0; i < count; ++i) {
-        WriteRaw(*report.out, " ", 1);
-        WriteNumber(*report.out, lines[i].line, 6);
-        report.column += 7;
-        if (report.column + 7 >= settings.pageWidth) {
-            ++report.linesOnPage;
-            WriteText(*report.out, "\n");
-            PadBlanks(*report.out, combine ? report.nameWidth + report.fileWidth + 5 : report.nameWidth + 2);
-            report.column = combine ? report.nameWidth + report.fileWidth + 4 : report.nameWidth + 2;
+        AppendLineNumber(text, lines[i].line);
+        m.column += 7;
+        if (m.column + 7 >= report.pageWidth) {
+            ++m.lines;
+            text.append(kLineEnd, 2);
+            Blanks(text, indent);
+            m.column = restart;
         }
     }
 }
 
-void PrintName(const XrefName& name, const FileEntry& entry) {
-    if (report.linesOnPage >= settings.pageLength) {
-        PrintPageHeader(*report.out, entry);
-        report.linesOnPage = 0;
-    }
-    ++report.linesOnPage;
-    WriteText(*report.out, "\n  ");
-    WriteTextN(*report.out, name.name, name.length);
+// One entry's text behind text; the lines it prints.
+int32_t MakeEntry(const XrefName& name, std::string& text) {
+    EntryMaker m{text, 1, 0};
+    text.append("\r\n  ", 4);
+    AppendText(text, name.name, name.length);
     const int32_t length = Columns(name.name, name.length);
     if (length > report.nameWidth) {
-        ++report.linesOnPage;
-        WriteText(*report.out, "\n");
-        PadBlanks(*report.out, report.nameWidth + 2);
+        ++m.lines;
+        text.append(kLineEnd, 2);
+        Blanks(text, report.nameWidth + 2);
     } else {
-        PadBlanks(*report.out, report.nameWidth - length);
+        Blanks(text, report.nameWidth - length);
     }
     // A file's lines run on until the next line of another file.
     for (size_t from = 0; from < name.count;) {
         size_t to = from + 1;
         while (to < name.count && name.lines[to].file == name.lines[from].file) ++to;
-        PrintFileLines(name.lines + from, to - from, name.fileNames[name.lines[from].file], from == 0);
+        MakeFileLines(m, name.lines + from, to - from, name.lines[from].file, from == 0);
         from = to;
     }
-    CheckOutput(*report.out);
+    return m.lines;
+}
+
+void MakePart(PartText* part) {
+    part->text.clear();
+    part->entries.clear();
+    XrefName name;
+    for (size_t i = part->first; i < part->last; ++i) {
+        OrderedXrefName(i, &name);
+        const int32_t lines = MakeEntry(name, part->text);
+        part->entries.push_back(EntryText{part->text.size(), lines});
+    }
+}
+
+// The entries of a part out, each behind a page header when the page is
+// full as it begins; an entry is never cut.
+void WritePart(const PartText& part, const FileEntry& entry) {
+    size_t from = 0;
+    for (const EntryText& e : part.entries) {
+        if (report.linesOnPage >= settings.pageLength) {
+            PrintPageHeader(*report.out, entry);
+            report.linesOnPage = 0;
+        }
+        report.linesOnPage += e.lines;
+        WriteRaw(*report.out, part.text.data() + from, e.end - from);
+        from = e.end;
+        CheckOutput(*report.out);
+    }
+}
+
+// The file column of every file recorded, made once for the report.
+void MakeFileFields(const char* const* fileNames, size_t count) {
+    report.fileFields.clear();
+    report.fileFieldLines.clear();
+    for (size_t i = 0; i < count; ++i) {
+        int32_t lines;
+        report.fileFields.push_back(FileField(fileNames[i], &lines));
+        report.fileFieldLines.push_back(lines);
+    }
+}
+
+// The report's entries are made into text in parts of about kPartLines
+// numbers, up to kMostMakers parts at once on threads of their own beside
+// the main thread, and written in order.
+const size_t kPartLines = size_t{1} << 16;
+const unsigned kMostMakers = 4;
+
+// How many parts are made at once: one where the machine has one processor
+// or the report is small.
+unsigned Makers(size_t lines) {
+    const unsigned processors = std::thread::hardware_concurrency();
+    if (processors < 2 || lines < 2 * kPartLines) return 1;
+    return processors < kMostMakers ? processors : kMostMakers;
+}
+
+void MakeAndWrite(const FileEntry& entry) {
+    const size_t names = OrderedXrefNames();
+    XrefName name;
+    size_t lines = 0;
+    for (size_t i = 0; i < names; ++i) {
+        OrderedXrefName(i, &name);
+        lines += name.count;
+    }
+    const unsigned makers = Makers(lines);
+    std::vector<PartText> parts(makers);
+    std::vector<std::thread> threads;
+    threads.reserve(makers);
+    for (size_t next = 0; next < names;) {
+        // The next parts, each up to about kPartLines numbers.
+        unsigned used = 0;
+        for (; used < makers && next < names; ++used) {
+            PartText& part = parts[used];
+            part.first = next;
+            size_t numbers = 0;
+            while (next < names && (numbers == 0 || numbers < kPartLines)) {
+                OrderedXrefName(next, &name);
+                numbers += name.count + 1;
+                ++next;
+            }
+            part.last = next;
+        }
+        // All but the first on threads of their own; where one cannot be
+        // started, its part is made here.
+        threads.clear();
+        std::vector<bool> madeHere(used, false);
+        for (unsigned k = 1; k < used; ++k) {
+            try {
+                threads.emplace_back(MakePart, &parts[k]);
+            } catch (const std::system_error&) {
+                madeHere[k] = true;
+            }
+        }
+        MakePart(&parts[0]);
+        for (unsigned k = 1; k < used; ++k) {
+            if (madeHere[k]) MakePart(&parts[k]);
+        }
+        for (std::thread& t : threads) t.join();
+        for (unsigned k = 0; k < used; ++k) WritePart(parts[k], entry);
+    }
 }
 
 }  // namespace
@@ -183,9 +345,17 @@ void PrintXrefReport(PageState& out, const FileEntry& entry) {
     report.nameWidth = NameWidth();
     report.fileWidth = FileWidth(report.nameWidth);
     report.paths = settings.xrefLongNames != 0 && settings.xrefCombine != 0;
+    report.combine = settings.xrefCombine != 0;
+    report.pageWidth = settings.pageWidth;
     OrderXrefNames();
-    XrefName name;
-    while (NextXrefName(&name)) PrintName(name, entry);
+    if (report.combine && OrderedXrefNames() > 0) {
+        XrefName name;
+        OrderedXrefName(0, &name);
+        MakeFileFields(name.fileNames, XrefFileCount());
+    }
+    MakeAndWrite(entry);
     out.subtitle[0] = '\0';
     ClearXrefTable();
+    std::vector<std::string>().swap(report.fileFields);
+    std::vector<int32_t>().swap(report.fileFieldLines);
 }

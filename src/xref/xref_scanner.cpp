@@ -12,26 +12,29 @@
 
 namespace {
 
-OpenSpan openSpan;         // of the file being scanned; cleared by StartXrefFile
-bool dataFollows;          // of the file being scanned: a data marker's line has come, and
-                           //   the lines behind it are no code; cleared by StartXrefFile
-OpenHeredoc heredoc;       // of the file being scanned: the heredoc whose text the lines
-                           //   after its opener's hold; cleared by StartXrefFile
-char openClose[kMaxCloseLength];   // the close of an open comment or literal that its delimiter made
-char quoteClose[kMaxCloseLength];  // the close of an open quote-like literal
-int blockIndent;           // of the file being scanned: the indentation of the line that opened
-                           //   a block of text (YAML's run: |), -1 while none is open;
-                           //   set by StartXrefFile
+// The scan of a file is a thread's own: the main thread scans the file it
+// lists, a helper thread one that it scans ahead (run/scan_ahead).
+thread_local OpenSpan openSpan;    // of the file being scanned; cleared by ResetXrefScan
+thread_local bool dataFollows;     // of the file being scanned: a data marker's line has come, and
+                                   //   the lines behind it are no code; cleared by ResetXrefScan
+thread_local OpenHeredoc heredoc;  // of the file being scanned: the heredoc whose text the lines
+                                   //   after its opener's hold; cleared by ResetXrefScan
+thread_local char openClose[kMaxCloseLength];    // the close of an open comment or literal that its
+                                                 //   delimiter made
+thread_local char quoteClose[kMaxCloseLength];   // the close of an open quote-like literal
+thread_local int blockIndent;      // of the file being scanned: the indentation of the line that
+                                   //   opened a block of text (YAML's run: |), -1 while none is
+                                   //   open; set by ResetXrefScan
 
 // The name being read: its first limit characters.  A name is never longer
 // than the piece of a line it stands in, so the text holds every name of
 // -XL whole, and 14 characters of UTF-8 text as well.
 struct Token {
-    Token() : length(0), characters(0), limit(XrefNameLimit()) {}   // text is written before it is read
+    explicit Token(size_t limit) : length(0), characters(0), limit(limit) {}   // text is written before it is read
     char text[kXrefLongNameLength];
     size_t length;         // bytes
     size_t characters;     // in UTF-8 text: characters stored
-    size_t limit;          // XrefNameLimit() of the run, in characters
+    size_t limit;          // the characters of a name kept (XrefScanOptions::nameLimit)
 };
 
 // The scan of one line: the row it follows and the name it has read.  The
@@ -132,7 +135,7 @@ template <bool kUtf8>
 void RecordWord(const LineScan& s, const char* p, int length, bool keywordsCount) {
     if (!s.options.names) return;
     if (keywordsCount && IsNameKeyword(s.language, p, static_cast<size_t>(length))) return;
-    Token name;
+    Token name(s.options.nameLimit);
     StoreText<kUtf8>(name, p, static_cast<size_t>(length), s.language.nameCase == NameCase::Lower);
     RecordOccurrence(name.text, name.length, s.displayName, s.lineNumber, kUtf8);
 }
@@ -216,7 +219,7 @@ void RecordInterpolations(const LineScan& s, const char* p, const char* end, con
 void RecordInterpolationsOf(const LanguageProfile& language, const XrefScanOptions& options, const char* line,
                             const char* p, const char* end, const InterpolationForm& form, char escape,
                             int32_t lineNumber, const char* displayName, bool utf8) {
-    const LineScan s{language, options, line, Token(), lineNumber, displayName};
+    const LineScan s{language, options, line, Token(options.nameLimit), lineNumber, displayName};
     if (utf8) {
         RecordInterpolations<true>(s, p, end, form, escape);
     } else {
@@ -480,7 +483,7 @@ void CollectXrefLine(char* line, const LanguageProfile& language, const XrefScan
         return;
     }
     const int indent = BlockScalarIndent(language, line);
-    LineScan scan{language, options, line, Token(), lineNumber, displayName};
+    LineScan scan{language, options, line, Token(options.nameLimit), lineNumber, displayName};
     if (utf8) {
         RecordNames<true>(scan, p, lineNumber, displayName);
     } else {
@@ -489,11 +492,15 @@ void CollectXrefLine(char* line, const LanguageProfile& language, const XrefScan
     if (openSpan.close == nullptr) blockIndent = indent;
 }
 
-void StartXrefFile(bool isFirst, bool combined) {
+void ResetXrefScan() {
     openSpan = OpenSpan{nullptr, nullptr, '\0', false, 0, false};
     dataFollows = false;
     heredoc.length = -1;
     blockIndent = -1;
+}
+
+void StartXrefFile(bool isFirst, bool combined) {
+    ResetXrefScan();
     if (isFirst || !combined) ClearXrefTable();
     BeginXrefFile();
 }

@@ -5,7 +5,10 @@
 // a line is passed over on the lines that follow, up to its close.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+
+#include "xref/xref_table.h"
 
 struct LanguageProfile;
 
@@ -15,6 +18,8 @@ struct XrefScanOptions {
     bool names = true;       // names (-XV turns them off)
     bool literals = true;    // string and character literals (-XS)
     bool numbers = true;     // numeric literals (-XN)
+    size_t nameLimit = kXrefNameLength;   // the characters of a name kept: 14, or under -XL
+                                          //   kXrefLongNameLength
 };
 
 // Records every name of the line (as read, line feed included) as found on
@@ -28,6 +33,10 @@ struct XrefScanOptions {
 void CollectXrefLine(char* line, const LanguageProfile& language, const XrefScanOptions& options, int32_t lineNumber,
                      const char* displayName, bool utf8 = false, bool continuation = false);
 
-// The cross-reference part of the per-file reset: nothing is left open,
-// and the table is emptied too when isFirst or the files are not combined.
+// The scan's part of the per-file reset, for the calling thread: nothing is
+// left open.
+void ResetXrefScan();
+
+// The cross-reference part of the per-file reset: ResetXrefScan, and the
+// table is emptied too when isFirst or the files are not combined.
 void StartXrefFile(bool isFirst, bool combined);

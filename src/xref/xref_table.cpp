@@ -8,6 +8,7 @@
 #include "xref/xref_table.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -80,6 +81,7 @@ struct Table {
     NameStore names;
     std::vector<std::string> fileNames;    // the name of each file recorded, in order
     uint32_t lastFile;                     // the file of the latest record
+    const char* lastFileText;              // the displayName it came with, while that file goes on
     bool fileBegun;                        // a new file has begun since the latest record
     size_t longest;                        // the columns of the widest name (LongestXrefName)
 };
@@ -132,10 +134,15 @@ const char* StoreName(const char* name, size_t length) {
 // latest one's or a new file has begun since.
 uint32_t FileIndex(const char* displayName) {
     std::vector<std::string>& files = table.fileNames;
-    if (!table.fileBegun && !files.empty() && files[table.lastFile] == displayName) return table.lastFile;
+    if (!table.fileBegun && !files.empty() &&
+        (displayName == table.lastFileText || files[table.lastFile] == displayName)) {
+        table.lastFileText = displayName;
+        return table.lastFile;
+    }
     files.emplace_back(displayName);
     table.fileBegun = false;
     table.lastFile = static_cast<uint32_t>(files.size() - 1);
+    table.lastFileText = displayName;
     return table.lastFile;
 }
 
@@ -259,6 +266,10 @@ struct SortItem {
         uint32_t length;    // after: the entry's
     };
     uint32_t count;         // the entry's
+    union {
+        uint64_t next;      // while sorted: the name's eight blank-filled bytes behind the key's
+        uint64_t from;      // after: its first line in ReportOrder::lines
+    };
 };
 
 // The order of two names blank-filled to the same length.
@@ -277,20 +288,58 @@ bool Before(const Entry& a, const Entry& b) {
 }
 
 // The report's order of two items: the first eight blank-filled bytes as
-// OrderKey made them, then the whole names.  The radix passes below take
+// OrderKey made them, the next eight, then the whole names.  The radix passes below take
 // the key byte by byte from the highest; this settles what they leave.
 inline bool ItemBefore(const SortItem& a, const SortItem& b) {
-    return a.key != b.key ? a.key < b.key : Before(table.entries[a.entry], table.entries[b.entry]);
+    if (a.key != b.key) return a.key < b.key;
+    if (a.next != b.next) return a.next < b.next;   // alike within a run once key holds later bytes
+    return Before(table.entries[a.entry], table.entries[b.entry]);
 }
 
 // Below this many items a run is sorted by comparison.
 const size_t kRadixRun = 64;
+// Below this many names the whole table is sorted by comparison: the
+// radix passes pay for their buckets only on large tables.
+const size_t kRadixItems = size_t{1} << 18;
+
+void RadixSort(SortItem* items, size_t n, int shift, size_t depth);
+
+// Items whose keys are all equal: keyed again by their next eight bytes
+// (blank-filled; blanks alone behind a name's end) and sorted on them.
+void SortOnNextBytes(SortItem* items, size_t n, size_t depth) {
+    const size_t skip = 8 * (depth + 1);
+    bool any = false;   // a name goes on behind skip bytes
+    if (depth == 0) {
+        // The next bytes came with the items.
+        const uint64_t blanks = OrderKey("", 0);
+        for (size_t i = 0; i < n; ++i) {
+            items[i].key = items[i].next;
+            any = any || items[i].next != blanks;
+        }
+    }
+    for (size_t i = 0; depth > 0 && i < n; ++i) {
+        if (i + kAhead < n) __builtin_prefetch(&table.entries[items[i + kAhead].entry]);
+        const Entry& entry = table.entries[items[i].entry];
+        const size_t rest = entry.length > skip ? entry.length - skip : 0;
+        items[i].key = OrderKey(entry.name + skip, rest);
+        any = any || rest > 0;
+    }
+    // Names alike to their ends are alike blank-filled, and the table holds
+    // no name twice; ItemBefore settles what is left.
+    if (!any) {
+        std::sort(items, items + n, ItemBefore);
+        return;
+    }
+    RadixSort(items, n, 56, depth + 1);
+}
 
 // Sorts the items, which agree in the key's bytes above the one at shift,
 // by that byte and the ones below it: dealt out in place into 256 runs by
 // the byte, each run then sorted on the next.  Items whose keys are equal
-// are left to ItemBefore.
-void RadixSort(SortItem* items, size_t n, int shift) {
+// are keyed again on the names' next eight bytes (depth counts the keys
+// used before this one); a short run is left to ItemBefore, which settles
+// on the key and then the whole names.
+void RadixSort(SortItem* items, size_t n, int shift, size_t depth) {
     for (;;) {
         if (n < kRadixRun) {
             std::sort(items, items + n, ItemBefore);
@@ -302,7 +351,7 @@ void RadixSort(SortItem* items, size_t n, int shift) {
         const unsigned first = items[0].key >> shift & 0xFF;
         if (ends[first] == n) {
             if (shift == 0) {
-                std::sort(items, items + n, ItemBefore);
+                SortOnNextBytes(items, n, depth);
                 return;
             }
             shift -= 8;
@@ -334,9 +383,13 @@ void RadixSort(SortItem* items, size_t n, int shift) {
             const size_t count = ends[b] - from;
             if (count > 1) {
                 if (shift == 0) {
-                    std::sort(items + from, items + ends[b], ItemBefore);
+                    if (count < kRadixRun) {
+                        std::sort(items + from, items + ends[b], ItemBefore);
+                    } else {
+                        SortOnNextBytes(items + from, count, depth);
+                    }
                 } else {
-                    RadixSort(items + from, count, shift - 8);
+                    RadixSort(items + from, count, shift - 8, depth);
                 }
             }
             from = ends[b];
@@ -349,9 +402,15 @@ std::vector<SortItem> SortedNames() {
     std::vector<SortItem> items(table.entries.size);
     for (size_t e = 0; e < items.size(); ++e) {
         const Entry& entry = table.entries[e];
-        items[e] = SortItem{{entry.head}, {static_cast<uint32_t>(e)}, entry.count};
+        const uint64_t next = entry.length > 8 ? OrderKey(entry.name + 8, entry.length - 8) : OrderKey("", 0);
+        items[e] = SortItem{{entry.head}, {static_cast<uint32_t>(e)}, entry.count, {next}};
     }
-    RadixSort(items.data(), items.size(), 56);
+    if (items.size() < kRadixItems) {
+        std::sort(items.begin(), items.end(), ItemBefore);
+    } else {
+        RadixSort(items.data(), items.size(), 56, 0);
+    }
+
     return items;
 }
 
@@ -369,6 +428,108 @@ ReportOrder order;
 size_t nameLimit = kXrefNameLength;   // the characters of a name kept: 14, or whole under -XL;
                                       //   set by SetXrefNameLimit, put back by ClearXrefTable
 
+// A name as a block holds it: this head, then the name's bytes, then its
+// lines in the order recorded (int32_t each), each part filled to a
+// multiple of eight.
+struct PackedName {
+    uint64_t head;          // OrderKey of the name
+    uint64_t hash;          // HashName of the name
+    uint32_t count;         // lines behind it, at least one
+    uint16_t length;        // bytes of the name, as cut
+    uint8_t utf8;           // the name's columns counted as UTF-8 (its first record's)
+    uint8_t unused;
+};
+static_assert(sizeof(PackedName) == 24);
+static_assert(kXrefLongNameLength < 65536);
+
+inline size_t Filled(size_t bytes) { return (bytes + 7) & ~size_t{7}; }
+
+inline size_t PackedSize(const PackedName& name) {
+    return sizeof(PackedName) + Filled(name.length) + Filled(name.count * sizeof(int32_t));
+}
+
+// A name of the calling thread's collection: the records of one name since
+// the collection was last taken.
+struct CollectedName {
+    uint64_t head;
+    uint64_t hash;
+    uint32_t text;          // its bytes in Collector::text
+    uint32_t count;         // lines recorded
+    uint32_t first;         // its first line's place in the packed lines (when packed)
+    int32_t lastLine;       // the latest line recorded: the same line again adds nothing
+    uint16_t length;
+    bool utf8;
+};
+
+// The calling thread's collection of records away from the table (a
+// helper's scan of a file): each name once with its lines, so that the
+// table looks each name of a block up once.
+struct Collector {
+    bool on;                              // records go here, not into the table
+    size_t limit;                         // the characters of a name kept
+    std::vector<CollectedName> names;     // in the order they first came
+    std::vector<uint32_t> slots;          // open addressing over names: index + 1, 0 empty
+    std::vector<char> text;               // the names' bytes
+    std::vector<uint32_t> order;          // each record's name, in the order recorded
+    std::vector<int32_t> lines;           // each record's line, in the order recorded
+};
+thread_local Collector collector = {false, kXrefNameLength, {}, {}, {}, {}, {}};
+
+// Slots for twice as many names as the collection holds, at least 256.
+void GrowCollectorSlots() {
+    Collector& c = collector;
+    size_t size = c.slots.empty() ? 256 : c.slots.size() * 2;
+    while (size < c.names.size() * 2 + 2) size *= 2;
+    c.slots.assign(size, 0);
+    const size_t mask = size - 1;
+    for (size_t n = 0; n < c.names.size(); ++n) {
+        size_t i = static_cast<size_t>(c.names[n].hash) & mask;
+        while (c.slots[i] != 0) i = (i + 1) & mask;
+        c.slots[i] = static_cast<uint32_t>(n + 1);
+    }
+}
+
+void Collect(const char* name, size_t length, int32_t line, bool utf8) {
+    Collector& c = collector;
+    if ((c.names.size() + 1) * 2 > c.slots.size()) GrowCollectorSlots();
+    const uint64_t head = OrderKey(name, length);
+    const uint64_t hash = HashName(head, name, length);
+    const size_t mask = c.slots.size() - 1;
+    size_t i = static_cast<size_t>(hash) & mask;
+    for (; c.slots[i] != 0; i = (i + 1) & mask) {
+        CollectedName& known = c.names[c.slots[i] - 1];
+        if (known.hash == hash && known.length == length && memcmp(c.text.data() + known.text, name, length) == 0) {
+            if (known.lastLine == line) return;
+            known.lastLine = line;
+            ++known.count;
+            c.order.push_back(c.slots[i] - 1);
+            c.lines.push_back(line);
+            return;
+        }
+    }
+    const uint32_t index = static_cast<uint32_t>(c.names.size());
+    c.names.push_back(CollectedName{head, hash, static_cast<uint32_t>(c.text.size()), 1, 0, line,
+                                    static_cast<uint16_t>(length), utf8});
+    c.text.insert(c.text.end(), name, name + length);
+    c.slots[i] = index + 1;
+    c.order.push_back(index);
+    c.lines.push_back(line);
+}
+
+inline PackedName PackedNameAt(const char* at) {
+    PackedName name;
+    memcpy(&name, at, sizeof name);
+    return name;
+}
+
+// A hint to the cache: the slot where the packed name is looked for.
+inline void FetchSlotOf(const char* packed) {
+    if (table.slots.empty()) return;
+    uint64_t hash;
+    memcpy(&hash, packed + offsetof(PackedName, hash), sizeof hash);
+    __builtin_prefetch(&table.slots[HomeOf(static_cast<uint32_t>(hash >> 32))]);
+}
+
 }  // namespace
 
 size_t XrefNameLimit() { return nameLimit; }
@@ -381,13 +542,17 @@ size_t LongestXrefName() {
 }
 
 void RecordOccurrence(const char* name, size_t length, const char* displayName, int32_t lineNumber, bool utf8) {
-    const size_t limit = XrefNameLimit();
+    const size_t limit = collector.on ? collector.limit : XrefNameLimit();
     if (utf8) {
         length = Utf8Characters(name, length, limit);
     } else if (length > limit) {
         length = limit;
     }
     while (length > 0 && name[length - 1] == ' ') --length;   // the fill hides them
+    if (collector.on) {
+        Collect(name, length, lineNumber, utf8);   // its thread catches a failure
+        return;
+    }
     try {
         const uint32_t file = FileIndex(displayName);
         if (length > sizeof queue.records[0].name) {
@@ -418,6 +583,93 @@ void RecordOccurrence(const char* name, size_t length, const char* displayName, 
     }
 }
 
+void CollectXrefRecords(bool on, size_t limit) {
+    collector.on = on;
+    collector.limit = limit;
+    collector.names.clear();
+    collector.text.clear();
+    collector.order.clear();
+    collector.lines.clear();
+    std::fill(collector.slots.begin(), collector.slots.end(), 0);
+}
+
+size_t XrefCollectedBytes() {
+    const Collector& c = collector;
+    return c.names.size() * (sizeof(PackedName) + 8) + c.text.size() + c.lines.size() * sizeof(int32_t);
+}
+
+void TakeXrefRecords(XrefRecordBlock* block) {
+    Collector& c = collector;
+    std::vector<char>& bytes = block->bytes;
+    bytes.clear();
+    if (c.names.empty()) return;
+    // Each name's lines, dealt out in the order recorded behind its head.
+    size_t size = 0;
+    for (CollectedName& name : c.names) {
+        size += sizeof(PackedName) + Filled(name.length);
+        name.first = static_cast<uint32_t>(size);
+        size += Filled(name.count * sizeof(int32_t));
+    }
+    bytes.resize(size);
+    char* const out = bytes.data();
+    size_t at = 0;
+    for (const CollectedName& name : c.names) {
+        const PackedName packed{name.head, name.hash, name.count, name.length, static_cast<uint8_t>(name.utf8 ? 1 : 0), 0};
+        memcpy(out + at, &packed, sizeof packed);
+        memcpy(out + at + sizeof packed, c.text.data() + name.text, name.length);
+        at = name.first + Filled(name.count * sizeof(int32_t));
+    }
+    for (size_t r = 0; r < c.order.size(); ++r) {
+        CollectedName& name = c.names[c.order[r]];
+        memcpy(out + name.first, &c.lines[r], sizeof(int32_t));
+        name.first += sizeof(int32_t);
+    }
+    c.names.clear();
+    c.text.clear();
+    c.order.clear();
+    c.lines.clear();
+    std::fill(c.slots.begin(), c.slots.end(), 0);
+}
+
+void EnterXrefRecords(const XrefRecordBlock& block, const char* displayName) {
+    try {
+        EnterQueued();
+        const uint32_t file = FileIndex(displayName);
+        const char* const bytes = block.bytes.data();
+        const size_t size = block.bytes.size();
+        // The slots are met in no order: the slot of the name kAhead names
+        // on is fetched while this one goes in.
+        size_t ahead = 0;
+        for (size_t i = 0; i < kAhead && ahead < size; ++i) {
+            FetchSlotOf(bytes + ahead);
+            ahead += PackedSize(PackedNameAt(bytes + ahead));
+        }
+        for (size_t at = 0; at < size;) {
+            if (ahead < size) {
+                FetchSlotOf(bytes + ahead);
+                ahead += PackedSize(PackedNameAt(bytes + ahead));
+            }
+            const PackedName packed = PackedNameAt(bytes + at);
+            const char* const name = bytes + at + sizeof packed;
+            const char* const lines = name + Filled(packed.length);
+            const uint32_t index = FindOrAddEntry(name, packed.length, packed.utf8 != 0, packed.head, packed.hash);
+            Entry& entry = table.entries[index];
+            for (uint32_t k = 0; k < packed.count; ++k) {
+                int32_t line;
+                memcpy(&line, lines + k * sizeof(int32_t), sizeof line);
+                if (entry.lastFile == file && entry.lastLine == line) continue;
+                entry.lastFile = file;
+                entry.lastLine = line;
+                ++entry.count;
+                table.log.Push(Occurrence{index, file, line});
+            }
+            at += PackedSize(packed);
+        }
+    } catch (const std::bad_alloc&) {
+        FatalError("XRF entry table", false);
+    }
+}
+
 size_t LongestXrefFileName() {
     size_t longest = 0;
     for (const std::string& file : table.fileNames) {
@@ -427,6 +679,8 @@ size_t LongestXrefFileName() {
     }
     return longest;
 }
+
+size_t XrefFileCount() { return table.fileNames.size(); }
 
 bool XrefTableEmpty() {
     EnterQueued();
@@ -439,6 +693,7 @@ void OrderXrefNames() {
     try {
         std::vector<Slot>().swap(table.slots);   // built again by the next record
         o.items = SortedNames();
+
         // Each entry's place in the grouped lines, in name order; then the
         // log dealt out into them in its own order.
         std::vector<uint32_t> place(o.items.size());
@@ -453,6 +708,7 @@ void OrderXrefNames() {
             SortItem& item = o.items[k];
             const uint32_t e = item.entry;
             place[e] = next;
+            item.from = next;
             next += item.count;
             item.name = table.entries[e].name;
             item.length = table.entries[e].length;
@@ -486,8 +742,16 @@ bool NextXrefName(XrefName* name) {
     return true;
 }
 
+size_t OrderedXrefNames() { return order.items.size(); }
+
+void OrderedXrefName(size_t i, XrefName* name) {
+    const SortItem& item = order.items[i];
+    *name = XrefName{item.name, item.length, order.lines.data() + item.from, item.count, order.files.data()};
+}
+
 void BeginXrefFile() {
     table.fileBegun = true;
+    table.lastFileText = nullptr;
 }
 
 void ClearXrefTable() {
@@ -506,6 +770,7 @@ void ClearXrefTable() {
     table.names.used = 0;
     table.fileNames.clear();
     table.lastFile = 0;
+    table.lastFileText = nullptr;
     table.fileBegun = false;
     table.longest = 0;
 }

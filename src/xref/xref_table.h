@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // Characters of a name the table keeps; the rest is cut off.  Names are
 // ordered and told apart as if blank-filled to this length.  A character is
@@ -48,6 +49,32 @@ struct XrefName {
 void RecordOccurrence(const char* name, size_t length, const char* displayName, int32_t lineNumber,
                       bool utf8 = false);
 
+// Records kept apart from the table: a thread that scans a file ahead of
+// the one being entered (run/scan_ahead) collects its records, each name
+// once with its lines, and takes them out in blocks; the table takes each
+// block in later, in the order it came, as if its records were made then.
+struct XrefRecordBlock {
+    std::vector<char> bytes;   // each name with its lines, as TakeXrefRecords packs them
+};
+
+// With on, the calling thread's records are collected from now on, their
+// names cut to limit characters as the table would cut them; without, they
+// go to the table again.  Whatever was collected is dropped; the memory
+// stays with the thread.
+void CollectXrefRecords(bool on, size_t limit);
+
+// About the bytes that TakeXrefRecords would pack now.
+size_t XrefCollectedBytes();
+
+// Packs what the calling thread collected into block, and starts its
+// collection again.
+void TakeXrefRecords(XrefRecordBlock* block);
+
+// The records of a block into the table, in their order, as records of the
+// file of that displayName (the one being entered, as RecordOccurrence
+// files them).
+void EnterXrefRecords(const XrefRecordBlock& block, const char* displayName);
+
 // A new file of the run begins: its records are a file of their own, also
 // when its name is that of the file before.
 void BeginXrefFile();
@@ -63,6 +90,9 @@ size_t LongestXrefName();
 // widths); 0 while nothing is.
 size_t LongestXrefFileName();
 
+// The files recorded: XrefName::fileNames holds this many.
+size_t XrefFileCount();
+
 // Orders the names once, in ascending order of their blank-filled bytes as
 // unsigned values, for NextXrefName to hand out.  The order holds until the
 // next record or clear.
@@ -70,6 +100,12 @@ void OrderXrefNames();
 
 // The next name of the order into *name; false after the last.
 bool NextXrefName(XrefName* name);
+
+// The names in the order OrderXrefNames made, and the one at place i
+// (below OrderedXrefNames()) into *name; any thread may read them while
+// the table is not changed.
+size_t OrderedXrefNames();
+void OrderedXrefName(size_t i, XrefName* name);
 
 // Empties the table and releases everything it holds.
 void ClearXrefTable();
