@@ -46,6 +46,7 @@ struct ChunkedArray {
 
 struct Entry {
     uint64_t head;          // OrderKey of the name: its first eight bytes, blank-filled
+    uint64_t next;          // OrderKey of the eight behind them (blanks for a shorter name)
     const char* name;       // in the name store; length bytes, no NUL
     uint32_t length;        // at most kXrefNameLength
     uint32_t count;         // occurrences in the log
@@ -109,9 +110,9 @@ uint64_t HashName(uint64_t head, const char* name, size_t length) {
     return h ^ (h >> 29);
 }
 
-// Whether the bytes behind the eighth are alike.
+// Whether the bytes behind the sixteenth are alike.
 inline bool SameTail(const char* a, const char* b, size_t length) {
-    for (size_t i = 8; i < length; ++i) {
+    for (size_t i = 16; i < length; ++i) {
         if (a[i] != b[i]) return false;
     }
     return true;
@@ -179,22 +180,28 @@ void ReserveSlot() {
 }
 
 
+// The OrderKey of the eight bytes behind a name's first eight.
+inline uint64_t NextKey(const char* name, size_t length) { return OrderKey(name + 8, length > 8 ? length - 8 : 0); }
+
+// A name is told apart by its first sixteen bytes, blank-filled, and its
+// length; only a longer one (-XL) by its bytes behind them, in the store.
 uint32_t FindOrAddEntry(const char* name, size_t length, bool utf8, uint64_t head, uint64_t hash) {
     if (table.slots.empty()) ReserveSlot();   // the first record, or the first after a visit
     const uint32_t tag = static_cast<uint32_t>(hash >> 32);
+    const uint64_t next = NextKey(name, length);
     const size_t mask = table.slots.size() - 1;
     for (size_t i = HomeOf(tag); table.slots[i].entry != 0; i = (i + 1) & mask) {
         const Slot& slot = table.slots[i];
         if (slot.tag != tag) continue;
         const Entry& entry = table.entries[slot.entry - 1];
-        if (entry.head == head && entry.length == length &&
-            SameTail(entry.name, name, length)) {
+        if (entry.head == head && entry.next == next && entry.length == length &&
+            (length <= 16 || SameTail(entry.name, name, length))) {
             return slot.entry - 1;
         }
     }
     ReserveSlot();
     uint32_t index = static_cast<uint32_t>(table.entries.size);
-    table.entries.Push(Entry{head, StoreName(name, length), static_cast<uint32_t>(length), 0, UINT32_MAX, 0});
+    table.entries.Push(Entry{head, next, StoreName(name, length), static_cast<uint32_t>(length), 0, UINT32_MAX, 0});
     const size_t columns = utf8 ? static_cast<size_t>(Utf8Width(name, length)) : length;
     if (columns > table.longest) table.longest = columns;
     PlaceInSlots(table.slots, Slot{tag, index + 1});
@@ -402,8 +409,7 @@ std::vector<SortItem> SortedNames() {
     std::vector<SortItem> items(table.entries.size);
     for (size_t e = 0; e < items.size(); ++e) {
         const Entry& entry = table.entries[e];
-        const uint64_t next = entry.length > 8 ? OrderKey(entry.name + 8, entry.length - 8) : OrderKey("", 0);
-        items[e] = SortItem{{entry.head}, {static_cast<uint32_t>(e)}, entry.count, {next}};
+        items[e] = SortItem{{entry.head}, {static_cast<uint32_t>(e)}, entry.count, {entry.next}};
     }
     if (items.size() < kRadixItems) {
         std::sort(items.begin(), items.end(), ItemBefore);
@@ -522,6 +528,22 @@ inline PackedName PackedNameAt(const char* at) {
     return name;
 }
 
+// A hint to the cache: the entry of the first slot from the packed name's
+// home on that bears its tag, the one the name most likely is.
+inline void FetchEntryOf(const char* packed) {
+    if (table.slots.empty()) return;
+    uint64_t hash;
+    memcpy(&hash, packed + offsetof(PackedName, hash), sizeof hash);
+    const uint32_t tag = static_cast<uint32_t>(hash >> 32);
+    const size_t mask = table.slots.size() - 1;
+    for (size_t i = HomeOf(tag), probes = 0; table.slots[i].entry != 0 && probes < 4; i = (i + 1) & mask, ++probes) {
+        if (table.slots[i].tag == tag) {
+            __builtin_prefetch(&table.entries[table.slots[i].entry - 1]);
+            return;
+        }
+    }
+}
+
 // A hint to the cache: the slot where the packed name is looked for.
 inline void FetchSlotOf(const char* packed) {
     if (table.slots.empty()) return;
@@ -637,17 +659,27 @@ void EnterXrefRecords(const XrefRecordBlock& block, const char* displayName) {
         const uint32_t file = FileIndex(displayName);
         const char* const bytes = block.bytes.data();
         const size_t size = block.bytes.size();
-        // The slots are met in no order: the slot of the name kAhead names
-        // on is fetched while this one goes in.
-        size_t ahead = 0;
-        for (size_t i = 0; i < kAhead && ahead < size; ++i) {
-            FetchSlotOf(bytes + ahead);
-            ahead += PackedSize(PackedNameAt(bytes + ahead));
+        // The slots and entries are met in no order: the slot of the name
+        // 2 * kAhead names on is fetched while this one goes in, and the
+        // entry that the slot of the one kAhead names on points to.
+        size_t far = 0;
+        size_t near = 0;
+        for (size_t i = 0; i < 2 * kAhead && far < size; ++i) {
+            if (i >= kAhead) {
+                FetchEntryOf(bytes + near);
+                near += PackedSize(PackedNameAt(bytes + near));
+            }
+            FetchSlotOf(bytes + far);
+            far += PackedSize(PackedNameAt(bytes + far));
         }
         for (size_t at = 0; at < size;) {
-            if (ahead < size) {
-                FetchSlotOf(bytes + ahead);
-                ahead += PackedSize(PackedNameAt(bytes + ahead));
+            if (far < size) {
+                FetchSlotOf(bytes + far);
+                far += PackedSize(PackedNameAt(bytes + far));
+            }
+            if (near < size) {
+                FetchEntryOf(bytes + near);
+                near += PackedSize(PackedNameAt(bytes + near));
             }
             const PackedName packed = PackedNameAt(bytes + at);
             const char* const name = bytes + at + sizeof packed;

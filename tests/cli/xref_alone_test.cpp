@@ -1,0 +1,195 @@
+// The cross-reference alone (-XO, -XCO) is made while the files after the
+// one being entered are read ahead: what it prints, the order of its
+// messages and where a failure stops the run are those of a run that reads
+// one file at a time.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli/cli_expect.h"
+#include "cli/cli_harness.h"
+
+namespace {
+
+// The report of a run from its first page header on, every "Page n" made
+// "Page #": a report behind listings goes on with the listing's page
+// numbers.
+std::string ReportPart(const std::string& prn) {
+    const size_t title = prn.find(kTitle);
+    if (title == std::string::npos) return "";
+    const size_t start = prn.rfind("\f\r\nListed - ", title);
+    std::string report = prn.substr(start == std::string::npos ? 0 : start);
+    std::string out;
+    for (size_t i = 0; i < report.size();) {
+        if (report.compare(i, 5, "Page ") == 0) {
+            out += "Page #";
+            i += 5;
+            while (i < report.size() && report[i] >= '0' && report[i] <= '9') ++i;
+        } else {
+            out += report[i++];
+        }
+    }
+    return out;
+}
+
+std::string Format(const char* pattern, int n) {
+    char text[512];
+    snprintf(text, sizeof text, pattern, n, n, n, n);
+    return text;
+}
+
+// A project as its programmers write it: C modules sharing a header's
+// names, Python and shell scripts (one without extension, told by its "#!"
+// line), and one generated table of 30,000 lines whose records fill many
+// blocks, the same names on lines far apart.
+void WriteProject(CliDir& dir) {
+    dir.Write("proj/include/queue.h",
+              "#ifndef QUEUE_H\n#define QUEUE_H\n\nstruct queue {\n\tint head, tail;\n\tchar *items[64];\n};\n\n"
+              "int queue_push(struct queue *q, char *item);\nchar *queue_pop(struct queue *q);\n\n#endif\n");
+    for (int i = 0; i < 60; ++i) {
+        dir.Write(Format("proj/src/mod%02d.c", i),
+                  Format("#include \"queue.h\"\n\n/* Worker %d: drains its queue. */\nstatic int handled_%d;\n\n"
+                         "int worker_%d(struct queue *q)\n{\n\tchar *item;\n\n\twhile ((item = queue_pop(q)) != 0) {\n"
+                         "\t\tif (item[0] == '#')\n\t\t\tcontinue;\n\t\thandled_%d++;\n\t}\n\treturn 0;\n}\n",
+                         i));
+    }
+    for (int i = 0; i < 40; ++i) {
+        dir.Write(Format("proj/tools/step%02d.py", i),
+                  Format("\"\"\"Step %d of the build.\"\"\"\nimport os\n\n\ndef run_%d(paths):\n    total = 0\n"
+                         "    for path in paths:\n        if os.path.exists(path):  # skip the missing\n"
+                         "            total += 1\n    return total + %d\n",
+                         i));
+    }
+    dir.Write("proj/tools/deploy", "#!/bin/sh\nset -e\nfor host in \"$@\"; do\n\tscp build.tar \"$host:/srv\"\n"
+                                   "\techo \"deployed to $host\"\ndone\n");
+    std::string table = "/* Generated: do not edit. */\nconst int checksum_table[] = {\n";
+    for (int i = 0; i < 30000; ++i) {
+        char line[128];
+        snprintf(line, sizeof line, "\t[%d] = 0x%x + slot_%d, /* entry */\n", i, i * 7919 % 65536, i % 997);
+        table += line;
+    }
+    table += "};\n";
+    dir.Write("proj/src/table.c", table);
+}
+
+TEST(CliXrefAlone, ReportAloneIsTheReportBehindTheListings) {
+    CliDir dir;
+    WriteProject(dir);
+    for (const char* form : {"-XC", "-XCL"}) {
+        RunResult listed = dir.Run({form, "proj"});
+        ASSERT_EQ(0, listed.exitCode) << listed.out;
+        const std::string behind = ReportPart(dir.Prn());
+        RunResult alone = dir.Run({std::string(form) + "O", "proj"});
+        ASSERT_EQ(0, alone.exitCode) << alone.out;
+        ASSERT_FALSE(behind.empty());
+        EXPECT_TRUE(ReportPart(dir.Prn()) == behind) << form;
+        EXPECT_NE(std::string::npos, behind.find("TABLE.C ")) << form;
+    }
+}
+
+// Each file's own report (-XO) is the one it gets behind its listing (-X).
+TEST(CliXrefAlone, EachFileReportAloneIsItsReportBehindItsListing) {
+    CliDir dir;
+    WriteProject(dir);
+    for (const std::string name : {"proj/src/mod07.c", "proj/tools/step31.py", "proj/tools/deploy",
+                                   "proj/src/table.c"}) {
+        RunResult listed = dir.Run({"-X", name});
+        ASSERT_EQ(0, listed.exitCode);
+        const std::string behind = ReportPart(dir.Prn());
+        RunResult alone = dir.Run({"-XO", name, "proj/include/queue.h"});
+        ASSERT_EQ(0, alone.exitCode);
+        // The report of the named file comes first or second, by path.
+        const std::string both = ReportPart(dir.Prn());
+        EXPECT_NE(std::string::npos, both.find(behind)) << name;
+    }
+}
+
+// A file whose language its name does not give takes the row of the file
+// before it, read ahead or not: PLAIN comes between A.C and TOOL, so it is
+// scanned as C, where "if" is a keyword and "then" a name; TOOL's "#!" line
+// makes it Python, where "import" and "if" are keywords.
+TEST(CliXrefAlone, FileWithoutLanguageTakesTheRowOfTheFileBefore) {
+    CliDir dir;
+    dir.Write("a.c", "int x;\n");
+    dir.Write("plain", "if x then\n");
+    dir.Write("tool", "#!/usr/bin/env python3\nimport os\nif os:\n");
+    RunResult r = dir.Run({"-XCO", "a.c", "plain", "tool"});
+    ASSERT_EQ(0, r.exitCode) << r.out;
+    // The combined report under the last file's header; the file column 12
+    // wide behind " - ", every further file of a name on a line of its own
+    // behind 16 blanks.
+    EXPECT_EQ(Crlf(TitleHeader("TOOL", 1, kTitle) + Entry("os") + " - TOOL        " + Numbers({2, 3}) +
+                   Entry("then") + " - PLAIN       " + Numbers({1}) + Entry("x") + " - A.C         " +
+                   Numbers({1}) + "\n" + Blanks(16) + " - PLAIN       " + Numbers({1})),
+              dir.Prn());
+}
+
+// A source that cannot be read stops the run at its own place: the files
+// before it have their reports and their messages, the one after it none.
+TEST(CliXrefAlone, ReadFailureStopsTheRunAtItsFile) {
+    CliDir dir;
+    dir.Write("a.c", "int a;\n");
+    dir.Write("z.c", "int z;\n");
+    // In descending order of the paths: Z.C, A.C, then /PROC/SELF/MEM, whose
+    // first byte is no readable memory.
+    RunResult r = dir.Run({"-XO", "-T=c", "-SD", "a.c", "/proc/self/mem", "z.c"});
+    EXPECT_EQ(1, r.exitCode);
+    EXPECT_EQ(std::string(kBanner) + "Cross Reference ListingCross Reference Listing" +
+                  "\nI was unable to read /PROC/SELF/MEM." + Cancel("Unable to continue"),
+              r.out);
+    EXPECT_EQ(Crlf(TitleHeader("Z.C", 1, kTitle) + Entry("z", {1}) + TitleHeader("A.C", 1, kTitle) + Entry("a", {1})),
+              dir.Prn());
+}
+
+// A report of 140,000 numbers is made in parts at once; it is the report
+// the rules give, entries and page headers in place.  Line i of BIG.C
+// assigns w to v<i-1>: 70,000 one-line entries v0 ... v69999, in the order
+// of their blank-filled bytes (a blank before every digit, so "v1" before
+// "v10"), then w with every line, 16 numbers to a line at the width of
+// 132 (the number columns begin at 16: 16 + 7 * 16 + 7 >= 132), a
+// continuation of 16 blanks behind each 16th number, the last one too.  At
+// an entry's start a page that holds 55 lines or more gets its header.
+TEST(CliXrefAlone, LargeReportIsTheOneTheRulesGive) {
+    const int count = 70000;
+    CliDir dir;
+    std::string source;
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) {
+        source += "v" + std::to_string(i) + " = w;\n";
+        names.push_back("v" + std::to_string(i));
+    }
+    dir.Write("big.c", source);
+    std::sort(names.begin(), names.end());
+    std::string expected;
+    int page = 0;
+    int lines = 100;
+    auto header = [&] {
+        if (lines >= 55) {
+            expected += TitleHeader("BIG.C", ++page, kTitle);
+            lines = 0;
+        }
+    };
+    for (const std::string& name : names) {
+        header();
+        expected += Entry(name, {std::stoi(name.substr(1)) + 1});
+        ++lines;
+    }
+    header();
+    expected += Entry("w");
+    ++lines;
+    for (int n = 1; n <= count; ++n) {
+        expected += Numbers({n});
+        if (n % 16 == 0) {
+            expected += "\n" + Blanks(16);
+            ++lines;
+        }
+    }
+    RunResult r = dir.Run({"-XO", "big.c"});
+    ASSERT_EQ(0, r.exitCode) << r.out;
+    EXPECT_TRUE(Crlf(expected) == dir.Prn());
+}
+
+}  // namespace
