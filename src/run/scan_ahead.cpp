@@ -62,7 +62,9 @@ struct ScanAhead {
     std::condition_variable helpersWake;    // a helper may go on: the window moved, fewer bytes
                                             //   wait, or the run stops
     std::condition_variable mainWake;       // the main thread's file has something new
-    std::vector<AheadSlot> slots;           // one for each file of [0, count)
+    std::vector<AheadSlot> slots;           // kWindow of them, file i's at i % kWindow: a file is
+                                            //   taken only once the main thread is past the file
+                                            //   kWindow before it
     size_t count;                           // files that may be scanned
     size_t next;                            // the next file a helper takes
     std::atomic<size_t> entering;           // the file the main thread is at; written under lock
@@ -117,6 +119,9 @@ Block FreshBlock(Block block) {
     return block;
 }
 
+// Under the lock: the slot of file index.
+inline AheadSlot& SlotOf(size_t index) { return ahead.slots[index % kWindow]; }
+
 // Under the lock: a helper changed the slot of that file.
 void WakeMain(size_t index) {
     if (ahead.mainWaiting && index == ahead.entering.load(std::memory_order_relaxed)) ahead.mainWake.notify_one();
@@ -133,7 +138,7 @@ void MarkBegun(AheadSlot& slot, AheadStart start, const AheadFile* file) {
 // A full block to the main thread, and an empty one back to fill.
 Block HandOver(size_t index, Block block, const AheadFile& file) {
     std::unique_lock<std::mutex> hold(ahead.lock);
-    AheadSlot& slot = ahead.slots[index];
+    AheadSlot& slot = SlotOf(index);
     MarkBegun(slot, AheadStart::Scanning, &file);
     ahead.waitingBytes += block->bytes.size();
     slot.blocks.push_back(std::move(block));
@@ -153,13 +158,13 @@ Block HandOver(size_t index, Block block, const AheadFile& file) {
 void BeginIfAwaited(size_t index, const AheadFile& file) {
     if (ahead.entering.load(std::memory_order_relaxed) != index) return;   // told at the end, or with a block
     const std::lock_guard<std::mutex> hold(ahead.lock);
-    MarkBegun(ahead.slots[index], AheadStart::Scanning, &file);
+    MarkBegun(SlotOf(index), AheadStart::Scanning, &file);
     WakeMain(index);
 }
 
 void End(size_t index, AheadStart start, const AheadFile* file, const AheadEnd& end, Block last) {
     const std::lock_guard<std::mutex> hold(ahead.lock);
-    AheadSlot& slot = ahead.slots[index];
+    AheadSlot& slot = SlotOf(index);
     MarkBegun(slot, start, file);
     if (last != nullptr && !last->bytes.empty()) {
         ahead.waitingBytes += last->bytes.size();
@@ -249,7 +254,7 @@ void Help(HelperBuffers* buffers) {
         Claim claim;
         {
             std::unique_lock<std::mutex> hold(ahead.lock);
-            if (!ahead.stopping.load(std::memory_order_relaxed) && ahead.next < ahead.count && !WindowOpen()) {
+            while (!ahead.stopping.load(std::memory_order_relaxed) && ahead.next < ahead.count && !WindowOpen()) {
                 ahead.resumeAt = ahead.next - kWindow / 2;
                 ++ahead.windowWaiters;
                 ahead.helpersWake.wait(hold, [] {
@@ -260,6 +265,10 @@ void Help(HelperBuffers* buffers) {
             }
             if (ahead.stopping.load(std::memory_order_relaxed) || ahead.next >= ahead.count) return;
             claim.index = ahead.next++;
+            AheadSlot& slot = SlotOf(claim.index);   // the main thread is done with its last file
+            slot.begun = false;
+            slot.ended = false;
+            slot.blocks.clear();
             const FileEntry& entry = fileList.entries[claim.index];
             const PathParts parts = SplitPath(entry.path);
             claim.hostPath = entry.hostPath;
@@ -300,7 +309,7 @@ bool ScanAheadWanted() {
 }
 
 bool StartScanAhead(size_t count) {
-    ahead.slots = std::vector<AheadSlot>(count);
+    ahead.slots = std::vector<AheadSlot>(kWindow);
     ahead.count = count;
     ahead.next = 0;
     ahead.entering.store(0);
@@ -354,7 +363,7 @@ AheadStart AwaitScannedFile(size_t index, AheadFile* file) {
     ahead.entering.store(index, std::memory_order_relaxed);
     // The helper of this file may go on at once; the window has moved.
     if (ahead.pressWaiters > 0 || (ahead.windowWaiters > 0 && index >= ahead.resumeAt)) ahead.helpersWake.notify_all();
-    AheadSlot& slot = ahead.slots[index];
+    AheadSlot& slot = SlotOf(index);
     ahead.mainWaiting = true;
     ahead.mainWake.wait(hold, [&slot] { return slot.begun; });
     ahead.mainWaiting = false;
@@ -368,7 +377,7 @@ bool NextScannedBlock(size_t index, Block* block) {
     if (*block != nullptr) taken.used.push_back(std::move(*block));
     if (taken.blocks.empty() && !taken.ended) {
         std::unique_lock<std::mutex> hold(ahead.lock);
-        AheadSlot& slot = ahead.slots[index];
+        AheadSlot& slot = SlotOf(index);
         ahead.mainWaiting = true;
         ahead.mainWake.wait(hold, [&slot] { return !slot.blocks.empty() || slot.ended; });
         ahead.mainWaiting = false;
