@@ -30,27 +30,8 @@ export TZ=UTC SOURCE_DATE_EPOCH=1700000000 LC_ALL=C
 # shellcheck source=bench/goals.sh
 source "$HERE/goals.sh"
 
-calc() { awk "BEGIN { printf \"%.${2:-2}f\", $1 }"; }
-
-time_once() {
-    local t0 t1
-    t0=$(date +%s.%N)
-    "$@" || { echo "pdf.sh: failed: $*" >&2; exit 1; }
-    t1=$(date +%s.%N)
-    LAST=$(calc "$t1 - $t0" 6)
-}
-
-best_of() {   # runs command...
-    local runs=$1 best=""
-    shift
-    for ((i = 0; i < runs; ++i)); do
-        time_once "$@" >/dev/null
-        if [[ -z $best ]] || (($(calc "$LAST < $best" 0))); then best=$LAST; fi
-    done
-    BEST=$(printf '%.3f' "$best")
-}
-
-mib() { calc "$(stat -c %s "$1") / $MiB" 2; }
+# shellcheck source=bench/timing.sh
+source "$HERE/timing.sh"
 
 install_missing() {   # command package...
     local cmd=$1
@@ -79,13 +60,13 @@ peer() { enscript -q -p - listing10.c | ps2pdf - listing10-peer.pdf; }
 
 echo "== PDF of the -KCE listing: pagino-pdf against enscript | ps2pdf =="
 echo "LISTING10.PRN: $(mib LISTING10.PRN) MB, $(grep -c $'\f' LISTING10.PRN) pages, from listing10.c ($(mib listing10.c) MB)"
-best_of "$RUNS" pdf_default
+best_of pdf_default
 td=$BEST
-best_of "$RUNS" pdf_two
+best_of pdf_two
 t2=$BEST
 if command -v enscript >/dev/null 2>&1 && command -v ps2pdf >/dev/null 2>&1; then
     peerRuns=$((RUNS < 3 ? RUNS : 3))
-    best_of "$peerRuns" peer
+    best_of_n "$peerRuns" peer
     tp=$BEST
 else
     tp=""

@@ -36,41 +36,8 @@ source "$HERE/goals.sh"
 
 # ---- helpers ----
 
-# The arithmetic expression's value with that many decimals (2 by default).
-calc() { awk "BEGIN { printf \"%.${2:-2}f\", $1 }"; }
-
-# Elapsed wall time of one run of the command, in seconds, into LAST.
-time_once() {
-    local t0 t1
-    t0=$(date +%s.%N)
-    "$@" || { echo "run.sh: failed: $*" >&2; exit 1; }
-    t1=$(date +%s.%N)
-    LAST=$(calc "$t1 - $t0" 6)
-}
-
-# The best of $RUNS runs into BEST (seconds, 3 decimals).  The command's
-# standard output is dropped.
-best_of() {
-    local best=""
-    for ((i = 0; i < RUNS; ++i)); do
-        time_once "$@" >/dev/null
-        if [[ -z $best ]] || (($(calc "$LAST < $best" 0))); then best=$LAST; fi
-    done
-    BEST=$(printf '%.3f' "$best")
-}
-
-mib() { calc "$(stat -c %s "$1") / $MiB" 2; }
-
-# Peak resident memory of one run, in KiB, into PEAK ("" when unmeasured).
-peak_of() {
-    PEAK=""
-    [[ -x /usr/bin/time ]] || return 0
-    local log
-    log=$(mktemp)
-    /usr/bin/time -v "$@" >/dev/null 2>"$log" || { cat "$log" >&2; rm -f "$log"; exit 1; }
-    PEAK=$(awk -F': *' '/Maximum resident set size/ { print $2 }' "$log")
-    rm -f "$log"
-}
+# shellcheck source=bench/timing.sh
+source "$HERE/timing.sh"
 
 TABLE=()
 row() { TABLE+=("$(printf '%-40s %9s %9s %9s  %s' "$@")"); }

@@ -15,7 +15,8 @@
 # find DIR -name '*.c' | sort | xargs pr -n; the cross-reference alone
 # (-XCO) at most 0.5 times ctags -R -x DIR; the walk linear in the number of
 # files (the 100,000-file tree at most 10 times the 10,000-file one), in
-# memory bounded besides the file set.
+# memory bounded besides the file set.  Each goal's two commands run in
+# turn, so that a machine whose speed drifts meets both alike.
 set -euo pipefail
 
 PAGINO=${1:-build/pagino}
@@ -28,36 +29,10 @@ MiB=1048576
 PAGINO=$(cd "$(dirname "$PAGINO")" && pwd)/$(basename "$PAGINO")
 export TZ=UTC SOURCE_DATE_EPOCH=1700000000
 
-calc() { awk "BEGIN { printf \"%.${2:-2}f\", $1 }"; }
 # shellcheck source=bench/goals.sh
 source "$HERE/goals.sh"
-
-time_once() {
-    local t0 t1
-    t0=$(date +%s.%N)
-    "$@" || { echo "tree.sh: failed: $*" >&2; exit 1; }
-    t1=$(date +%s.%N)
-    LAST=$(calc "$t1 - $t0" 6)
-}
-
-best_of() {
-    local best=""
-    for ((i = 0; i < RUNS; ++i)); do
-        time_once "$@" >/dev/null 2>&1
-        if [[ -z $best ]] || (($(calc "$LAST < $best" 0))); then best=$LAST; fi
-    done
-    BEST=$(printf '%.3f' "$best")
-}
-
-peak_of() {
-    PEAK=""
-    [[ -x /usr/bin/time ]] || return 0
-    local log
-    log=$(mktemp)
-    /usr/bin/time -v -o "$log" "$@" >/dev/null 2>&1 || { cat "$log" >&2; rm -f "$log"; exit 1; }
-    PEAK=$(awk -F': *' '/Maximum resident set size/ { print $2 }' "$log")
-    rm -f "$log"
-}
+# shellcheck source=bench/timing.sh
+source "$HERE/timing.sh"
 
 HAVE_CTAGS=0
 if ctags --version 2>/dev/null | grep -q Universal; then
@@ -132,20 +107,24 @@ count=$(find tree -name '*.c' -not -path 'tree/build/*' | wc -l)
 size=$(calc "$(find tree -name '*.c' -not -path 'tree/build/*' -printf '%s\n' | awk '{ s += $1 } END { print s }') / $MiB")
 echo "== Whole tree: tree/ ($count C files in 50 directories, $size MB, a git work tree) =="
 
+# Each goal's two commands run in turn, round by round.
 pr_tree() { find tree -name '*.c' | sort | xargs pr -n -l 58 -w 132 >/dev/null; }
-best_of env PAGINO_PRN=/dev/null "$PAGINO" tree
-tl=$BEST
-best_of pr_tree
-tp=$BEST
+pagino_tree() { PAGINO_PRN=/dev/null "$PAGINO" tree; }
+pagino_xref_tree() { PAGINO_PRN=/dev/null "$PAGINO" -XCO tree; }
+ctags_tree() { ctags -R -x tree; }
+best_side_by_side pagino_tree pr_tree
+tl=$BEST_A
+tp=$BEST_B
 goal "$(calc "$tl / $tp")" "<=" 0.70 "pagino tree / find | sort | xargs pr -n"
 echo "listing: pagino tree $tl s, find | sort | xargs pr -n $tp s, pagino/pr $(calc "$tl / $tp") (goal <= 0.70: $MARK)"
-best_of env PAGINO_PRN=/dev/null "$PAGINO" -XCO tree
-tx=$BEST
 if ((HAVE_CTAGS)); then
-    best_of ctags -R -x tree
-    goal "$(calc "$tx / $BEST")" "<=" 0.50 "pagino -XCO tree / ctags -R -x tree"
-    echo "cross-reference: pagino -XCO tree $tx s, ctags -R -x tree $BEST s, pagino/ctags $(calc "$tx / $BEST") (goal <= 0.50: $MARK)"
+    best_side_by_side pagino_xref_tree ctags_tree
+    tx=$BEST_A
+    goal "$(calc "$tx / $BEST_B")" "<=" 0.50 "pagino -XCO tree / ctags -R -x tree"
+    echo "cross-reference: pagino -XCO tree $tx s, ctags -R -x tree $BEST_B s, pagino/ctags $(calc "$tx / $BEST_B") (goal <= 0.50: $MARK)"
 else
+    best_of pagino_xref_tree
+    tx=$BEST
     echo "cross-reference: pagino -XCO tree $tx s (ctags -R -x skipped)"
 fi
 

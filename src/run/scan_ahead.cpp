@@ -41,6 +41,7 @@ using Block = std::unique_ptr<XrefRecordBlock>;
 
 // One file of the list as its helper leaves it for the main thread.
 struct AheadSlot {
+    size_t index;              // the file it is for, once a helper took it; SIZE_MAX before
     AheadStart start;          // valid once begun
     bool begun;                // start and file say how the scan began
     bool ended;                // end says how it ended; no block follows
@@ -266,6 +267,7 @@ void Help(HelperBuffers* buffers) {
             if (ahead.stopping.load(std::memory_order_relaxed) || ahead.next >= ahead.count) return;
             claim.index = ahead.next++;
             AheadSlot& slot = SlotOf(claim.index);   // the main thread is done with its last file
+            slot.index = claim.index;
             slot.begun = false;
             slot.ended = false;
             slot.blocks.clear();
@@ -310,6 +312,7 @@ bool ScanAheadWanted() {
 
 bool StartScanAhead(size_t count) {
     ahead.slots = std::vector<AheadSlot>(kWindow);
+    for (AheadSlot& slot : ahead.slots) slot.index = SIZE_MAX;
     ahead.count = count;
     ahead.next = 0;
     ahead.entering.store(0);
@@ -365,7 +368,9 @@ AheadStart AwaitScannedFile(size_t index, AheadFile* file) {
     if (ahead.pressWaiters > 0 || (ahead.windowWaiters > 0 && index >= ahead.resumeAt)) ahead.helpersWake.notify_all();
     AheadSlot& slot = SlotOf(index);
     ahead.mainWaiting = true;
-    ahead.mainWake.wait(hold, [&slot] { return slot.begun; });
+    // Until a helper takes the file, its slot may still tell of the file
+    // kWindow before it.
+    ahead.mainWake.wait(hold, [&slot, index] { return slot.index == index && slot.begun; });
     ahead.mainWaiting = false;
     taken.blocks.clear();
     TakeFrom(slot);

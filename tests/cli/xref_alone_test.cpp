@@ -90,6 +90,30 @@ TEST(CliXrefAlone, ReportAloneIsTheReportBehindTheListings) {
     }
 }
 
+// Thousands of files of a line or two, which the main thread enters as fast
+// as they are read: every one of them is in the report once, in its place.
+TEST(CliXrefAlone, ManySmallFilesEachInTheReport) {
+    CliDir dir;
+    for (int i = 0; i < 3000; ++i) {
+        char name[64];
+        snprintf(name, sizeof name, "many/d%02d/f%04d.c", i % 30, i);
+        dir.Write(name, Format("int value_%d;\nint shared = %d;\n", i));
+    }
+    RunResult listed = dir.Run({"-XC", "many"});
+    ASSERT_EQ(0, listed.exitCode);
+    const std::string behind = ReportPart(dir.Prn());
+    for (int round = 0; round < 3; ++round) {
+        RunResult alone = dir.Run({"-XCO", "many"});
+        ASSERT_EQ(0, alone.exitCode) << alone.out;
+        ASSERT_TRUE(ReportPart(dir.Prn()) == behind) << "round " << round;
+    }
+    // Each file has three names of its own line: value_<i> on line 1,
+    // shared and the number <i> on line 2; every one shows the file once.
+    size_t files = 0;
+    for (size_t at = behind.find(" - F"); at != std::string::npos; at = behind.find(" - F", at + 1)) ++files;
+    EXPECT_EQ(3u * 3000u, files);
+}
+
 // Each file's own report (-XO) is the one it gets behind its listing (-X).
 TEST(CliXrefAlone, EachFileReportAloneIsItsReportBehindItsListing) {
     CliDir dir;
