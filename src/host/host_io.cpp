@@ -451,6 +451,7 @@ namespace {
 // up.  False at the end of the source or on a read error, which sets failed.
 bool FillSourceBuffer(HostSource& source) {
     while (source.position == source.length) {
+        if (source.fd < 0) return false;   // read ahead to its end and closed
         ssize_t got = read(source.fd, source.buffer, sizeof source.buffer);
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) {
@@ -464,6 +465,30 @@ bool FillSourceBuffer(HostSource& source) {
 }
 
 }  // namespace
+
+void ReadSourceAhead(HostSource& source) {
+    if (source.fd < 0 || source.position != source.length) return;
+    size_t held = 0;
+    for (;;) {
+        ssize_t got = read(source.fd, source.buffer + held, sizeof source.buffer - held);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) source.failed = true;
+        if (got <= 0) {
+            // The end, or what a failed read left: the text ends behind what was read.
+            source.position = 0;
+            source.length = held;
+            CloseSource(source);
+            return;
+        }
+        held += static_cast<size_t>(got);
+        if (held == sizeof source.buffer) {
+            // Longer than the buffer: the rest is read as the text goes on.
+            source.position = 0;
+            source.length = held;
+            return;
+        }
+    }
+}
 
 void PeekFirstLine(HostSource& source, char* line, size_t capacity) {
     line[0] = '\0';

@@ -157,6 +157,13 @@ bool StandardInputId(HostFileId* id);
 // modification time, a pipe's creation.
 void StandardInputStamp(DosDate* date, DosTime* time);
 
+// Reads the start of a source just opened into its buffer, ahead of its
+// pieces: a source that ends within the buffer is read whole and closed
+// (the pieces read after come from the buffer; a read that failed is kept
+// in failed, the text ending behind what was read), a longer one goes on
+// from its descriptor as the pieces need it.
+void ReadSourceAhead(HostSource& source);
+
 // The start of the source's first line, at most capacity - 1 bytes closed
 // by a NUL, read ahead into the source's buffer: the pieces read after it
 // begin where they would have.  "" when nothing could be read.

@@ -24,7 +24,8 @@
 
 namespace {
 
-HostSource source;
+HostSource source;               // the source the main thread opens itself
+HostSource* reading = &source;   // the source of the file being listed: source, or one read ahead
 char piece[kPieceBufferBytes];   // the piece read, then prepared in place by the listing
 
 // The bytes of emphasis and italic for the output just opened: a terminal
@@ -87,7 +88,7 @@ void ListLines(const FileEntry& entry, const LanguageProfile& language) {
                                                                                : kXrefNameLength};
     int32_t lineNumber = 1;   // of the source line being read
     bool continues = false;   // the last piece ended inside its line
-    for (int length; (length = ReadPiece(source, piece, kPieceCapacity, utf8)) >= 0;) {
+    for (int length; (length = ReadPiece(*reading, piece, kPieceCapacity, utf8)) >= 0;) {
         if (settings.verbose != 0 && !continues) ConsolePrintf("%5d\b\b\b\b\b", lineNumber);
         int8_t highBytes = -1;
         if (settings.xrefEnabled != 0) {
@@ -104,7 +105,7 @@ void ListLines(const FileEntry& entry, const LanguageProfile& language) {
         continues = !endsLine;
         CheckOutput(page);
     }
-    if (source.failed) ReadFailure(entry.path.c_str());
+    if (reading->failed) ReadFailure(entry.path.c_str());
 }
 
 // What a file's run does once its source is open and its row chosen,
@@ -133,7 +134,7 @@ void EndFile(const FileEntry& entry, bool isLast) {
     if ((settings.xrefEnabled != 0 && settings.xrefCombine == 0) || (settings.xrefCombine != 0 && isLast)) {
         PrintXrefReport(page, entry);
     }
-    CloseSource(source);
+    CloseSource(*reading);
     ReleaseSourceId();
     if (isLast) {
         for (int i = 0; i < settings.trailingFormFeeds; ++i) WriteRaw(page, "\f", 1);
@@ -141,21 +142,48 @@ void EndFile(const FileEntry& entry, bool isLast) {
     CloseListingOutput();
 }
 
-}  // namespace
-
-void ListFile(const FileEntry& entry, bool isFirst, bool isLast, int index) {
-    const bool opened = entry.standardInput ? OpenStandardInput(source) : OpenSource(source, entry.hostPath);
-    if (!opened) OpenFailure(entry.path.c_str());
+// The run of a file whose source is open in *reading.
+void ListOpened(const FileEntry& entry, bool isFirst, bool isLast, int index) {
     OpenListingOutput(entry, isLast);
     const PathParts parts = SplitPath(entry.path);
     const std::string name = parts.name + parts.extension;
     const int decided = DecidedLanguage(parts.extension);
     char firstLine[kFirstLineCapacity] = "";
-    if (NeedsFirstLine(decided, name.c_str())) PeekFirstLine(source, firstLine, sizeof firstLine);
+    if (NeedsFirstLine(decided, name.c_str())) PeekFirstLine(*reading, firstLine, sizeof firstLine);
     const LanguageProfile& language = ChooseLanguage(decided, name.c_str(), firstLine);
     StartFile(entry, isFirst, index);
     ListLines(entry, language);
     EndFile(entry, isLast);
+}
+
+}  // namespace
+
+void ListFile(const FileEntry& entry, bool isFirst, bool isLast, int index) {
+    const bool opened = entry.standardInput ? OpenStandardInput(source) : OpenSource(source, entry.hostPath);
+    if (!opened) OpenFailure(entry.path.c_str());
+    reading = &source;
+    ListOpened(entry, isFirst, isLast, index);
+}
+
+bool ListReadFile(const FileEntry& entry, bool isFirst, bool isLast, int index) {
+    AheadFile file;
+    const AheadStart start = AwaitScannedFile(static_cast<size_t>(index), &file);
+    if (start == AheadStart::Declined) return false;
+    if (start == AheadStart::OpenFailed) OpenFailure(entry.path.c_str());
+    // Closed however the listing ends, before its memory goes.
+    struct Closing {
+        std::unique_ptr<HostSource> source;
+        ~Closing() {
+            if (source != nullptr) CloseSource(*source);
+        }
+    } ahead{TakeReadSource(static_cast<size_t>(index))};
+    FinishScannedFile(static_cast<size_t>(index));
+    // The source may be closed, read whole: no output is opened over it.
+    if (file.idKnown) HoldSourceId(file.id);
+    reading = ahead.source.get();
+    ListOpened(entry, isFirst, isLast, index);
+    reading = &source;
+    return true;
 }
 
 bool ListScannedFile(const FileEntry& entry, bool isFirst, bool isLast, int index) {

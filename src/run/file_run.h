@@ -11,3 +11,8 @@ void ListFile(const FileEntry& entry, bool isFirst, bool isLast, int index);
 // ahead (run/scan_ahead); false, and nothing done, when the helper left the
 // file to ListFile.
 bool ListScannedFile(const FileEntry& entry, bool isFirst, bool isLast, int index);
+
+// Lists the entry, as ListFile does, from its source that a helper opened
+// and read the start of (run/scan_ahead); false, and nothing done, when the
+// helper left the file to ListFile.
+bool ListReadFile(const FileEntry& entry, bool isFirst, bool isLast, int index);

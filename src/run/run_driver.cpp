@@ -69,11 +69,14 @@ void AnswerHelpOrVersion(int argc, char** argv) {
 void ListAllFiles() {
     const int count = static_cast<int>(fileList.entries.size());
     const ScanAheadScope scope;
-    const bool ahead = ScanAheadWanted() && StartScanAhead(static_cast<size_t>(count));
+    // The cross-reference alone scans ahead, listings read ahead.
+    const bool scanned = ScanAheadWanted() && StartScanAhead(static_cast<size_t>(count), false);
+    const bool read = !scanned && ReadAheadWanted() && StartScanAhead(static_cast<size_t>(count), true);
     for (int i = 0; i < count; ++i) {
-        if (!ahead || !ListScannedFile(fileList.entries[i], i == 0, i == count - 1, i)) {
-            ListFile(fileList.entries[i], i == 0, i == count - 1, i);
-        }
+        const FileEntry& entry = fileList.entries[i];
+        const bool listed = (scanned && ListScannedFile(entry, i == 0, i == count - 1, i)) ||
+                            (read && ListReadFile(entry, i == 0, i == count - 1, i));
+        if (!listed) ListFile(entry, i == 0, i == count - 1, i);
         fileList.entries[i] = FileEntry();
     }
 }

@@ -48,6 +48,7 @@ struct AheadSlot {
     AheadFile file;
     AheadEnd end;
     std::deque<Block> blocks;  // scanned, not yet taken
+    std::unique_ptr<HostSource> source;   // read ahead (listings): opened, its start read
 };
 
 // A helper's own reading buffers, kept from file to file.
@@ -76,6 +77,8 @@ struct ScanAhead {
     bool mainWaiting;                       // the main thread waits on mainWake
     size_t waitingBytes;                    // of the blocks not yet taken
     std::atomic<bool> stopping;             // the helpers leave as soon as they can
+    bool readOnly;                          // for listings: the sources are opened and their
+                                            //   starts read, not scanned
     std::vector<Block> spare;               // blocks entered, emptied, to be filled again
     std::vector<std::thread> helpers;       // the main thread's alone
     std::vector<std::unique_ptr<HelperBuffers>> buffers;   // each helper's, the main thread's alone
@@ -178,12 +181,45 @@ void End(size_t index, AheadStart start, const AheadFile* file, const AheadEnd& 
     WakeMain(index);
 }
 
+// For a listing: opens the file and reads its start, for the main thread to
+// list from.
+void ReadFile(Claim& claim) {
+    const AheadEnd none{false, false, 0};
+    std::unique_ptr<HostSource> source(new (std::nothrow) HostSource);
+    if (source == nullptr) {
+        End(claim.index, AheadStart::Declined, nullptr, none, std::move(claim.block));
+        return;
+    }
+    source->fd = -1;
+    if (!OpenSource(*source, claim.hostPath)) {
+        End(claim.index, AheadStart::OpenFailed, nullptr, none, std::move(claim.block));
+        return;
+    }
+    AheadFile file;
+    file.decided = kUndecided;
+    file.firstLine[0] = '\0';
+    file.idKnown = SourceFileId(*source, &file.id);
+    ReadSourceAhead(*source);
+    const std::lock_guard<std::mutex> hold(ahead.lock);
+    AheadSlot& slot = SlotOf(claim.index);
+    slot.source = std::move(source);
+    MarkBegun(slot, AheadStart::Scanning, &file);
+    if (claim.block != nullptr && ahead.spare.size() < kSpareBlocks) ahead.spare.push_back(std::move(claim.block));
+    slot.end = none;
+    slot.ended = true;
+    WakeMain(claim.index);
+}
+
 // Reads and scans one file, as the main thread's run of a file would.
 void ScanFile(Claim& claim, HelperBuffers& buffers) {
     const AheadEnd none{false, false, 0};
     HostSource& source = buffers.source;
     if (claim.standardInput) {
         End(claim.index, AheadStart::Declined, nullptr, none, std::move(claim.block));
+        return;
+    }
+    if (ahead.readOnly) {
+        ReadFile(claim);
         return;
     }
     if (!OpenSource(source, claim.hostPath)) {
@@ -310,7 +346,13 @@ bool ScanAheadWanted() {
            !fileList.entries.empty() && std::thread::hardware_concurrency() > 1;
 }
 
-bool StartScanAhead(size_t count) {
+bool ReadAheadWanted() {
+    return !ScanAheadWanted() && settings.xrefOnly == 0 && fileList.entries.size() > 1 &&
+           std::thread::hardware_concurrency() > 1;
+}
+
+bool StartScanAhead(size_t count, bool readOnly) {
+    ahead.readOnly = readOnly;
     ahead.slots = std::vector<AheadSlot>(kWindow);
     for (AheadSlot& slot : ahead.slots) slot.index = SIZE_MAX;
     ahead.count = count;
@@ -353,6 +395,10 @@ void StopScanAhead() {
     }
     for (std::thread& helper : ahead.helpers) helper.join();
     ahead.helpers.clear();
+    // Sources read ahead and never listed: closed.
+    for (AheadSlot& slot : ahead.slots) {
+        if (slot.source != nullptr) CloseSource(*slot.source);
+    }
     ahead.buffers.clear();
     ahead.spare.clear();
     ahead.slots.clear();
@@ -392,6 +438,11 @@ bool NextScannedBlock(size_t index, Block* block) {
     *block = std::move(taken.blocks.front());
     taken.blocks.pop_front();
     return true;
+}
+
+std::unique_ptr<HostSource> TakeReadSource(size_t index) {
+    const std::lock_guard<std::mutex> hold(ahead.lock);
+    return std::move(SlotOf(index).source);
 }
 
 AheadEnd FinishScannedFile(size_t index) {

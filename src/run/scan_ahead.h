@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "host/host_fs.h"
+#include "host/host_io.h"
 #include "lang/language.h"
 #include "xref/xref_table.h"
 
@@ -19,9 +20,16 @@
 // than one processor to scan on.
 bool ScanAheadWanted();
 
-// Starts the helpers on the file list's entries [0, count); false when
-// none could be started (then nothing is scanned ahead).
-bool StartScanAhead(size_t count);
+// True when this run's listings read ahead: a listing of more than one
+// file on a machine of more than one processor.  The helpers then only open
+// each file and read its start (ReadSourceAhead), for the main thread to
+// list it from.
+bool ReadAheadWanted();
+
+// Starts the helpers on the file list's entries [0, count), to scan them
+// or, with readOnly, to read them ahead; false when none could be started
+// (then nothing is done ahead).
+bool StartScanAhead(size_t count, bool readOnly);
 
 // Stops the helpers and waits for them; every record not yet taken is let
 // go.  Safe to call when none were started.
@@ -66,6 +74,10 @@ AheadStart AwaitScannedFile(size_t index, AheadFile* file);
 // when the scan has ended and every block was taken.  A block *block holds
 // on the call was entered: it is kept to be filled again.
 bool NextScannedBlock(size_t index, std::unique_ptr<XrefRecordBlock>* block);
+
+// The source of entry index, read ahead, once AwaitScannedFile told it
+// began; the main thread lists from it and closes it.
+std::unique_ptr<HostSource> TakeReadSource(size_t index);
 
 // Once every block was taken: how the scan ended.  The main thread is done
 // with the entry; the helpers go further ahead as it comes to the next.

@@ -1,7 +1,7 @@
-// The cross-reference alone (-XO, -XCO) is made while the files after the
-// one being entered are read ahead: what it prints, the order of its
-// messages and where a failure stops the run are those of a run that reads
-// one file at a time.
+// The files after the one being listed are read ahead, and under the
+// cross-reference alone (-XO, -XCO) scanned ahead: what a run prints, the
+// order of its messages and where a failure stops it are those of a run
+// that reads one file at a time.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -75,7 +75,7 @@ void WriteProject(CliDir& dir) {
     dir.Write("proj/src/table.c", table);
 }
 
-TEST(CliXrefAlone, ReportAloneIsTheReportBehindTheListings) {
+TEST(CliFilesAhead, ReportAloneIsTheReportBehindTheListings) {
     CliDir dir;
     WriteProject(dir);
     for (const char* form : {"-XC", "-XCL"}) {
@@ -92,7 +92,7 @@ TEST(CliXrefAlone, ReportAloneIsTheReportBehindTheListings) {
 
 // Thousands of files of a line or two, which the main thread enters as fast
 // as they are read: every one of them is in the report once, in its place.
-TEST(CliXrefAlone, ManySmallFilesEachInTheReport) {
+TEST(CliFilesAhead, ManySmallFilesEachInTheReport) {
     CliDir dir;
     for (int i = 0; i < 3000; ++i) {
         char name[64];
@@ -114,8 +114,43 @@ TEST(CliXrefAlone, ManySmallFilesEachInTheReport) {
     EXPECT_EQ(3u * 3000u, files);
 }
 
+// Listings read their files ahead too: a run of several files lists each
+// as a run of that file alone does, one behind the other; the generated
+// table is longer than what is read ahead of it.
+TEST(CliFilesAhead, ListingsOfSeveralFilesAreEachFileListedAlone) {
+    CliDir dir;
+    WriteProject(dir);
+    const std::vector<std::string> names = {"proj/include/queue.h", "proj/src/mod07.c", "proj/src/table.c",
+                                            "proj/tools/deploy", "proj/tools/step31.py"};
+    std::string oneByOne;
+    for (const std::string& name : names) {
+        RunResult r = dir.Run({"-KCE", name});
+        ASSERT_EQ(0, r.exitCode) << name;
+        oneByOne += dir.Prn();
+    }
+    std::vector<std::string> args = {"-KCE"};
+    args.insert(args.end(), names.begin(), names.end());
+    RunResult r = dir.Run(args);
+    ASSERT_EQ(0, r.exitCode) << r.out;
+    EXPECT_TRUE(dir.Prn() == oneByOne);
+    EXPECT_NE(std::string::npos, oneByOne.find("30002: ")) << "the table's last line";
+}
+
+// A listing stops where its source cannot be read, the files before it
+// listed whole.
+TEST(CliFilesAhead, ListingStopsWhereASourceCannotBeRead) {
+    CliDir dir;
+    dir.Write("a.c", "int a;\n");
+    dir.Write("z.c", "int z;\n");
+    RunResult r = dir.Run({"-T=c", "-SD", "a.c", "/proc/self/mem", "z.c"});
+    EXPECT_EQ(1, r.exitCode);
+    EXPECT_EQ(std::string(kBanner) + "\nI was unable to read /PROC/SELF/MEM." + Cancel("Unable to continue"), r.out);
+    // The page of a file begins with its first line: /PROC/SELF/MEM has none.
+    EXPECT_EQ(Crlf(TitleHeader("Z.C") + "\n    1: int z;" + TitleHeader("A.C") + "\n    1: int a;"), dir.Prn());
+}
+
 // Each file's own report (-XO) is the one it gets behind its listing (-X).
-TEST(CliXrefAlone, EachFileReportAloneIsItsReportBehindItsListing) {
+TEST(CliFilesAhead, EachFileReportAloneIsItsReportBehindItsListing) {
     CliDir dir;
     WriteProject(dir);
     for (const std::string name : {"proj/src/mod07.c", "proj/tools/step31.py", "proj/tools/deploy",
@@ -135,7 +170,7 @@ TEST(CliXrefAlone, EachFileReportAloneIsItsReportBehindItsListing) {
 // before it, read ahead or not: PLAIN comes between A.C and TOOL, so it is
 // scanned as C, where "if" is a keyword and "then" a name; TOOL's "#!" line
 // makes it Python, where "import" and "if" are keywords.
-TEST(CliXrefAlone, FileWithoutLanguageTakesTheRowOfTheFileBefore) {
+TEST(CliFilesAhead, FileWithoutLanguageTakesTheRowOfTheFileBefore) {
     CliDir dir;
     dir.Write("a.c", "int x;\n");
     dir.Write("plain", "if x then\n");
@@ -153,7 +188,7 @@ TEST(CliXrefAlone, FileWithoutLanguageTakesTheRowOfTheFileBefore) {
 
 // A source that cannot be read stops the run at its own place: the files
 // before it have their reports and their messages, the one after it none.
-TEST(CliXrefAlone, ReadFailureStopsTheRunAtItsFile) {
+TEST(CliFilesAhead, ReadFailureStopsTheRunAtItsFile) {
     CliDir dir;
     dir.Write("a.c", "int a;\n");
     dir.Write("z.c", "int z;\n");
@@ -176,7 +211,7 @@ TEST(CliXrefAlone, ReadFailureStopsTheRunAtItsFile) {
 // 132 (the number columns begin at 16: 16 + 7 * 16 + 7 >= 132), a
 // continuation of 16 blanks behind each 16th number, the last one too.  At
 // an entry's start a page that holds 55 lines or more gets its header.
-TEST(CliXrefAlone, LargeReportIsTheOneTheRulesGive) {
+TEST(CliFilesAhead, LargeReportIsTheOneTheRulesGive) {
     const int count = 70000;
     CliDir dir;
     std::string source;
