@@ -6,7 +6,9 @@
 # The inputs are written once into bench/data/ (not kept in the repository)
 # by bench/gen_source.cpp from a fixed seed, so every run times the same bytes;
 # they are made again when the generator changes.  Every time is the best of
-# $BENCH_RUNS runs (5 by default) of the command.
+# $BENCH_RUNS runs (5 by default) of the command; a goal's two commands run
+# in turn, round by round (bench/timing.sh), so that a machine whose speed
+# drifts meets both alike.
 #
 # Goals:  plain listing (-O) at most 0.7 times pr -n; with -KCE at most 1.1
 # times pr; the full cross-reference (-XO -O) at most 0.7 times ctags -x, on
@@ -105,10 +107,9 @@ echo
 echo "== Listing (-O) against pr -n -l 58 -w 132 (best of $RUNS) =="
 for f in listing10.c listing40.c; do
     size=$(mib $f)
-    best_of "$PAGINO" -O $f
-    tp=$BEST
-    best_of pr_listing $f
-    tr=$BEST
+    best_side_by_side '"$PAGINO" -O $f' 'pr_listing $f'
+    tp=$BEST_A
+    tr=$BEST_B
     ratio=$(calc "$tp / $tr")
     goal "$ratio" "<=" 0.70 "-O $f / pr"
     echo "$f ($size MB, $(wc -l <$f) lines): pagino $tp s ($(calc "$size / $tp" 1) MB/s), pr $tr s ($(calc "$size / $tr" 1) MB/s), pagino/pr $ratio (goal <= 0.70: $MARK)"
@@ -124,10 +125,9 @@ echo
 
 echo "== Listing with keywords (-O -KCE) against pr =="
 size=$(mib listing10.c)
-best_of "$PAGINO" -O -KCE listing10.c
-tk=$BEST
-best_of pr_listing listing10.c
-tr=$BEST
+best_side_by_side '"$PAGINO" -O -KCE listing10.c' 'pr_listing listing10.c'
+tk=$BEST_A
+tr=$BEST_B
 ratio=$(calc "$tk / $tr")
 goal "$ratio" "<=" 1.10 "-O -KCE listing10.c / pr"
 echo "listing10.c: pagino -KCE $tk s ($(calc "$size / $tk" 1) MB/s), pr $tr s, pagino/pr $ratio (goal <= 1.1: $MARK)"
@@ -154,14 +154,16 @@ if ((HAVE_CTAGS)); then
 else
     row "-XO -O names10.c" "$tx" "-" "-" "ctags -x skipped"
 fi
-best_of "$PAGINO" -XO -O assign10.c
-ta=$BEST
-echo "-XO -O assign10.c ($(mib assign10.c) MB of short assignments): $ta s, report $(mib ASSIGN10.PRN) MB"
 if ((HAVE_CTAGS)); then
-    best_of ctags -x assign10.c
-    goal "$(calc "$ta / $BEST")" "<=" 0.70 "-XO -O assign10.c / ctags -x"
-    row "-XO -O assign10.c" "$ta" "$BEST" "$(calc "$ta / $BEST")" "against ctags -x; goal <= 0.70: $MARK"
+    best_side_by_side '"$PAGINO" -XO -O assign10.c' 'ctags -x assign10.c'
+    ta=$BEST_A
+    echo "-XO -O assign10.c ($(mib assign10.c) MB of short assignments): $ta s, report $(mib ASSIGN10.PRN) MB"
+    goal "$(calc "$ta / $BEST_B")" "<=" 0.70 "-XO -O assign10.c / ctags -x"
+    row "-XO -O assign10.c" "$ta" "$BEST_B" "$(calc "$ta / $BEST_B")" "against ctags -x; goal <= 0.70: $MARK"
 else
+    best_of "$PAGINO" -XO -O assign10.c
+    ta=$BEST
+    echo "-XO -O assign10.c ($(mib assign10.c) MB of short assignments): $ta s, report $(mib ASSIGN10.PRN) MB"
     row "-XO -O assign10.c" "$ta" "-" "-" "ctags -x skipped"
     row "-XCO -O names10.c x3" "$tc" "-" "-" "ctags -x skipped"
 fi
@@ -216,15 +218,17 @@ echo
 echo "== Languages of today (-O -KCE -X) against ctags -x =="
 for f in today10.cpp today10.py; do
     size=$(mib $f)
-    best_of "$PAGINO" -O -KCE -X $f
-    tl=$BEST
-    line="$f ($size MB, $(wc -l <$f) lines): pagino $tl s ($(calc "$size / $tl" 1) MB/s)"
     if ((HAVE_CTAGS)); then
-        best_of ctags -x $f
-        line="$line, ctags -x $BEST s ($(ctags -x $f | wc -l) tags), pagino/ctags $(calc "$tl / $BEST")"
-        goal "$(calc "$tl / $BEST")" "<=" 0.70 "-O -KCE -X $f / ctags -x"
-        row "-O -KCE -X $f" "$tl" "$BEST" "$(calc "$tl / $BEST")" "against ctags -x; goal <= 0.70: $MARK"
+        best_side_by_side '"$PAGINO" -O -KCE -X $f' 'ctags -x $f'
+        tl=$BEST_A
+        line="$f ($size MB, $(wc -l <$f) lines): pagino $tl s ($(calc "$size / $tl" 1) MB/s)"
+        line="$line, ctags -x $BEST_B s ($(ctags -x $f | wc -l) tags), pagino/ctags $(calc "$tl / $BEST_B")"
+        goal "$(calc "$tl / $BEST_B")" "<=" 0.70 "-O -KCE -X $f / ctags -x"
+        row "-O -KCE -X $f" "$tl" "$BEST_B" "$(calc "$tl / $BEST_B")" "against ctags -x; goal <= 0.70: $MARK"
     else
+        best_of "$PAGINO" -O -KCE -X $f
+        tl=$BEST
+        line="$f ($size MB, $(wc -l <$f) lines): pagino $tl s ($(calc "$size / $tl" 1) MB/s)"
         row "-O -KCE -X $f" "$tl" "-" "-" "ctags -x skipped"
     fi
     echo "$line"

@@ -6,10 +6,10 @@
 #                             command that fails ends the script
 #   best_of COMMAND...        the best of $RUNS runs into BEST (3 decimals)
 #   best_of_n N COMMAND...    the best of N runs into BEST
-#   best_side_by_side A B     the best of $RUNS rounds of the commands A and
-#                             B (each a program or a shell function, without
-#                             arguments) run in turn, into BEST_A and BEST_B:
-#                             a machine whose speed drifts meets both alike
+#   best_side_by_side A B     the best of $RUNS rounds of the command lines A
+#                             and B (each a string the shell evaluates) run
+#                             in turn, into BEST_A and BEST_B: a machine whose
+#                             speed drifts meets both alike
 #   peak_of COMMAND...        one run's peak resident memory in KiB into PEAK
 #                             ("" without /usr/bin/time)
 #   mib FILE                  the file's size in MiB
@@ -42,9 +42,9 @@ best_of() { best_of_n "$RUNS" "$@"; }
 best_side_by_side() {
     local a="" b=""
     for ((i = 0; i < RUNS; ++i)); do
-        time_once "$1" >/dev/null
+        time_once eval "$1" >/dev/null
         if [[ -z $a ]] || (($(calc "$LAST < $a" 0))); then a=$LAST; fi
-        time_once "$2" >/dev/null
+        time_once eval "$2" >/dev/null
         if [[ -z $b ]] || (($(calc "$LAST < $b" 0))); then b=$LAST; fi
     done
     BEST_A=$(printf '%.3f' "$a")
