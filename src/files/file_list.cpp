@@ -24,13 +24,22 @@ namespace {
 
 const char* const neverListed[] = {".OBJ", ".EXE", ".COM", ".BIN", ".PRN", ".BAK"};
 
+// PRN's own file, asked for once as the list is built: nothing is written
+// before the list is whole, so it stays the same file throughout.
+struct PrinterFile {
+    bool isFile = false;     // PRN is a regular file now
+    HostFileId id{};         // that file
+};
+
+bool IsPrinterFile(const PrinterFile& printer, const HostFileId& id) { return printer.isFile && printer.id == id; }
+
 // Standard input, listed once under the path STDIN: never left out by -D
 // (it is the input asked for), without an extension, so its language is
 // that of -T or of a file without one.  Left out only when it is PRN's own
 // file, as every such file is.
-void AddStandardInput() {
+void AddStandardInput(const PrinterFile& printer) {
     HostFileId id;
-    if (StandardInputId(&id) && IsPrinterFile(id)) return;
+    if (StandardInputId(&id) && IsPrinterFile(printer, id)) return;
     FileEntry entry;
     entry.path = kStandardInputPath;
     entry.displayName = kStandardInputPath;
@@ -94,7 +103,7 @@ void InsertFiles(std::vector<FileEntry>& batch) {
 // of the tree its directory parts reach, each of a language the run knows,
 // matching its name (every one, when it names a directory).  The run ends
 // when none is found, or when a directory on the way cannot be read.
-void ExpandWalk(const std::string& spec, const std::string& typedSpec, bool wholeTree) {
+void ExpandWalk(const std::string& spec, const std::string& typedSpec, bool wholeTree, const PrinterFile& printer) {
     const PathParts typed = SplitPath(typedSpec);
     const size_t lastSeparator = typedSpec.find_last_of("/\\");
     const char separator = lastSeparator != std::string::npos ? typedSpec[lastSeparator] : '/';
@@ -144,7 +153,7 @@ void ExpandWalk(const std::string& spec, const std::string& typedSpec, bool whol
         if (NeedsFirstLine(decided, file.name.c_str())) ReadFirstLine(walked.hostPath, firstLine, sizeof firstLine);
         if (!IsKnownLanguage(decided, file.name.c_str(), firstLine)) continue;
         ++found;
-        if (IsPrinterFile(file.id)) continue;
+        if (IsPrinterFile(printer, file.id)) continue;
         if (AcceptFile(parts.extension, file.editDate, file.editTime) != 1) continue;
         FileEntry entry;
         entry.path = shownStart;
@@ -154,6 +163,7 @@ void ExpandWalk(const std::string& spec, const std::string& typedSpec, bool whol
         entry.editDate = file.editDate;
         entry.editTime = file.editTime;
         entry.hostPath = walked.hostPath;
+        entry.hostId = file.id;
         batch.push_back(std::move(entry));
     }
     if (found == 0) FailNaming(false, "\nUnable to find any files matching %s", ShownName(spec).c_str());
@@ -161,16 +171,16 @@ void ExpandWalk(const std::string& spec, const std::string& typedSpec, bool whol
 }
 
 // Expands one specification; the run ends when it matches no file at all.
-void ExpandSpec(std::string spec) {
+void ExpandSpec(std::string spec, const PrinterFile& printer) {
     if (spec == "-") {
-        AddStandardInput();
+        AddStandardInput(printer);
         return;
     }
     const Reach reach = ReachOf(spec);
     if (reach != Reach::OneDirectory) {
         std::string upper = spec;
         CopyUpper(&upper[0], spec.c_str());
-        ExpandWalk(upper, spec, reach == Reach::Tree);
+        ExpandWalk(upper, spec, reach == Reach::Tree, printer);
         return;
     }
     std::string typedSpec = spec;
@@ -187,7 +197,7 @@ void ExpandSpec(std::string spec) {
     }
     for (const FoundFile& file : found) {
         // PRN's own file is left out as listing files are: a run never reads what it writes.
-        if (IsPrinterFile(file.id)) continue;
+        if (IsPrinterFile(printer, file.id)) continue;
         PathParts name = SplitPath(file.name);
         if (AcceptFile(name.extension, file.editDate, file.editTime) != 1) continue;
         FileEntry entry;
@@ -197,6 +207,7 @@ void ExpandSpec(std::string spec) {
         entry.editDate = file.editDate;
         entry.editTime = file.editTime;
         entry.hostPath = hostDirectory + file.realName;
+        entry.hostId = file.id;
         InsertFile(entry);
     }
 }
@@ -222,7 +233,8 @@ void LeaveOutListingFiles() {
     size_t kept = 0;
     for (size_t i = 0; i < list.size(); ++i) {
         HostFileId id;
-        const bool found = list[i].standardInput ? StandardInputId(&id) : HostFileIdOf(list[i].hostPath, &id);
+        // A found file's id is the one the search saw, a moment ago.
+        const bool found = list[i].standardInput ? StandardInputId(&id) : (id = list[i].hostId, true);
         if (found && std::binary_search(listings.begin(), listings.end(), id, ByFile)) continue;
         if (kept != i) list[kept] = std::move(list[i]);
         ++kept;
@@ -234,11 +246,13 @@ void LeaveOutListingFiles() {
 
 void BuildFileList() {
     std::vector<std::string>& specs = fileSpecs.specs;
+    PrinterFile printer;
+    printer.isFile = PrinterFileId(&printer.id);
     try {
         while (!specs.empty()) {
             std::string spec = specs.back();
             specs.pop_back();
-            ExpandSpec(spec);
+            ExpandSpec(spec, printer);
         }
         OrderFileList();
         LeaveOutListingFiles();

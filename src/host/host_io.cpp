@@ -344,12 +344,14 @@ bool PrinterIsDefault() {
     return value == nullptr || value[0] == '\0';
 }
 
-bool IsPrinterFile(const HostFileId& id) {
+bool PrinterFileId(HostFileId* id) {
     const char* value = getenv("PAGINO_PRN");
     if (value == nullptr || value[0] == '\0' || value[0] == '|') return false;
     struct stat info;
     const bool found = printerOnStdout || strcmp(value, "-") == 0 ? fstat(1, &info) == 0 : stat(value, &info) == 0;
-    return found && S_ISREG(info.st_mode) && IdOf(info) == id;
+    if (!found || !S_ISREG(info.st_mode)) return false;
+    *id = IdOf(info);
+    return true;
 }
 
 void FlushOutput(HostOutput& out) {
