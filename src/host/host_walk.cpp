@@ -18,18 +18,30 @@
 namespace {
 
 // What a directory listing knows of an entry before anything is asked of it.
-enum class EntryKind : unsigned char { Directory, Other, Unknown };
+enum class EntryKind : unsigned char {
+    Directory,   // a real directory
+    File,        // a regular file
+    Special,     // a device, FIFO or socket: never walked, never taken
+    Unknown,     // a symbolic link, or a type the file system does not give: ask the host
+};
 
 struct DirectoryEntry {
     std::string name;
-    EntryKind kind;      // from the listing's file type; Unknown: ask the host
+    EntryKind kind;      // from the listing's file type
 };
 
 // The entries of one directory, hidden names left out, in ascending order
 // of the upper-cased name (ties: the real name).
 struct Listing {
     std::vector<DirectoryEntry> entries;
+    DIR* dir = nullptr;  // open until the walk goes below it: its files are
+                         //   asked for by name in it, not by their whole paths
 };
+
+void CloseListing(Listing& listing) {
+    if (listing.dir != nullptr) closedir(listing.dir);
+    listing.dir = nullptr;
+}
 
 // git's rules for the walk: none outside a work tree.
 struct GitRules {
@@ -147,18 +159,19 @@ bool ReadListing(Walk& walk, const std::string& relHost, const std::string& relS
         if (item->d_name[0] == '.') continue;
         EntryKind kind = EntryKind::Unknown;
         if (item->d_type == DT_DIR) kind = EntryKind::Directory;
-        if (item->d_type == DT_REG || item->d_type == DT_FIFO || item->d_type == DT_SOCK || item->d_type == DT_CHR ||
-            item->d_type == DT_BLK) {
-            kind = EntryKind::Other;
+        if (item->d_type == DT_REG) kind = EntryKind::File;
+        if (item->d_type == DT_FIFO || item->d_type == DT_SOCK || item->d_type == DT_CHR || item->d_type == DT_BLK) {
+            kind = EntryKind::Special;
         }
         listing->entries.push_back(DirectoryEntry{item->d_name, kind});
     }
-    closedir(dir);
     if (failed) {
+        closedir(dir);
         walk.result.unreadable = true;
         walk.result.unreadableRelative = relShown;
         return false;
     }
+    listing->dir = dir;
     std::sort(listing->entries.begin(), listing->entries.end(), ByUpperName);
     return true;
 }
@@ -174,11 +187,15 @@ bool IsWalkedDirectory(const Walk& walk, const std::string& relHost, const Direc
 // The listing's regular files (links to them too) that match the name.
 void TakeFiles(Walk& walk, const std::string& relHost, const std::string& relShown, const Listing& listing) {
     for (const DirectoryEntry& entry : listing.entries) {
-        if (entry.kind == EntryKind::Directory) continue;
+        if (entry.kind == EntryKind::Directory || entry.kind == EntryKind::Special) continue;
         if (!walk.namePattern.empty() && !MatchDosPattern(walk.namePattern.c_str(), entry.name.c_str())) continue;
+        // The stat follows a link: a link to a regular file is taken, with
+        // the date and id of the file it reaches.
         struct stat info;
         const std::string path = walk.start + relHost + entry.name;
-        if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        const int asked = listing.dir != nullptr ? fstatat(dirfd(listing.dir), entry.name.c_str(), &info, 0)
+                                                 : stat(path.c_str(), &info);
+        if (asked != 0 || !S_ISREG(info.st_mode)) continue;
         if (GitLeavesOut(walk, relHost + entry.name, false)) continue;
         WalkedFile found;
         found.relative = relShown + entry.name;
@@ -192,8 +209,10 @@ void TakeFiles(Walk& walk, const std::string& relHost, const std::string& relSho
 }
 
 // Matches parts from `part` on in the directory relHost (from the start,
-// "" or ending in "/"); here is its listing when already read.
-void Match(Walk& walk, const std::string& relHost, const std::string& relShown, size_t part, const Listing* here) {
+// "" or ending in "/"); here is its listing when already read.  The
+// listing's directory is closed before the walk goes below it, so that
+// only a directory or two are open at any depth.
+void Match(Walk& walk, const std::string& relHost, const std::string& relShown, size_t part, Listing* here) {
     if (walk.result.unreadable) return;
     const std::vector<std::string>& parts = *walk.parts;
     if (part < parts.size() && parts[part] != "**" && !HasWildcard(parts[part])) {
@@ -207,11 +226,13 @@ void Match(Walk& walk, const std::string& relHost, const std::string& relShown, 
     }
     if (part == parts.size()) {
         TakeFiles(walk, relHost, relShown, *here);
+        CloseListing(listing);
         return;
     }
     const bool anyDepth = parts[part] == "**";
     // "**" stands for no directory too: the rest matched here.
     if (anyDepth) Match(walk, relHost, relShown, part + 1, here);
+    CloseListing(*here);
     for (const DirectoryEntry& entry : here->entries) {
         if (walk.result.unreadable) return;
         if (!anyDepth && !MatchDosPattern(parts[part].c_str(), entry.name.c_str())) continue;
