@@ -264,6 +264,21 @@ void BuildFileList() {
 void OrderFileList() {
     if (settings.sortOrder == 0) return;
     std::vector<FileEntry>& list = fileList.entries;
+    // A walk gives its files in order already: when no two paths are equal
+    // and they ascend (or descend), the order asked for is the list as it
+    // is or turned round, and nothing need be sorted.
+    const auto ascends = [](const FileEntry& a, const FileEntry& b) { return a.path < b.path; };
+    const auto descends = [](const FileEntry& a, const FileEntry& b) { return a.path > b.path; };
+    const bool up = std::adjacent_find(list.begin(), list.end(), [&](const FileEntry& a, const FileEntry& b) {
+                        return !ascends(a, b);
+                    }) == list.end();
+    const bool down = !up && std::adjacent_find(list.begin(), list.end(), [&](const FileEntry& a, const FileEntry& b) {
+                                 return !descends(a, b);
+                             }) == list.end();
+    if (up || down) {
+        if (up != (settings.sortOrder != 2)) std::reverse(list.begin(), list.end());
+        return;
+    }
     // Reversed first, so that a stable sort puts each entry before the
     // equal ones that came earlier.
     std::reverse(list.begin(), list.end());

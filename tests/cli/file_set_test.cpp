@@ -214,6 +214,12 @@ TEST(CliFileSet, SortOrderAcrossSpecifications) {
         {{"b*.c", "a*.c"}, {"A.C", "AB.C", "B.C", "BA.C"}},
         {{"-S-", "b*.c", "a*.c"}, {"B.C", "BA.C", "A.C", "AB.C"}},
         {{"-SD", "b*.c", "a*.c"}, {"BA.C", "B.C", "AB.C", "A.C"}},
+        // Typed already in order, or in the reverse one, either way round.
+        {{"A.C", "B.C", "C.C"}, {"A.C", "B.C", "C.C"}},
+        {{"C.C", "B.C", "A.C"}, {"A.C", "B.C", "C.C"}},
+        {{"-SD", "A.C", "B.C", "C.C"}, {"C.C", "B.C", "A.C"}},
+        {{"-SD", "C.C", "B.C", "A.C"}, {"C.C", "B.C", "A.C"}},
+        {{"-SD", "*.c"}, {"C.C", "BA.C", "B.C", "AB.C", "A.C"}},
     };
     for (const Case& c : cases) {
         CliDir dir;
