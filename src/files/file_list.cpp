@@ -145,8 +145,8 @@ void ExpandWalk(const std::string& spec, const std::string& typedSpec, bool whol
     size_t found = 0;
     std::vector<FileEntry> batch;
     char firstLine[kFirstLineCapacity];
-    for (const WalkedFile& walked : walk.files) {
-        const FoundFile& file = walked.file;
+    for (WalkedFile& walked : walk.files) {
+        FoundFile& file = walked.file;
         PathParts parts = SplitPath(file.name);
         const int decided = DecidedLanguage(parts.extension);
         firstLine[0] = '\0';
@@ -155,14 +155,16 @@ void ExpandWalk(const std::string& spec, const std::string& typedSpec, bool whol
         ++found;
         if (IsPrinterFile(printer, file.id)) continue;
         if (AcceptFile(parts.extension, file.editDate, file.editTime) != 1) continue;
+        // What the walk found is not needed again: its strings move over.
         FileEntry entry;
+        entry.path.reserve(shownStart.size() + walked.relative.size());
         entry.path = shownStart;
         for (char c : walked.relative) entry.path += ToUpperAscii(c);
-        entry.displayName = file.name;
-        entry.extension = parts.extension;
+        entry.displayName = std::move(file.name);
+        entry.extension = std::move(parts.extension);
         entry.editDate = file.editDate;
         entry.editTime = file.editTime;
-        entry.hostPath = walked.hostPath;
+        entry.hostPath = std::move(walked.hostPath);
         entry.hostId = file.id;
         batch.push_back(std::move(entry));
     }
