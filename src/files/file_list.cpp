@@ -150,8 +150,13 @@ void ExpandWalk(const std::string& spec, const std::string& typedSpec, bool whol
         PathParts parts = SplitPath(file.name);
         const int decided = DecidedLanguage(parts.extension);
         firstLine[0] = '\0';
-        if (NeedsFirstLine(decided, file.name.c_str())) ReadFirstLine(walked.hostPath, firstLine, sizeof firstLine);
-        if (!IsKnownLanguage(decided, file.name.c_str(), firstLine)) continue;
+        // A name of no language the run knows is passed over before the file
+        // is asked for; the first line is read only of a file taken.
+        const bool needsFirstLine = NeedsFirstLine(decided, file.name.c_str());
+        if (!needsFirstLine && !IsKnownLanguage(decided, file.name.c_str(), firstLine)) continue;
+        if (!TakeWalkedFile(&walked)) continue;
+        if (needsFirstLine) ReadFirstLine(walked.hostPath, firstLine, sizeof firstLine);
+        if (needsFirstLine && !IsKnownLanguage(decided, file.name.c_str(), firstLine)) continue;
         ++found;
         if (IsPrinterFile(printer, file.id)) continue;
         if (AcceptFile(parts.extension, file.editDate, file.editTime) != 1) continue;
@@ -168,6 +173,7 @@ void ExpandWalk(const std::string& spec, const std::string& typedSpec, bool whol
         entry.hostId = file.id;
         batch.push_back(std::move(entry));
     }
+    EndWalk();
     if (found == 0) FailNaming(false, "\nUnable to find any files matching %s", ShownName(spec).c_str());
     InsertFiles(batch);
 }
