@@ -48,6 +48,10 @@ struct GitRules {
 struct TakenWalk {
     GitRules git;
     size_t startLength = 0;   // of the walk's start, which begins every host path it found
+    std::string directory;    // the host directory of the file taken last, ending in "/"
+    int directoryFd = -1;     // that directory, held open so that the next file
+                              //   there (the names come by directory) is asked
+                              //   for by its name alone; -1 when none is
 };
 TakenWalk takenWalk;
 
@@ -264,17 +268,33 @@ WalkResult WalkTree(const std::string& hostStart, const std::vector<std::string>
 }
 
 bool TakeWalkedFile(WalkedFile* found) {
+    const std::string& path = found->hostPath;
+    const size_t nameStart = path.rfind('/') + 1;   // 0 in the current directory
+    if (takenWalk.directoryFd < 0 || path.compare(0, nameStart, takenWalk.directory) != 0 ||
+        takenWalk.directory.size() != nameStart) {
+        if (takenWalk.directoryFd >= 0) close(takenWalk.directoryFd);
+        takenWalk.directory.assign(path, 0, nameStart);
+        const char* directory = nameStart == 0 ? "." : takenWalk.directory.c_str();
+        takenWalk.directoryFd = open(directory, O_PATH | O_DIRECTORY | O_CLOEXEC);
+    }
     // The stat follows a link: a link to a regular file is taken, with the
     // date and id of the file it reaches.
     struct stat info;
-    if (stat(found->hostPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    const int asked = takenWalk.directoryFd >= 0 ? fstatat(takenWalk.directoryFd, path.c_str() + nameStart, &info, 0)
+                                                 : stat(path.c_str(), &info);
+    if (asked != 0 || !S_ISREG(info.st_mode)) return false;
     if (GitLeavesOut(takenWalk.git, found->hostPath.substr(takenWalk.startLength), false)) return false;
     found->file.id = {static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino)};
     HostToDosStamp(static_cast<long long>(info.st_mtime), &found->file.editDate, &found->file.editTime);
     return true;
 }
 
-void EndWalk() { CloseGitRules(&takenWalk.git); }
+void EndWalk() {
+    CloseGitRules(&takenWalk.git);
+    if (takenWalk.directoryFd >= 0) close(takenWalk.directoryFd);
+    takenWalk.directoryFd = -1;
+    takenWalk.directory.clear();
+}
 
 bool IsHostDirectory(const std::string& hostPath) {
     struct stat info;
