@@ -24,13 +24,22 @@ namespace {
 
 const char* const neverListed[] = {".OBJ", ".EXE", ".COM", ".BIN", ".PRN", ".BAK"};
 
+// PRN's own file, asked for once as the list is built: nothing is written
+// before the list is whole, so it stays the same file throughout.
+struct PrinterFile {
+    bool isFile = false;     // PRN is a regular file now
+    HostFileId id{};         // that file
+};
+
+bool IsPrinterFile(const PrinterFile& printer, const HostFileId& id) { return printer.isFile && printer.id == id; }
+
 // Standard input, listed once under the path STDIN: never left out by -D
 // (it is the input asked for), without an extension, so its language is
 // that of -T or of a file without one.  Left out only when it is PRN's own
 // file, as every such file is.
-void AddStandardInput() {
+void AddStandardInput(const PrinterFile& printer) {
     HostFileId id;
-    if (StandardInputId(&id) && IsPrinterFile(id)) return;
+    if (StandardInputId(&id) && IsPrinterFile(printer, id)) return;
     FileEntry entry;
     entry.path = kStandardInputPath;
     entry.displayName = kStandardInputPath;
@@ -94,7 +103,7 @@ void InsertFiles(std::vector<FileEntry>& batch) {
 // of the tree its directory parts reach, each of a language the run knows,
 // matching its name (every one, when it names a directory).  The run ends
 // when none is found, or when a directory on the way cannot be read.
-void ExpandWalk(const std::string& spec, const std::string& typedSpec, bool wholeTree) {
+void ExpandWalk(const std::string& spec, const std::string& typedSpec, bool wholeTree, const PrinterFile& printer) {
     const PathParts typed = SplitPath(typedSpec);
     const size_t lastSeparator = typedSpec.find_last_of("/\\");
     const char separator = lastSeparator != std::string::npos ? typedSpec[lastSeparator] : '/';
@@ -136,41 +145,50 @@ void ExpandWalk(const std::string& spec, const std::string& typedSpec, bool whol
     size_t found = 0;
     std::vector<FileEntry> batch;
     char firstLine[kFirstLineCapacity];
-    for (const WalkedFile& walked : walk.files) {
-        const FoundFile& file = walked.file;
+    for (WalkedFile& walked : walk.files) {
+        FoundFile& file = walked.file;
         PathParts parts = SplitPath(file.name);
         const int decided = DecidedLanguage(parts.extension);
         firstLine[0] = '\0';
-        if (NeedsFirstLine(decided, file.name.c_str())) ReadFirstLine(walked.hostPath, firstLine, sizeof firstLine);
-        if (!IsKnownLanguage(decided, file.name.c_str(), firstLine)) continue;
+        // A name of no language the run knows is passed over before the file
+        // is asked for; the first line is read only of a file taken.
+        const bool needsFirstLine = NeedsFirstLine(decided, file.name.c_str());
+        if (!needsFirstLine && !IsKnownLanguage(decided, file.name.c_str(), firstLine)) continue;
+        if (!TakeWalkedFile(&walked)) continue;
+        if (needsFirstLine) ReadFirstLine(walked.hostPath, firstLine, sizeof firstLine);
+        if (needsFirstLine && !IsKnownLanguage(decided, file.name.c_str(), firstLine)) continue;
         ++found;
-        if (IsPrinterFile(file.id)) continue;
+        if (IsPrinterFile(printer, file.id)) continue;
         if (AcceptFile(parts.extension, file.editDate, file.editTime) != 1) continue;
+        // What the walk found is not needed again: its strings move over.
         FileEntry entry;
+        entry.path.reserve(shownStart.size() + walked.relative.size());
         entry.path = shownStart;
         for (char c : walked.relative) entry.path += ToUpperAscii(c);
-        entry.displayName = file.name;
-        entry.extension = parts.extension;
+        entry.displayName = std::move(file.name);
+        entry.extension = std::move(parts.extension);
         entry.editDate = file.editDate;
         entry.editTime = file.editTime;
-        entry.hostPath = walked.hostPath;
+        entry.hostPath = std::move(walked.hostPath);
+        entry.hostId = file.id;
         batch.push_back(std::move(entry));
     }
+    EndWalk();
     if (found == 0) FailNaming(false, "\nUnable to find any files matching %s", ShownName(spec).c_str());
     InsertFiles(batch);
 }
 
 // Expands one specification; the run ends when it matches no file at all.
-void ExpandSpec(std::string spec) {
+void ExpandSpec(std::string spec, const PrinterFile& printer) {
     if (spec == "-") {
-        AddStandardInput();
+        AddStandardInput(printer);
         return;
     }
     const Reach reach = ReachOf(spec);
     if (reach != Reach::OneDirectory) {
         std::string upper = spec;
         CopyUpper(&upper[0], spec.c_str());
-        ExpandWalk(upper, spec, reach == Reach::Tree);
+        ExpandWalk(upper, spec, reach == Reach::Tree, printer);
         return;
     }
     std::string typedSpec = spec;
@@ -187,7 +205,7 @@ void ExpandSpec(std::string spec) {
     }
     for (const FoundFile& file : found) {
         // PRN's own file is left out as listing files are: a run never reads what it writes.
-        if (IsPrinterFile(file.id)) continue;
+        if (IsPrinterFile(printer, file.id)) continue;
         PathParts name = SplitPath(file.name);
         if (AcceptFile(name.extension, file.editDate, file.editTime) != 1) continue;
         FileEntry entry;
@@ -197,6 +215,7 @@ void ExpandSpec(std::string spec) {
         entry.editDate = file.editDate;
         entry.editTime = file.editTime;
         entry.hostPath = hostDirectory + file.realName;
+        entry.hostId = file.id;
         InsertFile(entry);
     }
 }
@@ -222,7 +241,8 @@ void LeaveOutListingFiles() {
     size_t kept = 0;
     for (size_t i = 0; i < list.size(); ++i) {
         HostFileId id;
-        const bool found = list[i].standardInput ? StandardInputId(&id) : HostFileIdOf(list[i].hostPath, &id);
+        // A found file's id is the one the search saw, a moment ago.
+        const bool found = list[i].standardInput ? StandardInputId(&id) : (id = list[i].hostId, true);
         if (found && std::binary_search(listings.begin(), listings.end(), id, ByFile)) continue;
         if (kept != i) list[kept] = std::move(list[i]);
         ++kept;
@@ -234,11 +254,13 @@ void LeaveOutListingFiles() {
 
 void BuildFileList() {
     std::vector<std::string>& specs = fileSpecs.specs;
+    PrinterFile printer;
+    printer.isFile = PrinterFileId(&printer.id);
     try {
         while (!specs.empty()) {
             std::string spec = specs.back();
             specs.pop_back();
-            ExpandSpec(spec);
+            ExpandSpec(spec, printer);
         }
         OrderFileList();
         LeaveOutListingFiles();
@@ -250,6 +272,21 @@ void BuildFileList() {
 void OrderFileList() {
     if (settings.sortOrder == 0) return;
     std::vector<FileEntry>& list = fileList.entries;
+    // A walk gives its files in order already: when no two paths are equal
+    // and they ascend (or descend), the order asked for is the list as it
+    // is or turned round, and nothing need be sorted.
+    const auto ascends = [](const FileEntry& a, const FileEntry& b) { return a.path < b.path; };
+    const auto descends = [](const FileEntry& a, const FileEntry& b) { return a.path > b.path; };
+    const bool up = std::adjacent_find(list.begin(), list.end(), [&](const FileEntry& a, const FileEntry& b) {
+                        return !ascends(a, b);
+                    }) == list.end();
+    const bool down = !up && std::adjacent_find(list.begin(), list.end(), [&](const FileEntry& a, const FileEntry& b) {
+                                 return !descends(a, b);
+                             }) == list.end();
+    if (up || down) {
+        if (up != (settings.sortOrder != 2)) std::reverse(list.begin(), list.end());
+        return;
+    }
     // Reversed first, so that a stable sort puts each entry before the
     // equal ones that came earlier.
     std::reverse(list.begin(), list.end());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/dos_time.h"
+#include "host/host_fs.h"
 
 struct FileEntry {
     std::string path;         // as the listing shows it: the specification's
@@ -15,6 +16,7 @@ struct FileEntry {
     DosDate editDate;         // of the last change
     DosTime editTime;
     std::string hostPath;     // where the host finds it: directory as typed, real name
+    HostFileId hostId{};      // the file hostPath reached when the search found it
     bool standardInput = false;   // the specification "-": path STDIN, no host path
 };
 

@@ -146,9 +146,11 @@ std::vector<FoundFile> FindFiles(const std::string& hostDirectory, const std::st
     while (struct dirent* item = readdir(dir)) {
         const char* name = item->d_name;
         if (name[0] == '.' || !MatchDosPattern(pattern.c_str(), name)) continue;
+        // What the listing says is no regular file and no link is none.
+        if (item->d_type != DT_REG && item->d_type != DT_LNK && item->d_type != DT_UNKNOWN) continue;
+        // Asked for by name in the open directory; a link is followed.
         struct stat info;
-        std::string hostPath = hostDirectory + name;
-        if (stat(hostPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        if (fstatat(dirfd(dir), name, &info, 0) != 0 || !S_ISREG(info.st_mode)) continue;
         FoundFile file;
         file.realName = name;
         file.name = UpperCase(file.realName);

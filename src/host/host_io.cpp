@@ -42,6 +42,17 @@ bool sourceHeld;             //   while this is set.  Both are the listing threa
 // opening of one of them appends behind what the run wrote.
 std::vector<HostFileId> emptiedFiles;
 
+// Whether PRN is a terminal, as its openings found it.  Standard output is
+// one open file for the whole run; a device number names one device.  So the
+// terminal is asked for again only when PRN reaches another device.
+struct PrinterTerminal {
+    int onStandardOutput = -1;           // -1 not asked yet, else 0 or 1
+    bool deviceKnown = false;            // device and onDevice hold an answer
+    unsigned long long device = 0;       // st_rdev of the device last asked for
+    bool onDevice = false;               // that device is a terminal
+};
+PrinterTerminal printerTerminal;
+
 HostFileId IdOf(const struct stat& info) {
     return {static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino)};
 }
@@ -95,10 +106,24 @@ bool StartPrinterCommand(HostOutput& out, const char* command) {
     }
     out.fd = ends[1];
     out.pid = pid;
+    out.terminal = false;   // a pipe is never a terminal
     return true;
 }
 
 const char kDefaultPrinter[] = "/dev/lp0";
+
+// Whether the open device fd is a terminal; info is its fstat.  Only a
+// character device can be one.
+bool DeviceIsTerminal(int fd, const struct stat& info) {
+    if (!S_ISCHR(info.st_mode)) return false;
+    const unsigned long long device = static_cast<unsigned long long>(info.st_rdev);
+    if (!printerTerminal.deviceKnown || printerTerminal.device != device) {
+        printerTerminal.onDevice = isatty(fd) == 1;
+        printerTerminal.device = device;
+        printerTerminal.deviceKnown = true;
+    }
+    return printerTerminal.onDevice;
+}
 
 // The default printer is used only when it is there, a character device;
 // it is never created (a file made under /dev would swallow every listing).
@@ -112,6 +137,7 @@ bool OpenDefaultPrinter(HostOutput& out) {
         out.fd = -1;
         return false;
     }
+    out.terminal = DeviceIsTerminal(out.fd, info);
     return true;
 }
 
@@ -137,6 +163,7 @@ bool OpenPrinterPath(HostOutput& out, const char* path) {
         out.fd = -1;
         return false;
     }
+    out.terminal = DeviceIsTerminal(out.fd, info);
     return true;
 }
 
@@ -178,9 +205,10 @@ bool IsOpenSource(const HostFileId& id) {
     return false;
 }
 
+// Files the output just opened as the open one; out.terminal is set by
+// its opening.
 void Adopt(HostOutput& out) {
     out.failed = false;
-    out.terminal = false;
     out.used = 0;
     openOutput = &out;
 }
@@ -304,6 +332,7 @@ void HostResetRun() {
     }
     ReleaseSourceId();
     emptiedFiles.clear();
+    printerTerminal = PrinterTerminal();
 }
 
 // ---- Listing outputs ----
@@ -327,6 +356,7 @@ bool OpenOutputFile(HostOutput& out, const std::string& hostPath) {
         return false;
     }
     SetBlocking(out.fd);
+    out.terminal = false;   // a listing file gets the printer's bytes, whatever it is
     Adopt(out);
     return true;
 }
@@ -342,15 +372,16 @@ bool OpenPrinter(HostOutput& out) {
         ConsoleFlush();
         opened = StartPrinterCommand(out, value + 1);
     } else if (printerOnStdout || strcmp(value, "-") == 0) {
+        // A descriptor of its own, so that closing it reports what closing
+        // the output reports, and standard output stays open.
         out.fd = fcntl(1, F_DUPFD_CLOEXEC, 3);
         opened = out.fd >= 0;
+        if (opened && printerTerminal.onStandardOutput < 0) printerTerminal.onStandardOutput = isatty(out.fd) == 1;
+        out.terminal = printerTerminal.onStandardOutput == 1;
     } else {
         opened = OpenPrinterPath(out, value);
     }
-    if (opened) {
-        Adopt(out);
-        out.terminal = isatty(out.fd) == 1;
-    }
+    if (opened) Adopt(out);
     return opened;
 }
 
@@ -359,12 +390,14 @@ bool PrinterIsDefault() {
     return value == nullptr || value[0] == '\0';
 }
 
-bool IsPrinterFile(const HostFileId& id) {
+bool PrinterFileId(HostFileId* id) {
     const char* value = getenv("PAGINO_PRN");
     if (value == nullptr || value[0] == '\0' || value[0] == '|') return false;
     struct stat info;
     const bool found = printerOnStdout || strcmp(value, "-") == 0 ? fstat(1, &info) == 0 : stat(value, &info) == 0;
-    return found && S_ISREG(info.st_mode) && IdOf(info) == id;
+    if (!found || !S_ISREG(info.st_mode)) return false;
+    *id = IdOf(info);
+    return true;
 }
 
 void FlushOutput(HostOutput& out) {

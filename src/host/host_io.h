@@ -89,9 +89,10 @@ bool OpenPrinter(HostOutput& out);
 // True when PAGINO_PRN is unset or empty: PRN is the default printer.
 bool PrinterIsDefault();
 
-// True when PRN is the regular file id names (PRN's own file is never
-// listed); false while PRN is a command, a device or no file yet.
-bool IsPrinterFile(const HostFileId& id);
+// Which regular file PRN is now (PRN's own file is never listed); false
+// while PRN is a command, a device or no file yet.  Nothing a run does
+// before PRN's first opening changes the answer, so the file set asks once.
+bool PrinterFileId(HostFileId* id);
 
 // Flushes, closes and, for a command, waits for it.  True when every byte
 // reached its place (and the command ended with status 0).

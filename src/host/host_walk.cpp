@@ -18,11 +18,16 @@
 namespace {
 
 // What a directory listing knows of an entry before anything is asked of it.
-enum class EntryKind : unsigned char { Directory, Other, Unknown };
+enum class EntryKind : unsigned char {
+    Directory,   // a real directory
+    File,        // a regular file
+    Special,     // a device, FIFO or socket: never walked, never taken
+    Unknown,     // a symbolic link, or a type the file system does not give: ask the host
+};
 
 struct DirectoryEntry {
     std::string name;
-    EntryKind kind;      // from the listing's file type; Unknown: ask the host
+    EntryKind kind;      // from the listing's file type
 };
 
 // The entries of one directory, hidden names left out, in ascending order
@@ -38,13 +43,26 @@ struct GitRules {
     std::string prefix;   // the start's path from the work tree's top, "" or ending in "/"
 };
 
+// The last walk, whose files are taken one by one: its git rules stay open
+// from WalkTree until EndWalk.
+struct TakenWalk {
+    GitRules git;
+    size_t startLength = 0;   // of the walk's start, which begins every host path it found
+    std::string directory;    // the host directory of the file taken last, ending in "/"
+    int directoryFd = -1;     // that directory, held open so that the next file
+                              //   there (the names come by directory) is asked
+                              //   for by its name alone; -1 when none is
+};
+TakenWalk takenWalk;
+
+bool libgit2Started = false;   // libgit2 is set up once a process, at the first walk
+
 // One walk in progress: what it looks for and what it has found.
 struct Walk {
     std::string start;                       // the host directory, "" or ending in "/"
     const std::vector<std::string>* parts;
     std::string namePattern;
     char separator;
-    GitRules git;
     WalkResult result;
 };
 
@@ -81,9 +99,12 @@ std::string RealPath(const std::string& path) {
 
 // Opens the work tree the start lies in, if any; a bare repository, or one
 // libgit2 refuses to open, leaves the walk without git's rules.
-void OpenGitRules(Walk& walk) {
-    git_libgit2_init();
-    const std::string start = RealPath(walk.start);
+void OpenGitRules(const std::string& hostStart, GitRules* git) {
+    // Set up once and left so: setting libgit2 up again for every walk would
+    // read its certificates again each time.
+    if (!libgit2Started) git_libgit2_init();
+    libgit2Started = true;
+    const std::string start = RealPath(hostStart);
     if (start.empty()) return;
     git_repository* repository = nullptr;
     if (git_repository_open_ext(&repository, start.c_str(), 0, nullptr) != 0) return;
@@ -94,33 +115,32 @@ void OpenGitRules(Walk& walk) {
         git_repository_free(repository);
         return;
     }
-    walk.git.repository = repository;
-    walk.git.index = index;
-    walk.git.prefix = start.substr(top.size());
+    git->repository = repository;
+    git->index = index;
+    git->prefix = start.substr(top.size());
 }
 
-void CloseGitRules(Walk& walk) {
-    if (walk.git.index != nullptr) git_index_free(walk.git.index);
-    if (walk.git.repository != nullptr) git_repository_free(walk.git.repository);
-    walk.git = GitRules();
-    git_libgit2_shutdown();
+void CloseGitRules(GitRules* git) {
+    if (git->index != nullptr) git_index_free(git->index);
+    if (git->repository != nullptr) git_repository_free(git->repository);
+    *git = GitRules();
 }
 
 // What git ls-files --others --cached --exclude-standard leaves out: a file
 // that git ignores and that is not in the index; a directory that git
 // ignores and under which the index holds nothing.  relative is from the
 // start, a directory's ending in "/".
-bool GitLeavesOut(const Walk& walk, const std::string& relative, bool directory) {
-    if (walk.git.repository == nullptr) return false;
-    const std::string path = walk.git.prefix + relative;
+bool GitLeavesOut(const GitRules& git, const std::string& relative, bool directory) {
+    if (git.repository == nullptr) return false;
+    const std::string path = git.prefix + relative;
     // The index first: it is in memory, while asking for the ignore rules
     // looks at every ignore file on the way; what the index holds is kept.
     size_t at = 0;
-    const bool indexed = directory ? git_index_find_prefix(&at, walk.git.index, path.c_str()) == 0
-                                   : git_index_get_bypath(walk.git.index, path.c_str(), 0) != nullptr;
+    const bool indexed = directory ? git_index_find_prefix(&at, git.index, path.c_str()) == 0
+                                   : git_index_get_bypath(git.index, path.c_str(), 0) != nullptr;
     if (indexed) return false;
     int ignored = 0;
-    return git_ignore_path_is_ignored(&ignored, walk.git.repository, path.c_str()) == 0 && ignored != 0;
+    return git_ignore_path_is_ignored(&ignored, git.repository, path.c_str()) == 0 && ignored != 0;
 }
 
 // Reads a directory.  False when it does not exist (or is no directory):
@@ -147,9 +167,9 @@ bool ReadListing(Walk& walk, const std::string& relHost, const std::string& relS
         if (item->d_name[0] == '.') continue;
         EntryKind kind = EntryKind::Unknown;
         if (item->d_type == DT_DIR) kind = EntryKind::Directory;
-        if (item->d_type == DT_REG || item->d_type == DT_FIFO || item->d_type == DT_SOCK || item->d_type == DT_CHR ||
-            item->d_type == DT_BLK) {
-            kind = EntryKind::Other;
+        if (item->d_type == DT_REG) kind = EntryKind::File;
+        if (item->d_type == DT_FIFO || item->d_type == DT_SOCK || item->d_type == DT_CHR || item->d_type == DT_BLK) {
+            kind = EntryKind::Special;
         }
         listing->entries.push_back(DirectoryEntry{item->d_name, kind});
     }
@@ -171,23 +191,19 @@ bool IsWalkedDirectory(const Walk& walk, const std::string& relHost, const Direc
     return lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// The listing's regular files (links to them too) that match the name.
-void TakeFiles(Walk& walk, const std::string& relHost, const std::string& relShown, const Listing& listing) {
+// The listing's entries that match the name and may be files: everything
+// but directories and devices, FIFOs and sockets.  Whether each is a regular
+// file that git keeps is asked when it is taken (TakeWalkedFile).
+void FindFileNames(Walk& walk, const std::string& relHost, const std::string& relShown, const Listing& listing) {
     for (const DirectoryEntry& entry : listing.entries) {
-        if (entry.kind == EntryKind::Directory) continue;
+        if (entry.kind == EntryKind::Directory || entry.kind == EntryKind::Special) continue;
         if (!walk.namePattern.empty() && !MatchDosPattern(walk.namePattern.c_str(), entry.name.c_str())) continue;
-        struct stat info;
-        const std::string path = walk.start + relHost + entry.name;
-        if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
-        if (GitLeavesOut(walk, relHost + entry.name, false)) continue;
         WalkedFile found;
         found.relative = relShown + entry.name;
-        found.hostPath = path;
+        found.hostPath = walk.start + relHost + entry.name;
         found.file.realName = entry.name;
         found.file.name = UpperCase(entry.name);
-        found.file.id = {static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino)};
-        HostToDosStamp(static_cast<long long>(info.st_mtime), &found.file.editDate, &found.file.editTime);
-        walk.result.files.push_back(found);
+        walk.result.files.push_back(std::move(found));
     }
 }
 
@@ -206,7 +222,7 @@ void Match(Walk& walk, const std::string& relHost, const std::string& relShown, 
         here = &listing;
     }
     if (part == parts.size()) {
-        TakeFiles(walk, relHost, relShown, *here);
+        FindFileNames(walk, relHost, relShown, *here);
         return;
     }
     const bool anyDepth = parts[part] == "**";
@@ -217,7 +233,7 @@ void Match(Walk& walk, const std::string& relHost, const std::string& relShown, 
         if (!anyDepth && !MatchDosPattern(parts[part].c_str(), entry.name.c_str())) continue;
         if (!IsWalkedDirectory(walk, relHost, entry)) continue;
         const std::string subHost = relHost + entry.name + "/";
-        if (GitLeavesOut(walk, subHost, true)) continue;
+        if (GitLeavesOut(takenWalk.git, subHost, true)) continue;
         Match(walk, subHost, relShown + entry.name + walk.separator, anyDepth ? part : part + 1, nullptr);
     }
 }
@@ -228,15 +244,17 @@ bool ByRelativePath(const WalkedFile& a, const WalkedFile& b) { return UpperFirs
 
 WalkResult WalkTree(const std::string& hostStart, const std::vector<std::string>& parts,
                     const std::string& namePattern, char separator) {
+    EndWalk();
     Walk walk;
     walk.start = hostStart;
     walk.parts = &parts;
     walk.namePattern = namePattern;
     walk.separator = separator;
-    OpenGitRules(walk);
+    OpenGitRules(hostStart, &takenWalk.git);
+    takenWalk.startLength = hostStart.size();
     Match(walk, "", "", 0, nullptr);
-    CloseGitRules(walk);
     if (walk.result.unreadable) {
+        EndWalk();
         walk.result.files.clear();
         return walk.result;
     }
@@ -247,6 +265,35 @@ WalkResult WalkTree(const std::string& hostStart, const std::vector<std::string>
                             [](const WalkedFile& a, const WalkedFile& b) { return a.relative == b.relative; }),
                 files.end());
     return walk.result;
+}
+
+bool TakeWalkedFile(WalkedFile* found) {
+    const std::string& path = found->hostPath;
+    const size_t nameStart = path.rfind('/') + 1;   // 0 in the current directory
+    if (takenWalk.directoryFd < 0 || path.compare(0, nameStart, takenWalk.directory) != 0 ||
+        takenWalk.directory.size() != nameStart) {
+        if (takenWalk.directoryFd >= 0) close(takenWalk.directoryFd);
+        takenWalk.directory.assign(path, 0, nameStart);
+        const char* directory = nameStart == 0 ? "." : takenWalk.directory.c_str();
+        takenWalk.directoryFd = open(directory, O_PATH | O_DIRECTORY | O_CLOEXEC);
+    }
+    // The stat follows a link: a link to a regular file is taken, with the
+    // date and id of the file it reaches.
+    struct stat info;
+    const int asked = takenWalk.directoryFd >= 0 ? fstatat(takenWalk.directoryFd, path.c_str() + nameStart, &info, 0)
+                                                 : stat(path.c_str(), &info);
+    if (asked != 0 || !S_ISREG(info.st_mode)) return false;
+    if (GitLeavesOut(takenWalk.git, found->hostPath.substr(takenWalk.startLength), false)) return false;
+    found->file.id = {static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino)};
+    HostToDosStamp(static_cast<long long>(info.st_mtime), &found->file.editDate, &found->file.editTime);
+    return true;
+}
+
+void EndWalk() {
+    CloseGitRules(&takenWalk.git);
+    if (takenWalk.directoryFd >= 0) close(takenWalk.directoryFd);
+    takenWalk.directoryFd = -1;
+    takenWalk.directory.clear();
 }
 
 bool IsHostDirectory(const std::string& hostPath) {

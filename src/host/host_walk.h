@@ -9,17 +9,19 @@
 
 #include "host/host_fs.h"
 
-// One file a walk found.
+// One name a walk found for a file.
 struct WalkedFile {
     std::string relative;    // from the walk's start: the parts as matched,
                              //   real names, joined by the walk's separator
     std::string hostPath;    // where the host finds it
-    FoundFile file;          // its name upper-cased, its real name, stamp, id
+    FoundFile file;          // its name upper-cased and its real name; its
+                             //   stamp and id once TakeWalkedFile took it
 };
 
 struct WalkResult {
     std::vector<WalkedFile> files;   // ascending by the upper-cased relative
-                                     //   path (ties: the real one), each once
+                                     //   path (ties: the real one), each once;
+                                     //   each still to be taken
     bool unreadable = false;         // a directory could not be read
     std::string unreadableRelative;  // that directory, from the start as
                                      //   relative is, "" for the start itself
@@ -34,8 +36,21 @@ struct WalkResult {
 // "" taking every file.  separator joins relative's parts.  A start that
 // does not exist gives no file; a directory that exists but cannot be read
 // ends the walk with unreadable set.
+//
+// The names come as the directories list them: what each is, is asked only
+// when the caller takes it (TakeWalkedFile), so that a name the caller has
+// no use for costs nothing more.  The walk's git rules stay open for that
+// until EndWalk (or the next walk).
 WalkResult WalkTree(const std::string& hostStart, const std::vector<std::string>& parts,
                     const std::string& namePattern, char separator);
+
+// Takes one name of the last walk: true, with its stamp and id filled in,
+// when it reaches a regular file (through a link too) that git does not
+// leave out (what git ignores and its index does not hold).
+bool TakeWalkedFile(WalkedFile* found);
+
+// Closes the last walk's git rules.
+void EndWalk();
 
 // True when hostPath names a directory (through a link too).
 bool IsHostDirectory(const std::string& hostPath);

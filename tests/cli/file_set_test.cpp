@@ -93,8 +93,11 @@ TEST(CliFileSet, MatchesNamesWithoutRegardToCase) {
     }
 }
 
-// A symbolic link to a regular file is an ordinary file; one to a directory,
-// or to nothing, is not.
+// A symbolic link to a regular file is an ordinary file, dated as the file
+// it reaches (the harness's 1989 stamp; the link itself is of today); one
+// to a directory, to a FIFO or to nothing is not, nor is a FIFO (never
+// opened: a run would wait on it or list it empty).  The directory search
+// and a walk of the tree alike.
 TEST(CliFileSet, LinksToRegularFilesMatch) {
     CliDir dir;
     dir.Write("w/real.txt", "r\n");
@@ -102,9 +105,14 @@ TEST(CliFileSet, LinksToRegularFilesMatch) {
     ASSERT_EQ(0, symlink("real.txt", (dir.path() + "/w/a.c").c_str()));
     ASSERT_EQ(0, symlink("sub", (dir.path() + "/w/b.c").c_str()));
     ASSERT_EQ(0, symlink("gone.txt", (dir.path() + "/w/c.c").c_str()));
+    ASSERT_EQ(0, mkfifo((dir.path() + "/w/d.c").c_str(), 0666));
+    ASSERT_EQ(0, symlink("d.c", (dir.path() + "/w/e.c").c_str()));
     RunResult r = dir.Run({"*.c"}, {}, "w");
     EXPECT_EQ(0, r.exitCode);
     EXPECT_EQ(Listings({{"A.C", "r"}}), dir.Prn());
+    r = dir.Run({"w"});
+    EXPECT_EQ(0, r.exitCode);
+    EXPECT_EQ(Listings({{"W/A.C", "r"}}), dir.Prn());
 }
 
 // A specification that matches no ordinary file ends the run with the
@@ -214,6 +222,12 @@ TEST(CliFileSet, SortOrderAcrossSpecifications) {
         {{"b*.c", "a*.c"}, {"A.C", "AB.C", "B.C", "BA.C"}},
         {{"-S-", "b*.c", "a*.c"}, {"B.C", "BA.C", "A.C", "AB.C"}},
         {{"-SD", "b*.c", "a*.c"}, {"BA.C", "B.C", "AB.C", "A.C"}},
+        // Typed already in order, or in the reverse one, either way round.
+        {{"A.C", "B.C", "C.C"}, {"A.C", "B.C", "C.C"}},
+        {{"C.C", "B.C", "A.C"}, {"A.C", "B.C", "C.C"}},
+        {{"-SD", "A.C", "B.C", "C.C"}, {"C.C", "B.C", "A.C"}},
+        {{"-SD", "C.C", "B.C", "A.C"}, {"C.C", "B.C", "A.C"}},
+        {{"-SD", "*.c"}, {"C.C", "BA.C", "B.C", "AB.C", "A.C"}},
     };
     for (const Case& c : cases) {
         CliDir dir;

@@ -58,8 +58,8 @@ struct PseudoTerminal {
 const char kSource[] = "int main(void) { return 0; }\n";
 
 // The listing of kSource with int, void and return between `on` and `off`.
-std::string Emphasised(const std::string& on, const std::string& off) {
-    return Crlf(TitleHeader("A.C") + "\n    1: " + on + "int" + off + " main(" + on + "void" + off + ") { " + on +
+std::string Emphasised(const std::string& on, const std::string& off, const std::string& name = "A.C") {
+    return Crlf(TitleHeader(name) + "\n    1: " + on + "int" + off + " main(" + on + "void" + off + ") { " + on +
                 "return" + off + " 0; }");
 }
 
@@ -115,6 +115,26 @@ TEST(TerminalEmphasis, TerminalShowsItsOwnBold) {
         EXPECT_EQ(0, r.exitCode) << (c.prm ? c.prm : "");
         EXPECT_EQ(c.expected, tty.Drain()) << (c.prm ? c.prm : "") << (c.throughStdout ? " through -" : "");
     }
+}
+
+// PRN is opened for every file: each file of a run on the terminal, named
+// or through standard output, gets the terminal's bold (each listing opens
+// with its own form feed, behind the last line of the one before).
+TEST(TerminalEmphasis, EveryFileOfARunOnTheTerminal) {
+    PseudoTerminal tty;
+    if (!tty.Open()) GTEST_SKIP() << "this machine gives no pseudo-terminal";
+    CliDir dir;
+    for (const char* name : {"a.c", "b.c", "c.c"}) dir.Write(name, kSource);
+    std::string expected;
+    for (const char* name : {"A.C", "B.C", "C.C"}) expected += Emphasised(kSgrBold, kSgrNormal, name);
+
+    RunResult r = dir.Run({"-KE", "*.c"}, {{"PAGINO_PRN", tty.path}});
+    EXPECT_EQ(0, r.exitCode);
+    EXPECT_EQ(expected, tty.Drain());
+    r = dir.RunProgram("/bin/sh", {"-c", "exec \"$0\" -KE '*.c' >\"$1\" 2>console.txt", PAGINO_BINARY, tty.path},
+                       {{"PAGINO_PRN", "-"}});
+    EXPECT_EQ(0, r.exitCode);
+    EXPECT_EQ(expected, tty.Drain());
 }
 
 // A file, a pipe command and a listing file get the printer's bytes.
