@@ -275,7 +275,7 @@ void MakeFileFields(const char* const* fileNames, size_t count) {
 // numbers, up to kMostMakers parts at once on threads of their own beside
 // the main thread, and written in order.
 const size_t kPartLines = size_t{1} << 16;
-const unsigned kMostMakers = 4;
+const unsigned kMostMakers = 8;
 
 // How many parts are made at once: one where the machine has one processor
 // or the report is small.

@@ -11,7 +11,10 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <functional>
 #include <new>
+#include <system_error>
+#include <thread>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -420,6 +423,73 @@ std::vector<SortItem> SortedNames() {
     return items;
 }
 
+// Deals the log's occurrences [from, to) out into lines, each to the next
+// place of its entry.
+void DealOutRange(std::vector<uint32_t>& place, XrefLine* lines, size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) {
+        // The places are met in no order: fetch them ahead.
+        if (i + kAhead < to) __builtin_prefetch(&place[table.log[i + kAhead].entry], 1);
+        const Occurrence& occurrence = table.log[i];
+        lines[place[occurrence.entry]++] = XrefLine{occurrence.file, occurrence.line};
+    }
+}
+
+// The log grouped by entry into lines, each entry's lines in the log's
+// order from its first place, place[e].  A long log is dealt out in parts
+// on threads of their own: each part counts its entries' lines first, so
+// that every part knows where its lines of an entry begin.  Only where
+// the counts of every part take less room than the log does.
+const size_t kDealParts = 4;
+const size_t kDealPartLines = size_t{1} << 18;   // a log shorter than parts of this many: one part
+
+// Counts into counts, sized for every entry, the log's occurrences [from, to) of each.
+void CountRange(std::vector<uint32_t>* counts, size_t from, size_t to) {
+    std::vector<uint32_t>& c = *counts;
+    for (size_t i = from; i < to; ++i) ++c[table.log[i].entry];
+}
+
+void DealOutLog(std::vector<uint32_t>& place, XrefLine* lines) {
+    const size_t size = table.log.size;
+    const size_t entries = place.size();
+    const unsigned processors = std::thread::hardware_concurrency();
+    size_t parts = processors < kDealParts ? processors : kDealParts;
+    while (parts > 1 && (size < parts * kDealPartLines || parts * entries > size)) --parts;
+    if (parts <= 1) {
+        DealOutRange(place, lines, 0, size);
+        return;
+    }
+    // Part k is the log's occurrences [k * size / parts, (k + 1) * size / parts).
+    auto from = [size, parts](size_t k) { return k * size / parts; };
+    // Each part counts its lines of every entry, on threads of their own
+    // (here where one cannot be started) ...
+    std::vector<std::vector<uint32_t>> places(parts, std::vector<uint32_t>(entries, 0));
+    auto each = [parts](auto&& work) {
+        std::vector<std::thread> threads;
+        threads.reserve(parts);   // no thread is left unjoined by a failure to grow
+        for (size_t k = 1; k < parts; ++k) {
+            try {
+                threads.emplace_back(work, k);
+            } catch (const std::system_error&) {
+                work(k);
+            }
+        }
+        work(size_t{0});
+        for (std::thread& t : threads) t.join();
+    };
+    each([&](size_t k) { CountRange(&places[k], from(k), from(k + 1)); });
+    // ... so that a part's lines of an entry begin behind those of the parts before it ...
+    for (size_t e = 0; e < entries; ++e) {
+        uint32_t at = place[e];
+        for (size_t k = 0; k < parts; ++k) {
+            const uint32_t count = places[k][e];
+            places[k][e] = at;
+            at += count;
+        }
+    }
+    // ... and deals them out there.
+    each([&](size_t k) { DealOutRange(places[k], lines, from(k), from(k + 1)); });
+}
+
 // The table in the report's order, made by OrderXrefNames and handed out by
 // NextXrefName.
 struct ReportOrder {
@@ -745,13 +815,8 @@ void OrderXrefNames() {
             item.name = table.entries[e].name;
             item.length = table.entries[e].length;
         }
-        o.lines.assign(table.log.size, XrefLine{0, 0});
-        for (size_t i = 0; i < table.log.size; ++i) {
-            // The places are met in no order: fetch them ahead.
-            if (i + kAhead < table.log.size) __builtin_prefetch(&place[table.log[i + kAhead].entry], 1);
-            const Occurrence& occurrence = table.log[i];
-            o.lines[place[occurrence.entry]++] = XrefLine{occurrence.file, occurrence.line};
-        }
+        o.lines.resize(table.log.size);
+        DealOutLog(place, o.lines.data());
         o.files.clear();
         for (const std::string& file : table.fileNames) o.files.push_back(file.c_str());
     } catch (const std::bad_alloc&) {

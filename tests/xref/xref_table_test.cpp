@@ -217,7 +217,11 @@ TEST_F(XrefTableTest, ClearStartsAnEmptyTable) {
 
 // Thousands of names in random order over several files, against a plain
 // model: a map from the blank-filled name to its files and their lines.
-TEST_F(XrefTableTest, RandomInsertionsMatchAModel) {
+namespace {
+
+// Records perFile random names into each of six files and checks the
+// table's order and lines against a model of the rules.
+void ExpectRandomInsertionsMatchAModel(int perFile) {
     struct FileLines {
         std::string file;
         size_t serial;          // which file of the run
@@ -244,7 +248,7 @@ TEST_F(XrefTableTest, RandomInsertionsMatchAModel) {
         const char* file = files[serial];
         BeginXrefFile();
         int line = 1;
-        for (int i = 0; i < 2000; ++i) {
+        for (int i = 0; i < perFile; ++i) {
             if (random() % 3 == 0) line += 1 + static_cast<int>(random() % 4);
             const std::string& name = pool[random() % pool.size()];
             Record(name.c_str(), file, line);
@@ -286,6 +290,14 @@ TEST_F(XrefTableTest, RandomInsertionsMatchAModel) {
     }
     EXPECT_EQ(expected.size(), actual.size());
 }
+
+}  // namespace
+
+TEST_F(XrefTableTest, RandomInsertionsMatchAModel) { ExpectRandomInsertionsMatchAModel(2000); }
+
+// A log of about 600,000 lines is grouped by name in parts at once; each
+// name's lines stay whole and in the order recorded.
+TEST_F(XrefTableTest, LongLogGroupedInPartsMatchesTheModel) { ExpectRandomInsertionsMatchAModel(100000); }
 
 namespace {
 
