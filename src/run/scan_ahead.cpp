@@ -33,7 +33,7 @@ namespace {
 const size_t kWindow = 64;                      // files scanned beyond the main thread's
 const size_t kBlockBytes = size_t{1} << 17;     // records a block holds before it is handed over
 const size_t kBlockRoom = kBlockBytes + (size_t{1} << 16);   // reserved: a piece's records fit behind
-const size_t kMostWaiting = size_t{64} << 20;   // bytes of records that wait, before helpers do
+const size_t kMostWaiting = size_t{8} << 20;    // bytes of records that wait, before helpers do
 const unsigned kMostHelpers = 3;
 const size_t kSpareBlocks = 16;                 // entered blocks kept to be filled again
 
@@ -446,8 +446,13 @@ std::unique_ptr<HostSource> TakeReadSource(size_t index) {
 }
 
 AheadEnd FinishScannedFile(size_t index) {
-    (void)index;
     taken.blocks.clear();
     taken.ended = false;
+    if (index + 1 == ahead.count) {
+        // The last file: no block is filled again, and the report wants the memory.
+        taken.used.clear();
+        const std::lock_guard<std::mutex> hold(ahead.lock);
+        ahead.spare.clear();
+    }
     return taken.end;
 }

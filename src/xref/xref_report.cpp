@@ -74,6 +74,7 @@ struct EntryText {
 struct PartText {
     size_t first;
     size_t last;
+    size_t from;           // the first entry's first line among the names' lines
     std::string text;      // as it goes out (each line feed a CR LF)
     std::vector<EntryText> entries;
 };
@@ -237,8 +238,10 @@ void MakePart(PartText* part) {
     part->text.clear();
     part->entries.clear();
     XrefName name;
+    size_t from = part->from;
     for (size_t i = part->first; i < part->last; ++i) {
-        OrderedXrefName(i, &name);
+        OrderedXrefName(i, from, &name);
+        from += name.count;
         const int32_t lines = MakeEntry(name, part->text);
         part->entries.push_back(EntryText{part->text.size(), lines});
     }
@@ -275,7 +278,7 @@ void MakeFileFields(const char* const* fileNames, size_t count) {
 // numbers, up to kMostMakers parts at once on threads of their own beside
 // the main thread, and written in order.
 const size_t kPartLines = size_t{1} << 16;
-const unsigned kMostMakers = 8;
+const unsigned kMostMakers = 4;
 
 // How many parts are made at once: one where the machine has one processor
 // or the report is small.
@@ -287,26 +290,25 @@ unsigned Makers(size_t lines) {
 
 void MakeAndWrite(const FileEntry& entry) {
     const size_t names = OrderedXrefNames();
-    XrefName name;
     size_t lines = 0;
-    for (size_t i = 0; i < names; ++i) {
-        OrderedXrefName(i, &name);
-        lines += name.count;
-    }
+    for (size_t i = 0; i < names; ++i) lines += OrderedXrefLines(i);
     const unsigned makers = Makers(lines);
     std::vector<PartText> parts(makers);
     std::vector<std::thread> threads;
     threads.reserve(makers);
+    size_t from = 0;   // the next part's first line
     for (size_t next = 0; next < names;) {
         // The next parts, each up to about kPartLines numbers.
         unsigned used = 0;
         for (; used < makers && next < names; ++used) {
             PartText& part = parts[used];
             part.first = next;
+            part.from = from;
             size_t numbers = 0;
             while (next < names && (numbers == 0 || numbers < kPartLines)) {
-                OrderedXrefName(next, &name);
-                numbers += name.count + 1;
+                const size_t count = OrderedXrefLines(next);
+                numbers += count + 1;
+                from += count;
                 ++next;
             }
             part.last = next;
@@ -350,7 +352,7 @@ void PrintXrefReport(PageState& out, const FileEntry& entry) {
     OrderXrefNames();
     if (report.combine && OrderedXrefNames() > 0) {
         XrefName name;
-        OrderedXrefName(0, &name);
+        OrderedXrefName(0, 0, &name);
         MakeFileFields(name.fileNames, XrefFileCount());
     }
     MakeAndWrite(entry);

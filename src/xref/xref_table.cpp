@@ -49,7 +49,6 @@ struct ChunkedArray {
 
 struct Entry {
     uint64_t head;          // OrderKey of the name: its first eight bytes, blank-filled
-    uint64_t next;          // OrderKey of the eight behind them (blanks for a shorter name)
     const char* name;       // in the name store; length bytes, no NUL
     uint32_t length;        // at most kXrefNameLength
     uint32_t count;         // occurrences in the log
@@ -113,9 +112,9 @@ uint64_t HashName(uint64_t head, const char* name, size_t length) {
     return h ^ (h >> 29);
 }
 
-// Whether the bytes behind the sixteenth are alike.
+// Whether the bytes behind the eighth are alike.
 inline bool SameTail(const char* a, const char* b, size_t length) {
-    for (size_t i = 16; i < length; ++i) {
+    for (size_t i = 8; i < length; ++i) {
         if (a[i] != b[i]) return false;
     }
     return true;
@@ -186,25 +185,21 @@ void ReserveSlot() {
 // The OrderKey of the eight bytes behind a name's first eight.
 inline uint64_t NextKey(const char* name, size_t length) { return OrderKey(name + 8, length > 8 ? length - 8 : 0); }
 
-// A name is told apart by its first sixteen bytes, blank-filled, and its
-// length; only a longer one (-XL) by its bytes behind them, in the store.
 uint32_t FindOrAddEntry(const char* name, size_t length, bool utf8, uint64_t head, uint64_t hash) {
     if (table.slots.empty()) ReserveSlot();   // the first record, or the first after a visit
     const uint32_t tag = static_cast<uint32_t>(hash >> 32);
-    const uint64_t next = NextKey(name, length);
     const size_t mask = table.slots.size() - 1;
     for (size_t i = HomeOf(tag); table.slots[i].entry != 0; i = (i + 1) & mask) {
         const Slot& slot = table.slots[i];
         if (slot.tag != tag) continue;
         const Entry& entry = table.entries[slot.entry - 1];
-        if (entry.head == head && entry.next == next && entry.length == length &&
-            (length <= 16 || SameTail(entry.name, name, length))) {
+        if (entry.head == head && entry.length == length && SameTail(entry.name, name, length)) {
             return slot.entry - 1;
         }
     }
     ReserveSlot();
     uint32_t index = static_cast<uint32_t>(table.entries.size);
-    table.entries.Push(Entry{head, next, StoreName(name, length), static_cast<uint32_t>(length), 0, UINT32_MAX, 0});
+    table.entries.Push(Entry{head, StoreName(name, length), static_cast<uint32_t>(length), 0, UINT32_MAX, 0});
     const size_t columns = utf8 ? static_cast<size_t>(Utf8Width(name, length)) : length;
     if (columns > table.longest) table.longest = columns;
     PlaceInSlots(table.slots, Slot{tag, index + 1});
@@ -276,11 +271,11 @@ struct SortItem {
         uint32_t length;    // after: the entry's
     };
     uint32_t count;         // the entry's
-    union {
-        uint64_t next;      // while sorted: the name's eight blank-filled bytes behind the key's
-        uint64_t from;      // after: its first line in ReportOrder::lines
-    };
 };
+
+// While the names are sorted: each entry's eight blank-filled bytes behind
+// its first eight, by index of entries.
+std::vector<uint64_t> sortNext;
 
 // The order of two names blank-filled to the same length.
 bool Before(const Entry& a, const Entry& b) {
@@ -302,7 +297,9 @@ bool Before(const Entry& a, const Entry& b) {
 // the key byte by byte from the highest; this settles what they leave.
 inline bool ItemBefore(const SortItem& a, const SortItem& b) {
     if (a.key != b.key) return a.key < b.key;
-    if (a.next != b.next) return a.next < b.next;   // alike within a run once key holds later bytes
+    const uint64_t aNext = sortNext[a.entry];
+    const uint64_t bNext = sortNext[b.entry];
+    if (aNext != bNext) return aNext < bNext;   // alike within a run once key holds later bytes
     return Before(table.entries[a.entry], table.entries[b.entry]);
 }
 
@@ -320,11 +317,11 @@ void SortOnNextBytes(SortItem* items, size_t n, size_t depth) {
     const size_t skip = 8 * (depth + 1);
     bool any = false;   // a name goes on behind skip bytes
     if (depth == 0) {
-        // The next bytes came with the items.
+        // The next bytes were taken with the items.
         const uint64_t blanks = OrderKey("", 0);
         for (size_t i = 0; i < n; ++i) {
-            items[i].key = items[i].next;
-            any = any || items[i].next != blanks;
+            items[i].key = sortNext[items[i].entry];
+            any = any || items[i].key != blanks;
         }
     }
     for (size_t i = 0; depth > 0 && i < n; ++i) {
@@ -410,15 +407,18 @@ void RadixSort(SortItem* items, size_t n, int shift, size_t depth) {
 
 std::vector<SortItem> SortedNames() {
     std::vector<SortItem> items(table.entries.size);
+    sortNext.resize(table.entries.size);
     for (size_t e = 0; e < items.size(); ++e) {
         const Entry& entry = table.entries[e];
-        items[e] = SortItem{{entry.head}, {static_cast<uint32_t>(e)}, entry.count, {entry.next}};
+        items[e] = SortItem{{entry.head}, {static_cast<uint32_t>(e)}, entry.count};
+        sortNext[e] = NextKey(entry.name, entry.length);   // the names are met in the order they were stored
     }
     if (items.size() < kRadixItems) {
         std::sort(items.begin(), items.end(), ItemBefore);
     } else {
         RadixSort(items.data(), items.size(), 56, 0);
     }
+    std::vector<uint64_t>().swap(sortNext);
 
     return items;
 }
@@ -810,7 +810,6 @@ void OrderXrefNames() {
             SortItem& item = o.items[k];
             const uint32_t e = item.entry;
             place[e] = next;
-            item.from = next;
             next += item.count;
             item.name = table.entries[e].name;
             item.length = table.entries[e].length;
@@ -841,9 +840,11 @@ bool NextXrefName(XrefName* name) {
 
 size_t OrderedXrefNames() { return order.items.size(); }
 
-void OrderedXrefName(size_t i, XrefName* name) {
+size_t OrderedXrefLines(size_t i) { return order.items[i].count; }
+
+void OrderedXrefName(size_t i, size_t from, XrefName* name) {
     const SortItem& item = order.items[i];
-    *name = XrefName{item.name, item.length, order.lines.data() + item.from, item.count, order.files.data()};
+    *name = XrefName{item.name, item.length, order.lines.data() + from, item.count, order.files.data()};
 }
 
 void BeginXrefFile() {

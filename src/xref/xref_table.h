@@ -101,11 +101,14 @@ void OrderXrefNames();
 // The next name of the order into *name; false after the last.
 bool NextXrefName(XrefName* name);
 
-// The names in the order OrderXrefNames made, and the one at place i
-// (below OrderedXrefNames()) into *name; any thread may read them while
-// the table is not changed.
+// The names in the order OrderXrefNames made: how many, the lines of the
+// one at place i (below OrderedXrefNames()), and that name into *name, its
+// lines beginning at from, the lines of every name before it (as they come
+// one behind another).  Any thread may read them while the table is not
+// changed.
 size_t OrderedXrefNames();
-void OrderedXrefName(size_t i, XrefName* name);
+size_t OrderedXrefLines(size_t i);
+void OrderedXrefName(size_t i, size_t from, XrefName* name);
 
 // Empties the table and releases everything it holds.
 void ClearXrefTable();
