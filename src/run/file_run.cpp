@@ -81,11 +81,7 @@ void CloseListingOutput() {
 void ListLines(const FileEntry& entry, const LanguageProfile& language) {
     const bool utf8 = settings.utf8Sources != 0;
     const char* const xrefName = XrefFileName(entry);
-    const XrefScanOptions xrefOptions{.names = settings.xrefNoVariables == 0,
-                                      .literals = settings.xrefNoStrings == 0,
-                                      .numbers = settings.xrefNoNumbers == 0,
-                                      .nameLimit = settings.xrefLongNames != 0 ? kXrefLongNameLength
-                                                                               : kXrefNameLength};
+    const XrefScanOptions xrefOptions = RunXrefScanOptions();
     int32_t lineNumber = 1;   // of the source line being read
     bool continues = false;   // the last piece ended inside its line
     for (int length; (length = ReadPiece(*reading, piece, kPieceCapacity, utf8)) >= 0;) {
@@ -157,6 +153,13 @@ void ListOpened(const FileEntry& entry, bool isFirst, bool isLast, int index) {
 }
 
 }  // namespace
+
+XrefScanOptions RunXrefScanOptions() {
+    return XrefScanOptions{.names = settings.xrefNoVariables == 0,
+                           .literals = settings.xrefNoStrings == 0,
+                           .numbers = settings.xrefNoNumbers == 0,
+                           .nameLimit = settings.xrefLongNames != 0 ? kXrefLongNameLength : kXrefNameLength};
+}
 
 void ListFile(const FileEntry& entry, bool isFirst, bool isLast, int index) {
     const bool opened = entry.standardInput ? OpenStandardInput(source) : OpenSource(source, entry.hostPath);

@@ -1,7 +1,12 @@
 // The run of one source file through the listing and the cross-reference.
 #pragma once
 
+#include "xref/xref_scanner.h"
+
 struct FileEntry;
+
+// What the cross-reference scanner takes of the run's settings.
+XrefScanOptions RunXrefScanOptions();
 
 // Lists the entry; index is its place in the file list, from 0.  Ends the
 // run when the source or the output cannot be opened, read or written.

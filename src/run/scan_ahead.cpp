@@ -26,6 +26,7 @@
 #include "files/file_list.h"
 #include "host/host_io.h"
 #include "listing/file_listing.h"
+#include "run/file_run.h"
 #include "xref/xref_scanner.h"
 
 namespace {
@@ -247,10 +248,7 @@ void ScanFile(Claim& claim, HelperBuffers& buffers) {
 
     const LanguageProfile& language = ProfileOf(type);
     const bool utf8 = settings.utf8Sources != 0;
-    const XrefScanOptions options{.names = settings.xrefNoVariables == 0,
-                                  .literals = settings.xrefNoStrings == 0,
-                                  .numbers = settings.xrefNoNumbers == 0,
-                                  .nameLimit = settings.xrefLongNames != 0 ? kXrefLongNameLength : kXrefNameLength};
+    const XrefScanOptions options = RunXrefScanOptions();
     AheadEnd end = none;
     Block block;
     try {
