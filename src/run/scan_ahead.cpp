@@ -365,8 +365,14 @@ bool StartScanAhead(size_t count, bool readOnly) {
     taken.blocks.clear();
     taken.used.clear();
     taken.ended = false;
-    unsigned helpers = std::thread::hardware_concurrency() - 1;
+    // Reading ahead is quick: one helper keeps ahead of a listing.  Scanning
+    // is the slower part of the cross-reference alone: the helpers are as many
+    // as the processors, at least two (so that with two processors neither
+    // waits while the other works), at most kMostHelpers.
+    unsigned helpers = std::thread::hardware_concurrency();
+    if (helpers < 2) helpers = 2;
     if (helpers > kMostHelpers) helpers = kMostHelpers;
+    if (readOnly) helpers = 1;
     // Fewer helpers where memory or threads run short; with none the main
     // thread scans every file itself.
     try {
