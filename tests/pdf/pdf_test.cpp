@@ -1184,6 +1184,31 @@ TEST(PdfListing, CrossReferenceNumbersLinkToTheirLines) {
     EXPECT_TRUE(CheckedClean(dir, "xc.pdf"));
 }
 
+// A listing whose first page is empty (a form feed at once behind the
+// first) keeps its links: the structure that holds them begins with the
+// first link, not on a page where nothing is drawn, which cairo refused.
+// An empty page between two pages of the report and one at the end alike.
+TEST(PdfListing, LinksBehindAnEmptyPage) {
+    NEED_QPDF();
+    CliDir dir;
+    dir.Write("a.c", "int count;\nint main(void)\n{\n    count = count + 1;\n    return count;\n}\n");
+    ASSERT_EQ(0, dir.Run({"-X", "a.c"}).exitCode);
+    const std::string listing = dir.Prn();
+    const size_t report = listing.rfind("\f");
+    ASSERT_NE(std::string::npos, report);
+    dir.Write("first.prn", "\f\r\n" + listing);
+    dir.Write("between.prn", listing.substr(0, report) + "\f\r\n" + listing.substr(report));
+    dir.Write("last.prn", listing + "\f\r\n");
+    for (const char* name : {"first", "between", "last"}) {
+        ShellRun r = Pdf(dir, {std::string(name) + ".prn"});
+        ASSERT_EQ(0, r.exitCode) << name << r.err;
+        const std::string pdf = std::string(name) + ".pdf";
+        // a.c's report: 1 on line 4, count on 1, 4 and 5, main on 2.
+        EXPECT_EQ(std::vector<std::string>({"4", "1", "4", "5", "2"}), CheckLinks(dir, pdf, 595.276)) << name;
+        EXPECT_TRUE(CheckedClean(dir, pdf)) << name;
+    }
+}
+
 // The same bytes whatever the number of threads asked for, on listings of
 // one page to thousands; two font subsets (plain, bold) in every document,
 // and nothing qpdf complains about.

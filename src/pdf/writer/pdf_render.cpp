@@ -63,6 +63,7 @@ struct Sheet {
     std::unordered_map<uint32_t, GlyphRef> found[kStyles];   // the others, as they are met
     int lastLine;                // of the last character set; -1 when none
     int lastFace;                // its face
+    bool documentOpen = false;   // the structure that holds the links has begun
 };
 
 }  // namespace
@@ -224,6 +225,14 @@ void LinkLine(Sheet& sh, size_t sheet, int line, const std::string& text, Report
                  sh.left + n.column * l.advance, l.top + line * l.pitch, n.width * l.advance, l.pitch,
                  n.target.sheet / across + 1, l.left + static_cast<double>(n.target.sheet % across) * l.sheetStep,
                  l.top + n.target.line * l.pitch);
+        // cairo writes the parent of each link annotation only inside a
+        // structure element, and fails the document when that element
+        // begins on a page where nothing was drawn: it begins with the
+        // first link, on a page of the report.
+        if (!sh.documentOpen) {
+            cairo_tag_begin(sh.cr, "Document", "");
+            sh.documentOpen = true;
+        }
         cairo_tag_begin(sh.cr, CAIRO_TAG_LINK, attributes);
         cairo_tag_end(sh.cr, CAIRO_TAG_LINK);
     }
@@ -447,10 +456,8 @@ std::string RenderPages(const RenderJob& job, cairo_surface_t* surface) {
         cairo_set_source_rgb(sh.cr, 0, 0, 0);
         const std::vector<SheetMark>& sheets = job.shape->sheets;
         size_t pages = PageCount(job);
-        // Links go into a structure of their own: cairo writes the parent
-        // of each link annotation only inside a structure element.
-        bool linked = !job.links->reportOf.empty() && pages > 0;
-        if (linked) cairo_tag_begin(sh.cr, "Document", "");
+        // Links go into a structure of their own, begun with the first
+        // link (LinkLine) and ended on the last page.
         for (size_t page = 0; page < pages; ++page) {
             for (int k = 0; k < l.across; ++k) {
                 size_t index = page * static_cast<size_t>(l.across) + static_cast<size_t>(k);
@@ -459,7 +466,10 @@ std::string RenderPages(const RenderJob& job, cairo_surface_t* surface) {
                 NextSheet(reader, job, index, chars);
                 DrawSheet(sh, job, index, chars);
             }
-            if (linked && page + 1 == pages) cairo_tag_end(sh.cr, "Document");
+            if (sh.documentOpen && page + 1 == pages) {
+                cairo_tag_end(sh.cr, "Document");
+                sh.documentOpen = false;
+            }
             cairo_show_page(sh.cr);
             if (cairo_status(sh.cr) != CAIRO_STATUS_SUCCESS) break;
         }
