@@ -10,12 +10,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <new>
+#include <string>
 #include <system_error>
 #include <thread>
-#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -229,14 +229,18 @@ Queue queue;
 
 // A record into the table: a new name gets its entry, a line not yet the
 // name's latest one goes into the log.
-void Enter(const char* name, size_t length, bool utf8, uint64_t head, uint64_t hash, uint32_t file, int32_t line) {
-    uint32_t index = FindOrAddEntry(name, length, utf8, head, hash);
+// A line of the entry's name into the log, unless it is the name's latest.
+void AddLine(uint32_t index, uint32_t file, int32_t line) {
     Entry& entry = table.entries[index];
     if (entry.lastFile == file && entry.lastLine == line) return;
     entry.lastFile = file;
     entry.lastLine = line;
     ++entry.count;
     table.log.Push(Occurrence{index, file, line});
+}
+
+void Enter(const char* name, size_t length, bool utf8, uint64_t head, uint64_t hash, uint32_t file, int32_t line) {
+    AddLine(FindOrAddEntry(name, length, utf8, head, hash), file, line);
 }
 
 void Enter(const Pending& p) { Enter(p.name, p.length, p.utf8, p.head, p.hash, p.file, p.line); }
@@ -419,7 +423,6 @@ std::vector<SortItem> SortedNames() {
         RadixSort(items.data(), items.size(), 56, 0);
     }
     std::vector<uint64_t>().swap(sortNext);
-
     return items;
 }
 
@@ -598,22 +601,6 @@ inline PackedName PackedNameAt(const char* at) {
     return name;
 }
 
-// A hint to the cache: the entry of the first slot from the packed name's
-// home on that bears its tag, the one the name most likely is.
-inline void FetchEntryOf(const char* packed) {
-    if (table.slots.empty()) return;
-    uint64_t hash;
-    memcpy(&hash, packed + offsetof(PackedName, hash), sizeof hash);
-    const uint32_t tag = static_cast<uint32_t>(hash >> 32);
-    const size_t mask = table.slots.size() - 1;
-    for (size_t i = HomeOf(tag), probes = 0; table.slots[i].entry != 0 && probes < 4; i = (i + 1) & mask, ++probes) {
-        if (table.slots[i].tag == tag) {
-            __builtin_prefetch(&table.entries[table.slots[i].entry - 1]);
-            return;
-        }
-    }
-}
-
 // A hint to the cache: the slot where the packed name is looked for.
 inline void FetchSlotOf(const char* packed) {
     if (table.slots.empty()) return;
@@ -729,41 +716,26 @@ void EnterXrefRecords(const XrefRecordBlock& block, const char* displayName) {
         const uint32_t file = FileIndex(displayName);
         const char* const bytes = block.bytes.data();
         const size_t size = block.bytes.size();
-        // The slots and entries are met in no order: the slot of the name
-        // 2 * kAhead names on is fetched while this one goes in, and the
-        // entry that the slot of the one kAhead names on points to.
-        size_t far = 0;
-        size_t near = 0;
-        for (size_t i = 0; i < 2 * kAhead && far < size; ++i) {
-            if (i >= kAhead) {
-                FetchEntryOf(bytes + near);
-                near += PackedSize(PackedNameAt(bytes + near));
-            }
-            FetchSlotOf(bytes + far);
-            far += PackedSize(PackedNameAt(bytes + far));
+        // The slots are met in no order: the slot of the name kAhead names
+        // on is fetched while this one goes in.
+        size_t ahead = 0;
+        for (size_t i = 0; i < kAhead && ahead < size; ++i) {
+            FetchSlotOf(bytes + ahead);
+            ahead += PackedSize(PackedNameAt(bytes + ahead));
         }
         for (size_t at = 0; at < size;) {
-            if (far < size) {
-                FetchSlotOf(bytes + far);
-                far += PackedSize(PackedNameAt(bytes + far));
-            }
-            if (near < size) {
-                FetchEntryOf(bytes + near);
-                near += PackedSize(PackedNameAt(bytes + near));
+            if (ahead < size) {
+                FetchSlotOf(bytes + ahead);
+                ahead += PackedSize(PackedNameAt(bytes + ahead));
             }
             const PackedName packed = PackedNameAt(bytes + at);
             const char* const name = bytes + at + sizeof packed;
             const char* const lines = name + Filled(packed.length);
             const uint32_t index = FindOrAddEntry(name, packed.length, packed.utf8 != 0, packed.head, packed.hash);
-            Entry& entry = table.entries[index];
             for (uint32_t k = 0; k < packed.count; ++k) {
                 int32_t line;
                 memcpy(&line, lines + k * sizeof(int32_t), sizeof line);
-                if (entry.lastFile == file && entry.lastLine == line) continue;
-                entry.lastFile = file;
-                entry.lastLine = line;
-                ++entry.count;
-                table.log.Push(Occurrence{index, file, line});
+                AddLine(index, file, line);
             }
             at += PackedSize(packed);
         }
@@ -795,7 +767,6 @@ void OrderXrefNames() {
     try {
         std::vector<Slot>().swap(table.slots);   // built again by the next record
         o.items = SortedNames();
-
         // Each entry's place in the grouped lines, in name order; then the
         // log dealt out into them in its own order.
         std::vector<uint32_t> place(o.items.size());
