@@ -182,6 +182,7 @@ bool AdoptSource(HostSource& source, int fd) {
     source.carriedLength = 0;
     source.ctrlZEndsAlways = false;
     source.heldLineEnds = 0;
+    source.idKnown = false;
     if (fd < 0) return false;
     const std::lock_guard<std::mutex> hold(openSourcesLock);
     for (HostSource*& slot : openSources) {
@@ -444,6 +445,8 @@ bool OpenSource(HostSource& source, const std::string& hostPath) {
             CloseSource(source);
             return false;
         }
+        source.id = IdOf(info);
+        source.idKnown = true;
         // A FIFO with a writer is read as a file is; one without any reads
         // as empty at once.  A regular file never blocks: it is left as it is.
         if (S_ISFIFO(info.st_mode)) SetBlocking(source.fd);
@@ -461,8 +464,13 @@ bool StandardInputId(HostFileId* id) {
 }
 
 bool SourceFileId(const HostSource& source, HostFileId* id) {
+    if (source.fd < 0) return false;
+    if (source.idKnown) {   // as OpenSource found it
+        *id = source.id;
+        return true;
+    }
     struct stat info;
-    if (source.fd < 0 || fstat(source.fd, &info) != 0) return false;
+    if (fstat(source.fd, &info) != 0) return false;
     *id = IdOf(info);
     return true;
 }

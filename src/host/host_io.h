@@ -143,6 +143,8 @@ struct HostSource {
     char buffer[1 << 16];
     size_t carriedLength;    // the start of a character that the last piece could
     char carried[4];         //   not finish, 0 to 3 bytes; it begins the next piece
+    bool idKnown;            // id is the file that OpenSource opened
+    HostFileId id;
 };
 
 bool OpenSource(HostSource& source, const std::string& hostPath);
