@@ -167,10 +167,14 @@ void BeginIfAwaited(size_t index, const AheadFile& file) {
     WakeMain(index);
 }
 
-void End(size_t index, AheadStart start, const AheadFile* file, const AheadEnd& end, Block last) {
+// The scan of a file has ended: its last block, or for a listing its source
+// read ahead, to the main thread.
+void End(size_t index, AheadStart start, const AheadFile* file, const AheadEnd& end, Block last,
+         std::unique_ptr<HostSource> source = nullptr) {
     const std::lock_guard<std::mutex> hold(ahead.lock);
     AheadSlot& slot = SlotOf(index);
     MarkBegun(slot, start, file);
+    slot.source = std::move(source);
     if (last != nullptr && !last->bytes.empty()) {
         ahead.waitingBytes += last->bytes.size();
         slot.blocks.push_back(std::move(last));
@@ -201,14 +205,7 @@ void ReadFile(Claim& claim) {
     file.firstLine[0] = '\0';
     file.idKnown = SourceFileId(*source, &file.id);
     ReadSourceAhead(*source);
-    const std::lock_guard<std::mutex> hold(ahead.lock);
-    AheadSlot& slot = SlotOf(claim.index);
-    slot.source = std::move(source);
-    MarkBegun(slot, AheadStart::Scanning, &file);
-    if (claim.block != nullptr && ahead.spare.size() < kSpareBlocks) ahead.spare.push_back(std::move(claim.block));
-    slot.end = none;
-    slot.ended = true;
-    WakeMain(claim.index);
+    End(claim.index, AheadStart::Scanning, &file, none, std::move(claim.block), std::move(source));
 }
 
 // Reads and scans one file, as the main thread's run of a file would.
@@ -311,7 +308,7 @@ void Help(HelperBuffers* buffers) {
             claim.name = parts.name + parts.extension;
             claim.extension = parts.extension;
             claim.standardInput = entry.standardInput;
-            claim.block = SpareBlock();
+            if (!ahead.readOnly) claim.block = SpareBlock();
         }
         ScanFile(claim, *buffers);
     }
