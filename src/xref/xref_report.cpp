@@ -132,20 +132,9 @@ void AppendText(std::string& text, const char* bytes, size_t length) {
 // " %6d": a blank and the number right-aligned in six columns, wider
 // where it has more digits.
 inline void AppendLineNumber(std::string& text, int32_t value) {
-    if (value < 0 || value > 999999) {
-        char digits[32];
-        digits[0] = ' ';
-        text.append(digits, static_cast<size_t>(1 + FormatDecimal(digits + 1, value, 6)));
-        return;
-    }
-    char field[7] = {' ', ' ', ' ', ' ', ' ', ' ', ' '};
-    int at = 6;
-    uint32_t v = static_cast<uint32_t>(value);
-    do {
-        field[at--] = static_cast<char>('0' + v % 10);
-        v /= 10;
-    } while (v != 0);
-    text.append(field, 7);
+    char field[16];
+    field[0] = ' ';
+    text.append(field, static_cast<size_t>(1 + FormatDecimal(field + 1, value, 6)));
 }
 
 // The file column of a file: under -XCL its path, whole and filled to the
