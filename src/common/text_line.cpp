@@ -24,7 +24,7 @@ namespace {
 // whole, however many tabs the line holds.
 template <bool kUtf8>
 size_t ExpandRuns(char* line, size_t length, const char* tab, size_t stop) {
-    static std::vector<char> expanded;
+    thread_local std::vector<char> expanded;   // each listing thread's own
     expanded.resize(length * stop + 1);
     char* out = expanded.data();
     size_t at = static_cast<size_t>(tab - line);   // bytes written

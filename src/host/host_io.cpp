@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <iterator>
 #include <mutex>
+#include <new>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -211,6 +212,7 @@ bool IsOpenSource(const HostFileId& id) {
 void Adopt(HostOutput& out) {
     out.failed = false;
     out.used = 0;
+    out.held = nullptr;
     openOutput = &out;
 }
 
@@ -402,8 +404,54 @@ bool PrinterFileId(HostFileId* id) {
 }
 
 void FlushOutput(HostOutput& out) {
-    if (!out.failed && out.used > 0 && !HostWriteAll(out.fd, out.buffer, out.used)) out.failed = true;
+    if (out.held != nullptr && !out.failed && out.used > 0) {
+        try {
+            out.held->insert(out.held->end(), out.buffer, out.buffer + out.used);
+        } catch (const std::bad_alloc&) {
+            out.failed = true;
+        }
+    } else if (!out.failed && out.used > 0 && !HostWriteAll(out.fd, out.buffer, out.used)) {
+        out.failed = true;
+    }
     out.used = 0;
+}
+
+void HoldOutput(HostOutput& out, std::vector<char>* held) {
+    out.fd = -1;
+    out.pid = 0;
+    out.failed = false;
+    out.terminal = false;
+    out.used = 0;
+    out.held = held;
+}
+
+void OutputHeld(HostOutput& out, const char* data, size_t length) {
+    if (length < sizeof out.buffer / 2) {
+        OutputRaw(out, data, length);
+        return;
+    }
+    FlushOutput(out);
+    if (!out.failed && !HostWriteAll(out.fd, data, length)) out.failed = true;
+}
+
+bool PrinterTerminalForeknown(bool* terminal) {
+    const char* value = getenv("PAGINO_PRN");
+    if (value == nullptr || value[0] == '\0') return false;   // the default printer, a device
+    if (value[0] == '|') {
+        *terminal = false;   // a pipe is never a terminal
+        return true;
+    }
+    if (printerOnStdout || strcmp(value, "-") == 0) {
+        if (printerTerminal.onStandardOutput < 0) printerTerminal.onStandardOutput = isatty(1) == 1;
+        *terminal = printerTerminal.onStandardOutput == 1;
+        return true;
+    }
+    // Only a character device can be a terminal; a path that is none yet
+    // may become one by the opening, so only a regular file is known.
+    struct stat info;
+    if (stat(value, &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    *terminal = false;
+    return true;
 }
 
 bool CloseOutput(HostOutput& out) {

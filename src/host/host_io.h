@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "host/host_fs.h"
 
@@ -66,8 +67,24 @@ struct HostOutput {
     bool failed;             // a write failed, or the command ended badly
     bool terminal;           // PRN is a terminal: it takes the terminal's styles
     size_t used;             // bytes waiting in buffer
+    std::vector<char>* held; // where a listing made ahead of its output goes
+                             //   (run/scan_ahead), in place of fd; nullptr for fd
     char buffer[1 << 16];
 };
+
+// Makes out an output held in memory: everything written goes behind what
+// *held holds.  Running out of memory marks it failed.
+void HoldOutput(HostOutput& out, std::vector<char>* held);
+
+// Writes bytes made ahead as they stand (line feeds already CR LF): behind
+// what is buffered, the large ones without a copy.
+void OutputHeld(HostOutput& out, const char* data, size_t length);
+
+// Whether PRN is a terminal, told before it is opened: true with *terminal
+// set when nothing its openings can meet would change the answer (a
+// command, standard output, a regular file); false for a device, which is
+// asked when it is opened.
+bool PrinterTerminalForeknown(bool* terminal);
 
 // Opens a listing file: created when missing, emptied at its first opening
 // in the run and appended to at every later one (sources that share it keep

@@ -5,45 +5,46 @@
 
 #include "lang/token_scanner.h"
 
-ListingSpans listingSpans;
+// Each thread that lists has its own: a helper formats a file ahead of the
+// main thread.
+thread_local ListingSpans listingSpans;
 
 namespace {
 
-ListingSpans& spans = listingSpans;
 
 // A regular expression or quote-like literal at p: its length, 0 when none
 // opens there; one left open stays open for the lines after.
 int QuoteLikeLength(const LanguageProfile& language, const char* p) {
     if (language.quoteLike == nullptr) return 0;
     OpenSpan opened;
-    const int length = QuoteLikeAt(language, spans.lineStart, p, spans.before, &opened, spans.quoteClose);
+    const int length = QuoteLikeAt(language, listingSpans.lineStart, p, listingSpans.before, &opened, listingSpans.quoteClose);
     if (length == 0) return 0;
     if (opened.close != nullptr) {
-        spans.open = opened;
-        spans.openKind = TextKind::Literal;
+        listingSpans.open = opened;
+        listingSpans.openKind = TextKind::Literal;
     }
-    spans.before = TokenBefore::Operand;
+    listingSpans.before = TokenBefore::Operand;
     return length;
 }
 
 void Whole(TextKind kind) {
-    spans.spanEnd = spans.lineEnd;
-    spans.spanKind = kind;
+    listingSpans.spanEnd = listingSpans.lineEnd;
+    listingSpans.spanKind = kind;
 }
 
 // A comment opened at p: up to its close on the line, or to the line's end,
 // and left open behind it where its close is still to come.
 void OpenComment(const CommentForm& form, const char* p) {
-    spans.spanKind = TextKind::Comment;
-    spans.spanEnd = spans.lineEnd;
+    listingSpans.spanKind = TextKind::Comment;
+    listingSpans.spanEnd = listingSpans.lineEnd;
     if (form.close[0] == '\0') return;
     const bool atLineStart = form.place == CommentPlace::LineStart;
-    spans.open = OpenSpan{CloseOf(form, p, spans.openClose), form.nests ? form.open : nullptr, '\0', false, 1,
+    listingSpans.open = OpenSpan{CloseOf(form, p, listingSpans.openClose), form.nests ? form.open : nullptr, '\0', false, 1,
                           atLineStart};
-    spans.openKind = TextKind::Comment;
+    listingSpans.openKind = TextKind::Comment;
     if (atLineStart) return;
-    const char* behind = PassSpan(spans.open, p + OpenLength(form, p));
-    if (behind != nullptr) spans.spanEnd = behind;
+    const char* behind = PassSpan(listingSpans.open, p + OpenLength(form, p));
+    if (behind != nullptr) listingSpans.spanEnd = behind;
 }
 
 // The literal form that opens at p, and in *prefix the length of the literal
@@ -76,11 +77,11 @@ int LiteralTokenAt(const LanguageProfile& language, const char* p, bool utf8, in
     bool closed;
     const int length = prefix + LiteralLength(*form, p + prefix, &closed);
     if (!closed && form->spansLines) {
-        spans.open = OpenSpan{CloseOf(*form, p + prefix, spans.openClose), nullptr, form->escape, form->doubledClose, 1,
+        listingSpans.open = OpenSpan{CloseOf(*form, p + prefix, listingSpans.openClose), nullptr, form->escape, form->doubledClose, 1,
                               false};
-        spans.openKind = TextKind::Literal;
+        listingSpans.openKind = TextKind::Literal;
     }
-    spans.before = TokenBefore::Operand;
+    listingSpans.before = TokenBefore::Operand;
     return length;
 }
 
@@ -91,18 +92,18 @@ ListedToken CodeTokenAt(const LanguageProfile& language, const char* p, bool utf
     const bool quoteLike = language.quoteLike != nullptr;
     switch (language.classTable.classes[static_cast<unsigned char>(*p)]) {
         case ClassComment: {
-            const CommentForm* form = CommentOpenedAt(language, spans.lineStart, p);
+            const CommentForm* form = CommentOpenedAt(language, listingSpans.lineStart, p);
             if (form != nullptr) {
                 OpenComment(*form, p);
                 return ListedToken{0, TextKind::Comment};
             }
             if (const int length = QuoteLikeLength(language, p); length > 0) return ListedToken{length, TextKind::Literal};
-            if (quoteLike) spans.before = TokenBefore::Nothing;
+            if (quoteLike) listingSpans.before = TokenBefore::Nothing;
             return ListedToken{1, TextKind::Code};
         }
         case ClassOther:
             if (static_cast<unsigned char>(*p) < 0x80) {
-                if (quoteLike) spans.before = BeforeAfterOther(language, p, spans.before);
+                if (quoteLike) listingSpans.before = BeforeAfterOther(language, p, listingSpans.before);
                 return ListedToken{1, TextKind::Code};
             }
             break;
@@ -116,7 +117,7 @@ ListedToken CodeTokenAt(const LanguageProfile& language, const char* p, bool utf
                     return ListedToken{length, TextKind::Literal};
                 }
             }
-            if (quoteLike) spans.before = BeforeAfterWord(language, spans.lineStart, p, word);
+            if (quoteLike) listingSpans.before = BeforeAfterWord(language, listingSpans.lineStart, p, word);
             return ListedToken{word, TextKind::Code};
         }
         case ClassQuote: {
@@ -125,21 +126,21 @@ ListedToken CodeTokenAt(const LanguageProfile& language, const char* p, bool utf
             }
             if (language.headerNames || language.tags != nullptr) {
                 bool isTag;
-                if (const int length = HeaderOrTagAt(language, spans.lineStart, p, &isTag); length > 0) {
+                if (const int length = HeaderOrTagAt(language, listingSpans.lineStart, p, &isTag); length > 0) {
                     return ListedToken{length, isTag ? TextKind::Code : TextKind::Literal};
                 }
             }
             if (language.heredoc != nullptr) {
                 // A heredoc's opener is a literal; its text begins on the next line.
                 OpenHeredoc opened;
-                if (const int length = HeredocOpenedAt(language, spans.lineStart, p, &opened); length > 0) {
-                    if (spans.heredoc.length < 0) spans.heredoc = opened;
-                    spans.before = TokenBefore::Operand;
+                if (const int length = HeredocOpenedAt(language, listingSpans.lineStart, p, &opened); length > 0) {
+                    if (listingSpans.heredoc.length < 0) listingSpans.heredoc = opened;
+                    listingSpans.before = TokenBefore::Operand;
                     return ListedToken{length, TextKind::Literal};
                 }
             }
             if (const int length = QuoteLikeLength(language, p); length > 0) return ListedToken{length, TextKind::Literal};
-            if (quoteLike) spans.before = TokenBefore::Nothing;
+            if (quoteLike) listingSpans.before = TokenBefore::Nothing;
             return ListedToken{1, TextKind::Code};
         }
         default:
@@ -147,8 +148,8 @@ ListedToken CodeTokenAt(const LanguageProfile& language, const char* p, bool utf
     }
     const int length = ScanToken(language, p, utf8);
     if (quoteLike) {
-        spans.before = static_cast<unsigned char>(*p) >= 0x80 && length > 1 ? TokenBefore::Name
-                                                                            : BeforeAfterOther(language, p, spans.before);
+        listingSpans.before = static_cast<unsigned char>(*p) >= 0x80 && length > 1 ? TokenBefore::Name
+                                                                            : BeforeAfterOther(language, p, listingSpans.before);
     }
     return ListedToken{length, TextKind::Code};
 }
@@ -160,62 +161,62 @@ bool ListingFollowsSpans(const LanguageProfile& language, bool italics) {
 }
 
 void StartListingSpans() {
-    spans.open = OpenSpan{nullptr, nullptr, '\0', false, 0, false};
-    spans.dataFollows = false;
-    spans.firstLine = true;
-    spans.heredoc.length = -1;
-    spans.spanEnd = nullptr;
+    listingSpans.open = OpenSpan{nullptr, nullptr, '\0', false, 0, false};
+    listingSpans.dataFollows = false;
+    listingSpans.firstLine = true;
+    listingSpans.heredoc.length = -1;
+    listingSpans.spanEnd = nullptr;
 }
 
 void BeginListedLine(const LanguageProfile& language, const char* lineStart, const char* text, bool columnComment) {
-    spans.lineStart = lineStart;
-    spans.lineEnd = text + strlen(text);
-    spans.spanEnd = nullptr;
-    spans.before = TokenBefore::Nothing;
-    const bool firstLine = spans.firstLine;
-    spans.firstLine = false;
-    if (spans.dataFollows) return Whole(TextKind::Literal);
+    listingSpans.lineStart = lineStart;
+    listingSpans.lineEnd = text + strlen(text);
+    listingSpans.spanEnd = nullptr;
+    listingSpans.before = TokenBefore::Nothing;
+    const bool firstLine = listingSpans.firstLine;
+    listingSpans.firstLine = false;
+    if (listingSpans.dataFollows) return Whole(TextKind::Literal);
     if (firstLine && IsShebangComment(language, lineStart)) return Whole(TextKind::Comment);
-    if (spans.heredoc.length >= 0) {
-        if (ClosesHeredoc(spans.heredoc, lineStart)) spans.heredoc.length = -1;
+    if (listingSpans.heredoc.length >= 0) {
+        if (ClosesHeredoc(listingSpans.heredoc, lineStart)) listingSpans.heredoc.length = -1;
         return Whole(TextKind::Literal);
     }
-    if (spans.open.close != nullptr && spans.open.atLineStart) {
-        if (StartsWith(lineStart, spans.open.close)) spans.open.close = nullptr;
+    if (listingSpans.open.close != nullptr && listingSpans.open.atLineStart) {
+        if (StartsWith(lineStart, listingSpans.open.close)) listingSpans.open.close = nullptr;
         return Whole(TextKind::Comment);
     }
-    if (spans.open.close != nullptr) {
-        const char* behind = PassSpan(spans.open, text);
-        spans.spanEnd = behind != nullptr ? behind : spans.lineEnd;
-        spans.spanKind = spans.openKind;
+    if (listingSpans.open.close != nullptr) {
+        const char* behind = PassSpan(listingSpans.open, text);
+        listingSpans.spanEnd = behind != nullptr ? behind : listingSpans.lineEnd;
+        listingSpans.spanKind = listingSpans.openKind;
         return;
     }
     if (columnComment) return Whole(TextKind::Comment);
-    if (IsDataMarker(language, text)) spans.dataFollows = true;
+    if (IsDataMarker(language, text)) listingSpans.dataFollows = true;
 }
 
 void ContinueListedLine(const char* text) {
-    spans.lineStart = text;
-    spans.lineEnd = text + strlen(text);
-    spans.spanEnd = nullptr;
-    spans.before = TokenBefore::Nothing;
-    if (spans.dataFollows || spans.heredoc.length >= 0) return Whole(TextKind::Literal);
-    if (spans.open.close != nullptr && spans.open.atLineStart) return Whole(TextKind::Comment);
-    if (spans.open.close != nullptr) {
-        const char* behind = PassSpan(spans.open, text);
-        spans.spanEnd = behind != nullptr ? behind : spans.lineEnd;
-        spans.spanKind = spans.openKind;
+    listingSpans.lineStart = text;
+    listingSpans.lineEnd = text + strlen(text);
+    listingSpans.spanEnd = nullptr;
+    listingSpans.before = TokenBefore::Nothing;
+    if (listingSpans.dataFollows || listingSpans.heredoc.length >= 0) return Whole(TextKind::Literal);
+    if (listingSpans.open.close != nullptr && listingSpans.open.atLineStart) return Whole(TextKind::Comment);
+    if (listingSpans.open.close != nullptr) {
+        const char* behind = PassSpan(listingSpans.open, text);
+        listingSpans.spanEnd = behind != nullptr ? behind : listingSpans.lineEnd;
+        listingSpans.spanKind = listingSpans.openKind;
     }
 }
 
 ListedToken ListedTokenOutOfLine(const LanguageProfile& language, const char* p, bool utf8) {
-    if (spans.spanEnd != nullptr && p >= spans.spanEnd) spans.spanEnd = nullptr;
-    if (spans.spanEnd == nullptr) {
+    if (listingSpans.spanEnd != nullptr && p >= listingSpans.spanEnd) listingSpans.spanEnd = nullptr;
+    if (listingSpans.spanEnd == nullptr) {
         const ListedToken code = CodeTokenAt(language, p, utf8);
         if (code.length > 0) return code;
     }
     // Inside a comment or literal: the tokens as code would have them, cut at its end.
     int length = ScanToken(language, p, utf8);
-    if (length > spans.spanEnd - p) length = static_cast<int>(spans.spanEnd - p);
-    return ListedToken{length, spans.spanKind};
+    if (length > listingSpans.spanEnd - p) length = static_cast<int>(listingSpans.spanEnd - p);
+    return ListedToken{length, listingSpans.spanKind};
 }

@@ -6,7 +6,7 @@
 #include "common/decimal.h"
 #include "host/host_fatal.h"
 
-PageState page;
+thread_local PageState page;
 
 namespace {
 
@@ -57,5 +57,6 @@ void WriteNumber(PageState& out, int32_t value, int width) {
 }
 
 void CheckOutput(PageState& out) {
-    if (out.outputOpen && out.output.failed) WriteFailure(out.outputName.c_str());
+    // A listing held in memory is checked where it is written out.
+    if (out.outputOpen && out.output.failed && out.output.held == nullptr) WriteFailure(out.outputName.c_str());
 }

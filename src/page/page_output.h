@@ -49,7 +49,9 @@ struct PageState {
     std::string runStamp;       // "Listed - mm/dd/yyyy at hh:mm:ss"
 };
 
-extern PageState page;
+// The calling thread's: the main thread's output, or a helper's listing of a
+// file ahead, held in memory (run/scan_ahead).
+extern thread_local PageState page;
 
 // Writes to the output: text as DOS text (line feeds as CR LF), or bytes
 // that hold no line feed.

@@ -75,30 +75,13 @@ void CloseListingOutput() {
     if (!written) WriteFailure(page.outputName.c_str());
 }
 
-// The pieces of a source line longer than 511 characters share its number:
-// only a piece that begins a line is a numbered line.
-// Each piece goes to the cross-reference first, then to the listing.
 void ListLines(const FileEntry& entry, const LanguageProfile& language) {
     const bool utf8 = settings.utf8Sources != 0;
     const char* const xrefName = XrefFileName(entry);
     const XrefScanOptions xrefOptions = RunXrefScanOptions();
-    int32_t lineNumber = 1;   // of the source line being read
-    bool continues = false;   // the last piece ended inside its line
+    SourceLines at;
     for (int length; (length = ReadPiece(*reading, piece, kPieceCapacity, utf8)) >= 0;) {
-        if (settings.verbose != 0 && !continues) ConsolePrintf("%5d\b\b\b\b\b", lineNumber);
-        int8_t highBytes = -1;
-        if (settings.xrefEnabled != 0) {
-            if (utf8) highBytes = Utf8AnyHighByte(piece, static_cast<size_t>(length));
-            CollectXrefLine(piece, language, xrefOptions, lineNumber, xrefName, highBytes == 1, continues);
-        }
-        const bool endsLine = length > 0 && piece[length - 1] == '\n';
-        if (settings.xrefOnly == 0) {
-            ListPiece(entry, language, piece, static_cast<size_t>(length), continues, lineNumber, highBytes);
-        }
-        // A continuation line counted itself as it began.
-        if (!continues) ++page.linesOnPage;
-        if (endsLine) ++lineNumber;
-        continues = !endsLine;
+        ListSourcePiece(entry, language, piece, length, xrefOptions, xrefName, &at);
         CheckOutput(page);
     }
     if (reading->failed) ReadFailure(entry.path.c_str());
@@ -107,20 +90,11 @@ void ListLines(const FileEntry& entry, const LanguageProfile& language) {
 // What a file's run does once its source is open and its row chosen,
 // before its lines.
 void StartFile(const FileEntry& entry, bool isFirst, int index) {
-    page.subtitle[0] = '\0';
     if (settings.verbose != 0) {
         ConsolePrintf("\nPrinting %-14.14s(%d of %d files) Line - ", ShownName(entry.displayName).c_str(), index + 1,
                       static_cast<int>(fileList.entries.size()));
     }
-    StartPages(entry.path);
-    StartListedFile(ListingOptions{.capitals = settings.capitalizeKeywords != 0,
-                                   .emphasis = settings.emphasizeKeywords != 0,
-                                   .italics = settings.italicComments != 0,
-                                   .lineNumbers = settings.noLineNumbers == 0,
-                                   .utf8 = settings.utf8Sources != 0,
-                                   .pageLength = settings.pageLength,
-                                   .pageWidth = settings.pageWidth,
-                                   .tabLength = settings.tabLength});
+    StartFilePages(entry);
     StartXrefFile(isFirst, settings.xrefCombine != 0);
     SetXrefNameLimit(settings.xrefLongNames != 0);
 }
@@ -154,6 +128,40 @@ void ListOpened(const FileEntry& entry, bool isFirst, bool isLast, int index) {
 
 }  // namespace
 
+void StartFilePages(const FileEntry& entry) {
+    page.subtitle[0] = '\0';
+    StartPages(entry.path);
+    StartListedFile(ListingOptions{.capitals = settings.capitalizeKeywords != 0,
+                                   .emphasis = settings.emphasizeKeywords != 0,
+                                   .italics = settings.italicComments != 0,
+                                   .lineNumbers = settings.noLineNumbers == 0,
+                                   .utf8 = settings.utf8Sources != 0,
+                                   .pageLength = settings.pageLength,
+                                   .pageWidth = settings.pageWidth,
+                                   .tabLength = settings.tabLength});
+}
+
+// The pieces of a source line longer than 511 characters share its number:
+// only a piece that begins a line is a numbered line.  Each piece goes to
+// the cross-reference first, then to the listing.
+void ListSourcePiece(const FileEntry& entry, const LanguageProfile& language, char* piece, int length,
+                     const XrefScanOptions& xrefOptions, const char* xrefName, SourceLines* at) {
+    if (settings.verbose != 0 && !at->continues) ConsolePrintf("%5d\b\b\b\b\b", at->lineNumber);
+    int8_t highBytes = -1;
+    if (settings.xrefEnabled != 0) {
+        if (settings.utf8Sources != 0) highBytes = Utf8AnyHighByte(piece, static_cast<size_t>(length));
+        CollectXrefLine(piece, language, xrefOptions, at->lineNumber, xrefName, highBytes == 1, at->continues);
+    }
+    const bool endsLine = length > 0 && piece[length - 1] == '\n';
+    if (settings.xrefOnly == 0) {
+        ListPiece(entry, language, piece, static_cast<size_t>(length), at->continues, at->lineNumber, highBytes);
+    }
+    // A continuation line counted itself as it began.
+    if (!at->continues) ++page.linesOnPage;
+    if (endsLine) ++at->lineNumber;
+    at->continues = !endsLine;
+}
+
 XrefScanOptions RunXrefScanOptions() {
     return XrefScanOptions{.names = settings.xrefNoVariables == 0,
                            .literals = settings.xrefNoStrings == 0,
@@ -168,24 +176,58 @@ void ListFile(const FileEntry& entry, bool isFirst, bool isLast, int index) {
     ListOpened(entry, isFirst, isLast, index);
 }
 
-bool ListReadFile(const FileEntry& entry, bool isFirst, bool isLast, int index) {
-    AheadFile file;
-    const AheadStart start = AwaitScannedFile(static_cast<size_t>(index), &file);
-    if (start == AheadStart::Declined) return false;
-    if (start == AheadStart::OpenFailed) OpenFailure(entry.path.c_str());
+namespace {
+
+// The run of a file whose source a helper opened and read the start of.
+void ListReadAhead(const FileEntry& entry, const AheadFile& file, std::unique_ptr<HostSource> readSource, bool isFirst,
+                   bool isLast, int index) {
     // Closed however the listing ends, before its memory goes.
     struct Closing {
         std::unique_ptr<HostSource> source;
         ~Closing() {
             if (source != nullptr) CloseSource(*source);
         }
-    } ahead{TakeReadSource(static_cast<size_t>(index))};
+    } ahead{std::move(readSource)};
     FinishScannedFile(static_cast<size_t>(index));
     // The source may be closed, read whole: no output is opened over it.
     if (file.idKnown) HoldSourceId(file.id);
     reading = ahead.source.get();
     ListOpened(entry, isFirst, isLast, index);
     reading = &source;
+}
+
+}  // namespace
+
+bool ListReadFile(const FileEntry& entry, bool isFirst, bool isLast, int index) {
+    AheadFile file;
+    const AheadStart start = AwaitScannedFile(static_cast<size_t>(index), &file);
+    if (start == AheadStart::Declined) return false;
+    if (start == AheadStart::OpenFailed) OpenFailure(entry.path.c_str());
+    ListReadAhead(entry, file, TakeReadSource(static_cast<size_t>(index)), isFirst, isLast, index);
+    return true;
+}
+
+bool ListFormattedFile(const FileEntry& entry, bool isFirst, bool isLast, int index) {
+    AheadFile file;
+    const AheadStart start = AwaitScannedFile(static_cast<size_t>(index), &file);
+    if (start == AheadStart::Declined) return false;
+    if (start == AheadStart::OpenFailed) OpenFailure(entry.path.c_str());
+    // The source was read, and may be closed: no output is opened over it.
+    if (file.idKnown) HoldSourceId(file.id);
+    OpenListingOutput(entry, isLast);
+    const PathParts parts = SplitPath(entry.path);
+    const std::string name = parts.name + parts.extension;
+    ChooseLanguage(file.decided, name.c_str(), file.firstLine);   // the row in force for later files
+    StartFile(entry, isFirst, index);
+    std::unique_ptr<XrefRecordBlock> block;
+    while (NextScannedBlock(static_cast<size_t>(index), &block)) {
+        OutputHeld(page.output, block->bytes.data(), block->bytes.size());
+        CheckOutput(page);
+    }
+    const AheadEnd end = FinishScannedFile(static_cast<size_t>(index));
+    // A listing that found no memory to be held in could not be read whole.
+    if (end.readFailed || end.outOfMemory) ReadFailure(entry.path.c_str());
+    EndFile(entry, isLast);
     return true;
 }
 

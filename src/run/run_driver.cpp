@@ -69,12 +69,17 @@ void AnswerHelpOrVersion(int argc, char** argv) {
 void ListAllFiles() {
     const int count = static_cast<int>(fileList.entries.size());
     const ScanAheadScope scope;
-    // The cross-reference alone scans ahead, listings read ahead.
-    const bool scanned = ScanAheadWanted() && StartScanAhead(static_cast<size_t>(count), false);
-    const bool read = !scanned && ReadAheadWanted() && StartScanAhead(static_cast<size_t>(count), true);
+    // The cross-reference alone scans ahead; listings alone are made ahead
+    // where their output's styles are known, other listings read ahead.
+    const size_t files = static_cast<size_t>(count);
+    AheadListing listing;
+    const bool scanned = ScanAheadWanted() && StartScanAhead(files, AheadWork::Scan);
+    const bool formatted = !scanned && FormatAheadWanted(&listing) && StartScanAhead(files, AheadWork::Format, listing);
+    const bool read = !scanned && !formatted && ReadAheadWanted() && StartScanAhead(files, AheadWork::Read);
     for (int i = 0; i < count; ++i) {
         const FileEntry& entry = fileList.entries[i];
         const bool listed = (scanned && ListScannedFile(entry, i == 0, i == count - 1, i)) ||
+                            (formatted && ListFormattedFile(entry, i == 0, i == count - 1, i)) ||
                             (read && ListReadFile(entry, i == 0, i == count - 1, i));
         if (!listed) ListFile(entry, i == 0, i == count - 1, i);
         fileList.entries[i] = FileEntry();

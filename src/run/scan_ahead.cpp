@@ -4,7 +4,8 @@
 // taken, at most kWindow files beyond the one the main thread is entering;
 // a helper that finds the window full waits until the main thread is half a
 // window further.  A file's records go to the main thread a block at a
-// time, so that a large file is entered while it is scanned.  While more
+// time, so that a large file is entered while it is scanned; a listing made
+// ahead goes the same way, its bytes in the blocks.  While more
 // than kMostWaiting bytes of records wait, a helper that scans a later file
 // than the main thread's waits too; the one scanning the main thread's file
 // never does.  The lock is taken a few times a file, not a record.
@@ -78,8 +79,8 @@ struct ScanAhead {
     bool mainWaiting;                       // the main thread waits on mainWake
     size_t waitingBytes;                    // of the blocks not yet taken
     std::atomic<bool> stopping;             // the helpers leave as soon as they can
-    bool readOnly;                          // for listings: the sources are opened and their
-                                            //   starts read, not scanned
+    AheadWork work;                         // what the helpers do with each file
+    AheadListing listing;                   // what their listings take (Format)
     std::vector<Block> spare;               // blocks entered, emptied, to be filled again
     std::vector<std::thread> helpers;       // the main thread's alone
     std::vector<std::unique_ptr<HelperBuffers>> buffers;   // each helper's, the main thread's alone
@@ -103,6 +104,7 @@ struct Claim {
     std::string name;          // the upper-cased name with its extension
     std::string extension;
     bool standardInput;
+    FileEntry entry;           // the whole entry, for a listing made ahead (Format)
     Block block;               // a block to fill
 };
 
@@ -208,6 +210,79 @@ void ReadFile(Claim& claim) {
     End(claim.index, AheadStart::Scanning, &file, none, std::move(claim.block), std::move(source));
 }
 
+// Opens the claimed file in the helper's source and finds its row, as the
+// main thread would; nullptr, with the file's end told, when the file
+// cannot be opened or its row is the file before it's.
+const LanguageProfile* OpenClaimed(Claim& claim, HostSource& source, AheadFile* file) {
+    const AheadEnd none{false, false, 0};
+    if (!OpenSource(source, claim.hostPath)) {
+        End(claim.index, AheadStart::OpenFailed, nullptr, none, std::move(claim.block));
+        return nullptr;
+    }
+    file->decided = DecidedLanguage(claim.extension);
+    file->firstLine[0] = '\0';
+    if (NeedsFirstLine(file->decided, claim.name.c_str())) PeekFirstLine(source, file->firstLine, sizeof file->firstLine);
+    LanguageType type;
+    if (file->decided != kUndecided) {
+        type = static_cast<LanguageType>(file->decided);
+    } else {
+        type = LanguageOfFile(claim.name.c_str(), file->firstLine);
+        if (type == None) {
+            // The row of the file before it: only the main thread knows it.
+            CloseSource(source);
+            End(claim.index, AheadStart::Declined, nullptr, none, std::move(claim.block));
+            return nullptr;
+        }
+    }
+    file->idKnown = SourceFileId(source, &file->id);
+    BeginIfAwaited(claim.index, *file);
+    return &ProfileOf(type);
+}
+
+// Makes one file's listing, as the main thread's run of the file would, on
+// the helper's own page, held in blocks for the main thread to write out.
+void FormatFile(Claim& claim, HelperBuffers& buffers) {
+    HostSource& source = buffers.source;
+    AheadFile file;
+    const LanguageProfile* const language = OpenClaimed(claim, source, &file);
+    if (language == nullptr) return;
+    const FileEntry& entry = claim.entry;
+    const bool utf8 = settings.utf8Sources != 0;
+    const XrefScanOptions options = RunXrefScanOptions();
+    AheadEnd end{false, false, 0};
+    Block block;
+    try {
+        block = FreshBlock(std::move(claim.block));
+        page.runStamp = ahead.listing.runStamp;
+        page.emphasis = ahead.listing.emphasis;
+        page.italic = ahead.listing.italic;
+        HoldOutput(page.output, &block->bytes);
+        page.outputOpen = true;
+        StartFilePages(entry);
+        SourceLines at;
+        char* const piece = buffers.piece;
+        for (int length; (length = ReadPiece(source, piece, kPieceCapacity, utf8)) >= 0;) {
+            ListSourcePiece(entry, *language, piece, length, options, "", &at);
+            if (page.output.used + block->bytes.size() >= kBlockBytes) {
+                if (ahead.stopping.load(std::memory_order_relaxed)) break;
+                FlushOutput(page.output);
+                if (page.output.failed) break;
+                block = FreshBlock(HandOver(claim.index, std::move(block), file));
+                page.output.held = &block->bytes;
+            }
+        }
+        FlushOutput(page.output);
+        end.readFailed = source.failed;
+    } catch (const std::bad_alloc&) {
+        end.outOfMemory = true;
+    }
+    end.outOfMemory = end.outOfMemory || page.output.failed;
+    page.outputOpen = false;
+    page.output.held = nullptr;
+    CloseSource(source);
+    End(claim.index, AheadStart::Scanning, &file, end, std::move(block));
+}
+
 // Reads and scans one file, as the main thread's run of a file would.
 void ScanFile(Claim& claim, HelperBuffers& buffers) {
     const AheadEnd none{false, false, 0};
@@ -216,34 +291,18 @@ void ScanFile(Claim& claim, HelperBuffers& buffers) {
         End(claim.index, AheadStart::Declined, nullptr, none, std::move(claim.block));
         return;
     }
-    if (ahead.readOnly) {
+    if (ahead.work == AheadWork::Read) {
         ReadFile(claim);
         return;
     }
-    if (!OpenSource(source, claim.hostPath)) {
-        End(claim.index, AheadStart::OpenFailed, nullptr, none, std::move(claim.block));
+    if (ahead.work == AheadWork::Format) {
+        FormatFile(claim, buffers);
         return;
     }
     AheadFile file;
-    file.decided = DecidedLanguage(claim.extension);
-    file.firstLine[0] = '\0';
-    if (NeedsFirstLine(file.decided, claim.name.c_str())) PeekFirstLine(source, file.firstLine, sizeof file.firstLine);
-    LanguageType type;
-    if (file.decided != kUndecided) {
-        type = static_cast<LanguageType>(file.decided);
-    } else {
-        type = LanguageOfFile(claim.name.c_str(), file.firstLine);
-        if (type == None) {
-            // The row of the file before it: only the main thread knows it.
-            CloseSource(source);
-            End(claim.index, AheadStart::Declined, nullptr, none, std::move(claim.block));
-            return;
-        }
-    }
-    file.idKnown = SourceFileId(source, &file.id);
-    BeginIfAwaited(claim.index, file);
-
-    const LanguageProfile& language = ProfileOf(type);
+    const LanguageProfile* const row = OpenClaimed(claim, source, &file);
+    if (row == nullptr) return;
+    const LanguageProfile& language = *row;
     const bool utf8 = settings.utf8Sources != 0;
     const XrefScanOptions options = RunXrefScanOptions();
     AheadEnd end = none;
@@ -308,7 +367,8 @@ void Help(HelperBuffers* buffers) {
             claim.name = parts.name + parts.extension;
             claim.extension = parts.extension;
             claim.standardInput = entry.standardInput;
-            if (!ahead.readOnly) claim.block = SpareBlock();
+            if (ahead.work == AheadWork::Format) claim.entry = entry;
+            if (ahead.work != AheadWork::Read) claim.block = SpareBlock();
         }
         ScanFile(claim, *buffers);
     }
@@ -341,13 +401,28 @@ bool ScanAheadWanted() {
            !fileList.entries.empty() && std::thread::hardware_concurrency() > 1;
 }
 
+bool FormatAheadWanted(AheadListing* listing) {
+    if (settings.xrefEnabled != 0 || settings.xrefOnly != 0 || settings.verbose != 0 || fileList.entries.size() < 2 ||
+        std::thread::hardware_concurrency() < 2) {
+        return false;
+    }
+    // A listing file is never a terminal.
+    bool terminal = false;
+    if (settings.outputToFile == 0 && !PrinterTerminalForeknown(&terminal)) return false;
+    listing->runStamp = page.runStamp;
+    listing->emphasis = StyleForOutput(settings.emphasisOn, settings.emphasisOff, kPrinterBold, kTerminalBold, terminal);
+    listing->italic = StyleForOutput(settings.italicOn, settings.italicOff, kPrinterItalic, kTerminalItalic, terminal);
+    return true;
+}
+
 bool ReadAheadWanted() {
     return !ScanAheadWanted() && settings.xrefOnly == 0 && fileList.entries.size() > 1 &&
            std::thread::hardware_concurrency() > 1;
 }
 
-bool StartScanAhead(size_t count, bool readOnly) {
-    ahead.readOnly = readOnly;
+bool StartScanAhead(size_t count, AheadWork work, const AheadListing& listing) {
+    ahead.work = work;
+    ahead.listing = listing;
     ahead.slots = std::vector<AheadSlot>(kWindow);
     for (AheadSlot& slot : ahead.slots) slot.index = SIZE_MAX;
     ahead.count = count;
@@ -363,13 +438,14 @@ bool StartScanAhead(size_t count, bool readOnly) {
     taken.used.clear();
     taken.ended = false;
     // Reading ahead is quick: one helper keeps ahead of a listing.  Scanning
-    // is the slower part of the cross-reference alone: the helpers are as many
-    // as the processors, at least two (so that with two processors neither
-    // waits while the other works), at most kMostHelpers.
+    // is the slower part of the cross-reference alone, and making the
+    // listings of listings alone: the helpers are as many as the processors,
+    // at least two (so that with two processors neither waits while the
+    // other works), at most kMostHelpers.
     unsigned helpers = std::thread::hardware_concurrency();
     if (helpers < 2) helpers = 2;
     if (helpers > kMostHelpers) helpers = kMostHelpers;
-    if (readOnly) helpers = 1;
+    if (work == AheadWork::Read) helpers = 1;
     // Fewer helpers where memory or threads run short; with none the main
     // thread scans every file itself.
     try {

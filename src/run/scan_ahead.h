@@ -1,6 +1,8 @@
 // Scanning ahead: while the cross-reference alone is made (-XO, -XCO),
 // helper threads read and scan the files after the one the main thread is
-// entering, each file's records collected in blocks apart from the table.
+// entering, each file's records collected in blocks apart from the table;
+// while listings alone are made, helpers make the listings of the files
+// ahead, held in blocks for the main thread to write out.
 // The main thread takes a file's blocks in the file list's order, so the
 // table, every message and every output come out as a run of one thread
 // makes them.  A helper never ends the run: what failed is told to the main
@@ -14,11 +16,34 @@
 #include "host/host_fs.h"
 #include "host/host_io.h"
 #include "lang/language.h"
+#include "page/page_output.h"
 #include "xref/xref_table.h"
 
 // True when this run scans ahead: the cross-reference alone, no -V, and more
 // than one processor to scan on.
 bool ScanAheadWanted();
+
+// What the helpers do ahead of the main thread.
+enum class AheadWork {
+    Scan,     // read and scan each file for the cross-reference
+    Read,     // open each file and read its start
+    Format,   // make each file's listing, held in memory
+};
+
+// What a helper's listing takes of the main thread's output: the header's
+// run stamp and the styles of the output the listings will go to.
+struct AheadListing {
+    std::string runStamp;
+    StylePair emphasis;
+    StylePair italic;
+};
+
+// True when this run's listings are made ahead: listings alone (no
+// cross-reference, no -V) of more than one file, on more than one
+// processor, to an output whose styles are known before it is opened (a
+// listing file, PRN as a command, standard output or a regular file).  Then
+// *listing is what the helpers' listings take.
+bool FormatAheadWanted(AheadListing* listing);
 
 // True when this run's listings read ahead: a listing of more than one
 // file on a machine of more than one processor.  The helpers then only open
@@ -26,10 +51,10 @@ bool ScanAheadWanted();
 // list it from.
 bool ReadAheadWanted();
 
-// Starts the helpers on the file list's entries [0, count), to scan them
-// or, with readOnly, to read them ahead; false when none could be started
+// Starts the helpers on the file list's entries [0, count), to do that work
+// on them (listing: what Format takes); false when none could be started
 // (then nothing is done ahead).
-bool StartScanAhead(size_t count, bool readOnly);
+bool StartScanAhead(size_t count, AheadWork work, const AheadListing& listing = AheadListing());
 
 // Stops the helpers and waits for them; every record not yet taken is let
 // go.  Safe to call when none were started.
@@ -70,7 +95,8 @@ struct AheadEnd {
 // and fills *file when it has.
 AheadStart AwaitScannedFile(size_t index, AheadFile* file);
 
-// The next block of records of entry index, in order, waiting for it; false
+// The next block of entry index (its records, or under Format the bytes of
+// its listing), in order, waiting for it; false
 // when the scan has ended and every block was taken.  A block *block holds
 // on the call was entered: it is kept to be filled again.
 bool NextScannedBlock(size_t index, std::unique_ptr<XrefRecordBlock>* block);
