@@ -3,6 +3,7 @@
 #include "host/host_walk.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -11,6 +12,8 @@
 #include <fcntl.h>
 #include <git2.h>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 #include "common/chars.h"
@@ -57,6 +60,30 @@ TakenWalk takenWalk;
 
 bool libgit2Started = false;   // libgit2 is set up once a process, at the first walk
 
+// git's rules being opened beside the walk: setting libgit2 up and reading
+// the index take as long as reading a tree of thousands of files.  Until
+// they are open, the walk goes into every directory and asks git later.
+struct GitOpening {
+    std::thread thread;            // opening takenWalk.git; not joinable once joined
+    std::atomic<bool> done{false}; // the thread has opened them (or found none)
+};
+GitOpening gitOpening;
+
+// A directory the walk went into before git's rules were open: asked later
+// whether git leaves it out, and with it the files found below it.
+struct UncheckedDirectory {
+    std::string relative;   // from the start, ending in "/"
+    size_t firstFile;       // the files found below it: [firstFile, endFile) of the
+    size_t endFile;         //   walk's files, as found; endFile once its walk ended
+};
+
+// A directory that could not be read where git's rules might still leave
+// it out: the walk goes on, and the first one git keeps ends it.
+struct PendingFailure {
+    std::string relHost;    // from the start, ending in "/"
+    std::string relShown;   // as the message shows it
+};
+
 // One walk in progress: what it looks for and what it has found.
 struct Walk {
     std::string start;                       // the host directory, "" or ending in "/"
@@ -64,6 +91,8 @@ struct Walk {
     std::string namePattern;
     char separator;
     WalkResult result;
+    std::vector<UncheckedDirectory> unchecked;   // in the order the walk went into them
+    std::vector<PendingFailure> pending;         // in the walk's order
 };
 
 std::string UpperCase(const std::string& text) {
@@ -120,6 +149,33 @@ void OpenGitRules(const std::string& hostStart, GitRules* git) {
     git->prefix = start.substr(top.size());
 }
 
+// Opens git's rules for the walk from hostStart on a thread of their own;
+// here, at once, where no thread can be started.
+void StartGitRules(const std::string& hostStart) {
+    gitOpening.done.store(false);
+    try {
+        gitOpening.thread = std::thread([hostStart] {
+            OpenGitRules(hostStart, &takenWalk.git);
+            gitOpening.done.store(true, std::memory_order_release);
+        });
+    } catch (const std::system_error&) {
+        OpenGitRules(hostStart, &takenWalk.git);
+        gitOpening.done.store(true);
+    }
+}
+
+// Waits until git's rules are open.
+void AwaitGitRules() {
+    if (gitOpening.thread.joinable()) gitOpening.thread.join();
+}
+
+// True once git's rules are open; never waits.
+bool GitRulesOpen() {
+    if (!gitOpening.done.load(std::memory_order_acquire)) return false;
+    AwaitGitRules();
+    return true;
+}
+
 void CloseGitRules(GitRules* git) {
     if (git->index != nullptr) git_index_free(git->index);
     if (git->repository != nullptr) git_repository_free(git->repository);
@@ -146,14 +202,24 @@ bool GitLeavesOut(const GitRules& git, const std::string& relative, bool directo
 // Reads a directory.  False when it does not exist (or is no directory):
 // then nothing lies there.  A directory that exists but cannot be read
 // marks the walk unreadable.
+// A directory that cannot be read ends the walk, unless git might leave it
+// out: it lies in a directory not yet asked about.
+void FailToRead(Walk& walk, const std::string& relHost, const std::string& relShown) {
+    for (const UncheckedDirectory& unchecked : walk.unchecked) {
+        if (relHost.compare(0, unchecked.relative.size(), unchecked.relative) == 0) {
+            walk.pending.push_back(PendingFailure{relHost, relShown});
+            return;
+        }
+    }
+    walk.result.unreadable = true;
+    walk.result.unreadableRelative = relShown;
+}
+
 bool ReadListing(Walk& walk, const std::string& relHost, const std::string& relShown, Listing* listing) {
     const std::string path = walk.start + relHost;
     DIR* dir = opendir(path.empty() ? "." : path.c_str());
     if (dir == nullptr) {
-        if (errno != ENOENT && errno != ENOTDIR) {
-            walk.result.unreadable = true;
-            walk.result.unreadableRelative = relShown;
-        }
+        if (errno != ENOENT && errno != ENOTDIR) FailToRead(walk, relHost, relShown);
         return false;
     }
     bool failed = false;
@@ -175,8 +241,7 @@ bool ReadListing(Walk& walk, const std::string& relHost, const std::string& relS
     }
     closedir(dir);
     if (failed) {
-        walk.result.unreadable = true;
-        walk.result.unreadableRelative = relShown;
+        FailToRead(walk, relHost, relShown);
         return false;
     }
     std::sort(listing->entries.begin(), listing->entries.end(), ByUpperName);
@@ -233,12 +298,76 @@ void Match(Walk& walk, const std::string& relHost, const std::string& relShown, 
         if (!anyDepth && !MatchDosPattern(parts[part].c_str(), entry.name.c_str())) continue;
         if (!IsWalkedDirectory(walk, relHost, entry)) continue;
         const std::string subHost = relHost + entry.name + "/";
-        if (GitLeavesOut(takenWalk.git, subHost, true)) continue;
+        // Before git's rules are open, the directory is walked and asked about later.
+        const bool open = GitRulesOpen();
+        if (open && GitLeavesOut(takenWalk.git, subHost, true)) continue;
+        const size_t unchecked = walk.unchecked.size();
+        if (!open) walk.unchecked.push_back(UncheckedDirectory{subHost, walk.result.files.size(), 0});
         Match(walk, subHost, relShown + entry.name + walk.separator, anyDepth ? part : part + 1, nullptr);
+        if (!open) walk.unchecked[unchecked].endFile = walk.result.files.size();
     }
 }
 
 bool ByRelativePath(const WalkedFile& a, const WalkedFile& b) { return UpperFirst(a.relative, b.relative); }
+
+// Asks the host for a walked file: a regular file (through a link too), with
+// its stamp and id.
+void AskFor(WalkedFile* found) {
+    const std::string& path = found->hostPath;
+    const size_t nameStart = path.rfind('/') + 1;   // 0 in the current directory
+    if (takenWalk.directoryFd < 0 || path.compare(0, nameStart, takenWalk.directory) != 0 ||
+        takenWalk.directory.size() != nameStart) {
+        if (takenWalk.directoryFd >= 0) close(takenWalk.directoryFd);
+        takenWalk.directory.assign(path, 0, nameStart);
+        const char* directory = nameStart == 0 ? "." : takenWalk.directory.c_str();
+        takenWalk.directoryFd = open(directory, O_PATH | O_DIRECTORY | O_CLOEXEC);
+    }
+    // The stat follows a link: a link to a regular file is taken, with the
+    // date and id of the file it reaches.
+    struct stat info;
+    const int asked = takenWalk.directoryFd >= 0 ? fstatat(takenWalk.directoryFd, path.c_str() + nameStart, &info, 0)
+                                                 : stat(path.c_str(), &info);
+    found->asked = true;
+    found->regular = asked == 0 && S_ISREG(info.st_mode);
+    if (!found->regular) return;
+    found->file.id = {static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino)};
+    HostToDosStamp(static_cast<long long>(info.st_mtime), &found->file.editDate, &found->file.editTime);
+}
+
+// Once git's rules are open: what git leaves out of the directories walked
+// before is dropped, and a directory that could not be read ends the walk
+// unless it was among them.
+void CheckWalkedDirectories(Walk& walk) {
+    std::vector<const UncheckedDirectory*> leftOut;
+    for (const UncheckedDirectory& unchecked : walk.unchecked) {
+        if (GitLeavesOut(takenWalk.git, unchecked.relative, true)) leftOut.push_back(&unchecked);
+    }
+    const auto below = [&leftOut](const std::string& relHost) {
+        for (const UncheckedDirectory* out : leftOut) {
+            if (relHost.compare(0, out->relative.size(), out->relative) == 0) return true;
+        }
+        return false;
+    };
+    for (const PendingFailure& failure : walk.pending) {
+        if (below(failure.relHost)) continue;
+        walk.result.unreadable = true;
+        walk.result.unreadableRelative = failure.relShown;
+        return;
+    }
+    if (leftOut.empty()) return;
+    std::vector<bool> dropped(walk.result.files.size(), false);
+    for (const UncheckedDirectory* out : leftOut) {
+        for (size_t i = out->firstFile; i < out->endFile; ++i) dropped[i] = true;
+    }
+    std::vector<WalkedFile>& files = walk.result.files;
+    size_t kept = 0;
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (dropped[i]) continue;
+        if (kept != i) files[kept] = std::move(files[i]);
+        ++kept;
+    }
+    files.resize(kept);
+}
 
 }  // namespace
 
@@ -250,9 +379,16 @@ WalkResult WalkTree(const std::string& hostStart, const std::vector<std::string>
     walk.parts = &parts;
     walk.namePattern = namePattern;
     walk.separator = separator;
-    OpenGitRules(hostStart, &takenWalk.git);
     takenWalk.startLength = hostStart.size();
+    StartGitRules(hostStart);
     Match(walk, "", "", 0, nullptr);
+    // The files are asked for while git's rules are still being read.
+    for (WalkedFile& file : walk.result.files) {
+        if (walk.result.unreadable || GitRulesOpen()) break;
+        AskFor(&file);
+    }
+    AwaitGitRules();
+    CheckWalkedDirectories(walk);
     if (walk.result.unreadable) {
         EndWalk();
         walk.result.files.clear();
@@ -268,28 +404,13 @@ WalkResult WalkTree(const std::string& hostStart, const std::vector<std::string>
 }
 
 bool TakeWalkedFile(WalkedFile* found) {
-    const std::string& path = found->hostPath;
-    const size_t nameStart = path.rfind('/') + 1;   // 0 in the current directory
-    if (takenWalk.directoryFd < 0 || path.compare(0, nameStart, takenWalk.directory) != 0 ||
-        takenWalk.directory.size() != nameStart) {
-        if (takenWalk.directoryFd >= 0) close(takenWalk.directoryFd);
-        takenWalk.directory.assign(path, 0, nameStart);
-        const char* directory = nameStart == 0 ? "." : takenWalk.directory.c_str();
-        takenWalk.directoryFd = open(directory, O_PATH | O_DIRECTORY | O_CLOEXEC);
-    }
-    // The stat follows a link: a link to a regular file is taken, with the
-    // date and id of the file it reaches.
-    struct stat info;
-    const int asked = takenWalk.directoryFd >= 0 ? fstatat(takenWalk.directoryFd, path.c_str() + nameStart, &info, 0)
-                                                 : stat(path.c_str(), &info);
-    if (asked != 0 || !S_ISREG(info.st_mode)) return false;
-    if (GitLeavesOut(takenWalk.git, found->hostPath.substr(takenWalk.startLength), false)) return false;
-    found->file.id = {static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino)};
-    HostToDosStamp(static_cast<long long>(info.st_mtime), &found->file.editDate, &found->file.editTime);
-    return true;
+    if (!found->asked) AskFor(found);
+    if (!found->regular) return false;
+    return !GitLeavesOut(takenWalk.git, found->hostPath.substr(takenWalk.startLength), false);
 }
 
 void EndWalk() {
+    AwaitGitRules();
     CloseGitRules(&takenWalk.git);
     if (takenWalk.directoryFd >= 0) close(takenWalk.directoryFd);
     takenWalk.directoryFd = -1;

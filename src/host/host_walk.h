@@ -16,6 +16,9 @@ struct WalkedFile {
     std::string hostPath;    // where the host finds it
     FoundFile file;          // its name upper-cased and its real name; its
                              //   stamp and id once TakeWalkedFile took it
+    bool asked = false;      // the walk asked the host for it already, with
+    bool regular = false;    //   this answer (a regular file, through a link
+                             //   too) and the stamp and id in file
 };
 
 struct WalkResult {
@@ -39,8 +42,9 @@ struct WalkResult {
 //
 // The names come as the directories list them: what each is, is asked only
 // when the caller takes it (TakeWalkedFile), so that a name the caller has
-// no use for costs nothing more.  The walk's git rules stay open for that
-// until EndWalk (or the next walk).
+// no use for costs nothing more, or while git's rules are still being read
+// (they are opened beside the walk, on a thread of their own).  The walk's
+// git rules stay open for that until EndWalk (or the next walk).
 WalkResult WalkTree(const std::string& hostStart, const std::vector<std::string>& parts,
                     const std::string& namePattern, char separator);
 

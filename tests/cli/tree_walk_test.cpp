@@ -228,18 +228,73 @@ TEST(CliTreeWalkErrors, DirectoryThatCannotBeReadEndsTheRun) {
     EXPECT_FALSE(dir.Exists("PRN.OUT"));
 }
 
-// A directory that refuses to be read in the middle of a walk (not for the
-// superuser, whom none refuses).  A name's control characters show as "?".
+// Runs pagino as a user whom a directory without permission refuses: the
+// test's own user, or for the superuser (whom none refuses) the same files
+// seen from a user namespace of its own, as their owner without its
+// privileges.  False, with nothing run, where no such namespace can be made.
+bool RunRefused(CliDir& dir, const std::vector<std::string>& args, RunResult* result) {
+    if (geteuid() != 0) {
+        *result = dir.Run(args);
+        return true;
+    }
+    static const std::vector<std::string> unshare = {"--user", "--map-user=1000", "--map-group=1000"};
+    std::vector<std::string> probe = unshare;
+    probe.push_back("/bin/true");
+    if (dir.RunProgram("/usr/bin/unshare", probe).exitCode != 0) return false;
+    std::vector<std::string> run = unshare;
+    run.push_back(PAGINO_BINARY);
+    run.insert(run.end(), args.begin(), args.end());
+    *result = dir.RunProgram("/usr/bin/unshare", run);
+    return true;
+}
+
+// A directory that refuses to be read in the middle of a walk.  A name's
+// control characters show as "?".
 TEST(CliTreeWalkErrors, DirectoryWithoutPermissionEndsTheRun) {
-    if (geteuid() == 0) GTEST_SKIP() << "every directory is readable for the superuser";
     CliDir dir;
     dir.Write("t/a.c", "x\n");
     dir.Write("t/sub\x01/b.c", "x\n");
     ASSERT_EQ(0, chmod((dir.path() + "/t/sub\x01").c_str(), 0));
-    RunResult r = dir.Run({"t"});
+    RunResult r;
+    const bool ran = RunRefused(dir, {"t"}, &r);
     chmod((dir.path() + "/t/sub\x01").c_str(), 0755);
+    if (!ran) GTEST_SKIP() << "no user namespace to be refused in";
     EXPECT_EQ(1, r.exitCode);
     EXPECT_EQ(std::string(kBanner) + "\nI was unable to read T/SUB?." + Cancel("Unable to continue"), r.out);
+}
+
+// Directories that refuse to be read where git leaves them out (an ignored
+// directory, and one inside it) are never read, so they end nothing; the
+// first one git keeps ends the run, though ignored ones come before it.
+TEST(CliTreeWalkErrors, RefusingDirectoriesGitLeavesOutEndNothing) {
+    CliDir dir;
+    dir.Write("p/.gitignore", "vault/\nbuild/\n");
+    dir.Write("p/a.c", "int a;\n");
+    dir.Write("p/build/gen/g.c", "int g;\n");
+    dir.Write("p/m/vault/v.c", "int v;\n");
+    dir.Write("p/z/b.c", "int b;\n");
+    git_libgit2_init();
+    git_repository* repository = nullptr;
+    ASSERT_EQ(0, git_repository_init(&repository, (dir.path() + "/p").c_str(), 0));
+    git_repository_free(repository);
+    git_libgit2_shutdown();
+    const std::vector<std::string> refusing = {"/p/build/gen", "/p/m/vault", "/p/z"};
+    for (const std::string& d : refusing) ASSERT_EQ(0, chmod((dir.path() + d).c_str(), 0));
+    RunResult kept;
+    const bool ran = RunRefused(dir, {"p"}, &kept);
+    const bool listedBefore = dir.Exists("PRN.OUT");
+    ASSERT_EQ(0, chmod((dir.path() + "/p/z").c_str(), 0755));
+    RunResult passed;
+    if (ran) RunRefused(dir, {"p"}, &passed);
+    for (const std::string& d : refusing) chmod((dir.path() + d).c_str(), 0755);
+    if (!ran) GTEST_SKIP() << "no user namespace to be refused in";
+    EXPECT_EQ(1, kept.exitCode);
+    EXPECT_EQ(std::string(kBanner) + "\nI was unable to read P/Z." + Cancel("Unable to continue"), kept.out);
+    EXPECT_FALSE(listedBefore);   // nothing is listed before the walk is whole
+    // With p/z readable: p/a.c and p/z/b.c, as if the ignored ones were not there.
+    EXPECT_EQ(0, passed.exitCode) << passed.out;
+    EXPECT_EQ(Crlf(TitleHeader("P/A.C") + "\n    1: int a;" + TitleHeader("P/Z/B.C") + "\n    1: int b;"),
+              dir.Prn());
 }
 
 // A tree holding no source file is an empty match, its name's control
