@@ -77,6 +77,9 @@ struct ScanAhead {
     int windowWaiters;                      // helpers waiting for the window
     int pressWaiters;                       // helpers waiting for fewer bytes to wait
     bool mainWaiting;                       // the main thread waits on mainWake
+    std::atomic<uint64_t> changes;          // how often a helper changed the main thread's
+                                            //   file's slot: the main thread watches it a
+                                            //   moment before it sleeps
     size_t waitingBytes;                    // of the blocks not yet taken
     std::atomic<bool> stopping;             // the helpers leave as soon as they can
     AheadWork work;                         // what the helpers do with each file
@@ -131,7 +134,9 @@ inline AheadSlot& SlotOf(size_t index) { return ahead.slots[index % kWindow]; }
 
 // Under the lock: a helper changed the slot of that file.
 void WakeMain(size_t index) {
-    if (ahead.mainWaiting && index == ahead.entering.load(std::memory_order_relaxed)) ahead.mainWake.notify_one();
+    if (index != ahead.entering.load(std::memory_order_relaxed)) return;
+    ahead.changes.fetch_add(1, std::memory_order_release);
+    if (ahead.mainWaiting) ahead.mainWake.notify_one();
 }
 
 // Under the lock: the slot has begun, with what the helper found.
@@ -394,6 +399,31 @@ void TakeFrom(AheadSlot& slot) {
     if (slot.ended) taken.end = slot.end;
 }
 
+// The main thread waits, holding the lock, until ready() holds.  A file's
+// helper is most often just behind it: it watches for the helper's next
+// change a moment (the lock let go), and sleeps only when none comes, since
+// falling asleep and being woken costs more than many files' work.
+const int kWatchRounds = 4;        // moments watched before it sleeps
+const int kWatchChecks = 256;      // looks at the changes a moment
+
+template <typename Ready>
+void MainWaitFor(std::unique_lock<std::mutex>& hold, Ready ready) {
+    for (int round = 0; round < kWatchRounds && !ready(); ++round) {
+        const uint64_t seen = ahead.changes.load(std::memory_order_relaxed);
+        hold.unlock();
+        for (int i = 0; i < kWatchChecks && ahead.changes.load(std::memory_order_acquire) == seen; ++i) {
+            if (i % 32 == 31) {
+                std::this_thread::yield();   // a helper on this processor goes on
+            }
+        }
+        hold.lock();
+    }
+    if (ready()) return;
+    ahead.mainWaiting = true;
+    ahead.mainWake.wait(hold, ready);
+    ahead.mainWaiting = false;
+}
+
 }  // namespace
 
 bool ScanAheadWanted() {
@@ -432,6 +462,7 @@ bool StartScanAhead(size_t count, AheadWork work, const AheadListing& listing) {
     ahead.windowWaiters = 0;
     ahead.pressWaiters = 0;
     ahead.mainWaiting = false;
+    ahead.changes.store(0);
     ahead.waitingBytes = 0;
     ahead.stopping.store(false);
     taken.blocks.clear();
@@ -490,11 +521,9 @@ AheadStart AwaitScannedFile(size_t index, AheadFile* file) {
     // The helper of this file may go on at once; the window has moved.
     if (ahead.pressWaiters > 0 || (ahead.windowWaiters > 0 && index >= ahead.resumeAt)) ahead.helpersWake.notify_all();
     AheadSlot& slot = SlotOf(index);
-    ahead.mainWaiting = true;
     // Until a helper takes the file, its slot may still tell of the file
     // kWindow before it.
-    ahead.mainWake.wait(hold, [&slot, index] { return slot.index == index && slot.begun; });
-    ahead.mainWaiting = false;
+    MainWaitFor(hold, [&slot, index] { return slot.index == index && slot.begun; });
     taken.blocks.clear();
     TakeFrom(slot);
     if (slot.start == AheadStart::Scanning) *file = slot.file;
@@ -506,9 +535,7 @@ bool NextScannedBlock(size_t index, Block* block) {
     if (taken.blocks.empty() && !taken.ended) {
         std::unique_lock<std::mutex> hold(ahead.lock);
         AheadSlot& slot = SlotOf(index);
-        ahead.mainWaiting = true;
-        ahead.mainWake.wait(hold, [&slot] { return !slot.blocks.empty() || slot.ended; });
-        ahead.mainWaiting = false;
+        MainWaitFor(hold, [&slot] { return !slot.blocks.empty() || slot.ended; });
         TakeFrom(slot);
     }
     if (taken.blocks.empty()) return false;
