@@ -136,6 +136,92 @@ TEST(CliFilesAhead, ListingsOfSeveralFilesAreEachFileListedAlone) {
     EXPECT_NE(std::string::npos, oneByOne.find("30002: ")) << "the table's last line";
 }
 
+// Listings alone are made ahead, each on a page of its own, and written out
+// in turn: to PRN as a file or a command, or with -O to listing files, a
+// run of several files is each file's run alone, one behind the other.  A
+// subtitle and page breaks of one file do not reach the next; a file whose
+// name gives no language takes the row of the one before it (STEP32, behind
+// a Python step under -S, lists "import" as a keyword); the table fills
+// many blocks.
+TEST(CliFilesAhead, ListingsMadeAheadAreEachFileListedAlone) {
+    CliDir dir;
+    WriteProject(dir);
+    dir.Write("proj/src/parse.c", "/*<S> The parser */\n#include \"queue.h\"\n\nint parse(void)\n{\n\treturn 0;\n}\n"
+                                  "/*PAGE*/\nint after_break;\n");
+    dir.Write("proj/tools/step32", "import os  # the step before is Python\nif os.sep:\n    pass\n");
+    // In the order -S files them, by path.
+    const std::vector<std::string> names = {"proj/include/queue.h", "proj/src/mod07.c", "proj/src/parse.c",
+                                            "proj/src/table.c", "proj/tools/step31.py", "proj/tools/step32"};
+    const std::string command = "|cat >> " + dir.path() + "/PIPE.OUT";
+    struct Case {
+        std::vector<std::string> switches;
+        std::string prn;   // PAGINO_PRN; "" the harness's PRN.OUT
+        bool files;        // -O: each file's listing file
+    };
+    const Case cases[] = {
+        {{"-S", "-KCE"}, "", false},
+        {{"-S", "-KI", "-U", "-L20"}, "", false},
+        {{"-S", "-KE", "-N", "-W80"}, command, false},
+        {{"-S", "-KC", "-O"}, "", true},
+    };
+    auto output = [&](const Case& c) {
+        if (c.files) {
+            std::string all;
+            for (const char* f : {"proj/include/QUEUE.PRN", "proj/src/MOD07.PRN", "proj/src/PARSE.PRN",
+                                  "proj/src/TABLE.PRN", "proj/tools/STEP31.PRN", "proj/tools/STEP32.PRN"}) {
+                all += dir.Read(f);
+            }
+            return all;
+        }
+        return c.prn.empty() ? dir.Prn() : dir.Read("PIPE.OUT");
+    };
+    auto clear = [&] {
+        for (const char* f : {"PRN.OUT", "PIPE.OUT", "proj/include/QUEUE.PRN", "proj/src/MOD07.PRN", "proj/src/PARSE.PRN",
+                              "proj/src/TABLE.PRN", "proj/tools/STEP31.PRN", "proj/tools/STEP32.PRN"}) {
+            unlink((dir.path() + "/" + f).c_str());
+        }
+    };
+    for (const Case& c : cases) {
+        const std::map<std::string, std::string> env = {{"PAGINO_PRN", c.prn}};
+        std::map<std::string, std::string> prn;
+        if (!c.prn.empty()) prn = env;
+        // One by one: STEP32 behind the Python step, so that it takes the
+        // same row.
+        std::string oneByOne;
+        for (size_t i = 0; i < names.size(); ++i) {
+            clear();
+            std::vector<std::string> args = c.switches;
+            if (names[i] == "proj/tools/step32") args.push_back(names[i - 1]);
+            args.push_back(names[i]);
+            RunResult r = dir.Run(args, prn);
+            ASSERT_EQ(0, r.exitCode) << names[i] << r.out;
+            std::string out = output(c);
+            if (names[i] == "proj/tools/step32") {
+                // Behind the Python step's own listing, as the one run makes it.
+                clear();
+                std::vector<std::string> step = c.switches;
+                step.push_back(names[i - 1]);
+                ASSERT_EQ(0, dir.Run(step, prn).exitCode);
+                out = out.substr(output(c).size());
+            }
+            oneByOne += out;
+        }
+        clear();
+        std::vector<std::string> args = c.switches;
+        args.insert(args.end(), names.begin(), names.end());
+        RunResult r = dir.Run(args, prn);
+        ASSERT_EQ(0, r.exitCode) << r.out;
+        const std::string together = output(c);
+        EXPECT_TRUE(together == oneByOne) << c.switches[1];
+        EXPECT_NE(std::string::npos, together.find("The parser")) << c.switches[1];
+        const bool capitals = std::find(c.switches.begin(), c.switches.end(), "-KC") != c.switches.end() ||
+                              std::find(c.switches.begin(), c.switches.end(), "-KCE") != c.switches.end();
+        const size_t step32 = together.find("PROJ/TOOLS/STEP32");
+        ASSERT_NE(std::string::npos, step32) << c.switches[1];
+        if (capitals) EXPECT_NE(std::string::npos, together.find("IMPORT", step32)) << c.switches[1];
+    }
+}
+
 // A listing stops where its source cannot be read, the files before it
 // listed whole.
 TEST(CliFilesAhead, ListingStopsWhereASourceCannotBeRead) {
