@@ -196,6 +196,18 @@ void ListReadAhead(const FileEntry& entry, const AheadFile& file, std::unique_pt
     reading = &source;
 }
 
+// What the run of a file that a helper went through ahead does before its
+// blocks.  The source was read, and may be closed: no output is opened over
+// it.  Its row is chosen as it would be here, in force for later files.
+void StartAheadFile(const FileEntry& entry, const AheadFile& file, bool isFirst, bool isLast, int index) {
+    if (file.idKnown) HoldSourceId(file.id);
+    OpenListingOutput(entry, isLast);
+    const PathParts parts = SplitPath(entry.path);
+    const std::string name = parts.name + parts.extension;
+    ChooseLanguage(file.decided, name.c_str(), file.firstLine);
+    StartFile(entry, isFirst, index);
+}
+
 }  // namespace
 
 bool ListReadFile(const FileEntry& entry, bool isFirst, bool isLast, int index) {
@@ -212,13 +224,7 @@ bool ListFormattedFile(const FileEntry& entry, bool isFirst, bool isLast, int in
     const AheadStart start = AwaitScannedFile(static_cast<size_t>(index), &file);
     if (start == AheadStart::Declined) return false;
     if (start == AheadStart::OpenFailed) OpenFailure(entry.path.c_str());
-    // The source was read, and may be closed: no output is opened over it.
-    if (file.idKnown) HoldSourceId(file.id);
-    OpenListingOutput(entry, isLast);
-    const PathParts parts = SplitPath(entry.path);
-    const std::string name = parts.name + parts.extension;
-    ChooseLanguage(file.decided, name.c_str(), file.firstLine);   // the row in force for later files
-    StartFile(entry, isFirst, index);
+    StartAheadFile(entry, file, isFirst, isLast, index);
     std::unique_ptr<XrefRecordBlock> block;
     while (NextScannedBlock(static_cast<size_t>(index), &block)) {
         OutputHeld(page.output, block->bytes.data(), block->bytes.size());
@@ -236,13 +242,7 @@ bool ListScannedFile(const FileEntry& entry, bool isFirst, bool isLast, int inde
     const AheadStart start = AwaitScannedFile(static_cast<size_t>(index), &file);
     if (start == AheadStart::Declined) return false;
     if (start == AheadStart::OpenFailed) OpenFailure(entry.path.c_str());
-    // The source was read, and may be closed: no output is opened over it.
-    if (file.idKnown) HoldSourceId(file.id);
-    OpenListingOutput(entry, isLast);
-    const PathParts parts = SplitPath(entry.path);
-    const std::string name = parts.name + parts.extension;
-    ChooseLanguage(file.decided, name.c_str(), file.firstLine);   // the row in force for later files
-    StartFile(entry, isFirst, index);
+    StartAheadFile(entry, file, isFirst, isLast, index);
     const char* const xrefName = XrefFileName(entry);
     std::unique_ptr<XrefRecordBlock> block;
     while (NextScannedBlock(static_cast<size_t>(index), &block)) EnterXrefRecords(*block, xrefName);

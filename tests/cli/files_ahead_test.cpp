@@ -218,7 +218,9 @@ TEST(CliFilesAhead, ListingsMadeAheadAreEachFileListedAlone) {
                               std::find(c.switches.begin(), c.switches.end(), "-KCE") != c.switches.end();
         const size_t step32 = together.find("PROJ/TOOLS/STEP32");
         ASSERT_NE(std::string::npos, step32) << c.switches[1];
-        if (capitals) EXPECT_NE(std::string::npos, together.find("IMPORT", step32)) << c.switches[1];
+        if (capitals) {
+            EXPECT_NE(std::string::npos, together.find("IMPORT", step32)) << c.switches[1];
+        }
     }
 }
 
