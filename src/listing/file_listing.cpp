@@ -39,7 +39,7 @@ struct LineState {
     bool italic;                           // the italic sequence is on: a comment's text
                                            //   is going out
 };
-thread_local LineState current;   // the calling thread's: a helper may format a file ahead
+thread_local constinit LineState current{};   // the calling thread's: a helper may format a file ahead
 
 // A comment's italic print is off over the continuation line's prefix.
 void BeginContinuation() {

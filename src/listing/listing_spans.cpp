@@ -7,7 +7,7 @@
 
 // Each thread that lists has its own: a helper formats a file ahead of the
 // main thread.
-thread_local ListingSpans listingSpans;
+thread_local constinit ListingSpans listingSpans{};
 
 namespace {
 

@@ -37,7 +37,7 @@ struct ListingSpans {
     TokenBefore before;              // what stands before the next token of the line
     char quoteClose[kMaxCloseLength];   // the close of an open quote-like literal
 };
-extern thread_local ListingSpans listingSpans;   // the calling thread's
+extern thread_local constinit ListingSpans listingSpans;   // the calling thread's
 
 // Whether the listing of a file in that row follows comments and literals:
 // the rows of today always, the six of old with italics (-KI).

@@ -100,10 +100,10 @@ void StartPages(const std::string& path) {
 
 void PrintPageHeader(PageState& out, const FileEntry& entry) {
     const int32_t width = settings.pageWidth;
-    const int32_t stampLength = static_cast<int32_t>(out.runStamp.size());
+    const int32_t stampLength = static_cast<int32_t>(runStamp.size());
     const int32_t title = out.titleColumn;
     WriteText(out, kHeaderOpening);
-    WriteRaw(out, out.runStamp.data(), out.runStamp.size());
+    WriteRaw(out, runStamp.data(), runStamp.size());
     if (stampLength < title) {
         PadBlanks(out, title - stampLength);
         WriteRaw(out, entry.path.data(), entry.path.size());

@@ -6,7 +6,8 @@
 #include "common/decimal.h"
 #include "host/host_fatal.h"
 
-thread_local PageState page;
+thread_local constinit PageState page{};
+std::string runStamp;
 
 namespace {
 
@@ -58,5 +59,5 @@ void WriteNumber(PageState& out, int32_t value, int width) {
 
 void CheckOutput(PageState& out) {
     // A listing held in memory is checked where it is written out.
-    if (out.outputOpen && out.output.failed && out.output.held == nullptr) WriteFailure(out.outputName.c_str());
+    if (out.outputOpen && out.output.failed && out.output.held == nullptr) WriteFailure(out.outputName);
 }

@@ -38,7 +38,7 @@ StylePair StyleForOutput(const ControlSequence& on, const ControlSequence& off, 
 struct PageState {
     HostOutput output;          // the current file's listing output
     bool outputOpen;            // false while nothing is opened for the file
-    std::string outputName;     // as messages name it: a listing file's path or "DEVICE PRN:"
+    const char* outputName;     // as messages name it: a listing file's path or "DEVICE PRN:"
     StylePair emphasis;         // around an emphasised keyword on this output
     StylePair italic;           // around a comment's text on this output (-KI)
     int32_t pageNumber;         // printed by the next header; 1 at each file's start
@@ -46,12 +46,16 @@ struct PageState {
     int32_t titleColumn;        // where the header centres the path; 0 when it is wider
     char subtitle[kSubtitleBytes];   // under the header; 79 characters at most,
                                      //   with -U 79 columns of whole characters
-    std::string runStamp;       // "Listed - mm/dd/yyyy at hh:mm:ss"
 };
 
 // The calling thread's: the main thread's output, or a helper's listing of a
-// file ahead, held in memory (run/scan_ahead).
-extern thread_local PageState page;
+// file ahead, held in memory (run/scan_ahead).  Plain data, so that every
+// thread reaches its own at once.
+extern thread_local constinit PageState page;
+
+// The run's stamp, "Listed - mm/dd/yyyy at hh:mm:ss", that every page header
+// shows: set once, before any listing is made.
+extern std::string runStamp;
 
 // Writes to the output: text as DOS text (line feeds as CR LF), or bytes
 // that hold no line feed.

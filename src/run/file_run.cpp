@@ -25,6 +25,7 @@
 namespace {
 
 HostSource source;               // the source the main thread opens itself
+std::string outputName;          // the output open now, as messages name it (page.outputName)
 HostSource* reading = &source;   // the source of the file being listed: source, or one read ahead
 char piece[kPieceBufferBytes];   // the piece read, then prepared in place by the listing
 
@@ -47,7 +48,8 @@ const char* XrefFileName(const FileEntry& entry) {
 void OpenListingOutput(const FileEntry& entry, bool isLast) {
     page.outputOpen = false;
     if (settings.outputToFile == 0) {
-        page.outputName = "DEVICE PRN:";
+        outputName = "DEVICE PRN:";
+        page.outputName = outputName.c_str();
         if (!OpenPrinter(page.output)) {
             if (PrinterIsDefault()) {
                 FailNaming(false, "\nI was unable to open %s.\nSet PAGINO_PRN to a printer command, a device or a file, or use -O.",
@@ -62,8 +64,9 @@ void OpenListingOutput(const FileEntry& entry, bool isLast) {
     if (settings.xrefOnly != 0 && settings.xrefCombine != 0 && !isLast) return;
     PathParts shown = SplitPath(entry.path);
     std::string base = SplitPath(entry.displayName).name;
-    page.outputName = shown.drive + shown.directory + base + ".PRN";
-    if (!OpenOutputFile(page.output, ListingHostPath(entry))) OpenFailure(page.outputName.c_str());
+    outputName = shown.drive + shown.directory + base + ".PRN";
+    page.outputName = outputName.c_str();
+    if (!OpenOutputFile(page.output, ListingHostPath(entry))) OpenFailure(page.outputName);
     page.outputOpen = true;
     ChooseStyles();
 }
@@ -72,7 +75,7 @@ void CloseListingOutput() {
     if (!page.outputOpen) return;
     bool written = CloseOutput(page.output);
     page.outputOpen = false;
-    if (!written) WriteFailure(page.outputName.c_str());
+    if (!written) WriteFailure(page.outputName);
 }
 
 void ListLines(const FileEntry& entry, const LanguageProfile& language) {

@@ -106,7 +106,7 @@ void RunPagino(int argc, char** argv) {
     ConsoleText(kBanner);
     ConsoleText(kCopyrightLine);
     HostDateTime start = HostRunStart();
-    page.runStamp = BuildRunStamp(start);
+    runStamp = BuildRunStamp(start);
     programPath = HostProgramPath(argc > 0 ? argv[0] : nullptr);
     // Sources are UTF-8 where the user's locale is; -U and -U- decide over it.
     settings.utf8Sources = HostLocaleIsUtf8() ? 1 : 0;

@@ -258,7 +258,6 @@ void FormatFile(Claim& claim, HelperBuffers& buffers) {
     Block block;
     try {
         block = FreshBlock(std::move(claim.block));
-        page.runStamp = ahead.listing.runStamp;
         page.emphasis = ahead.listing.emphasis;
         page.italic = ahead.listing.italic;
         HoldOutput(page.output, &block->bytes);
@@ -439,7 +438,6 @@ bool FormatAheadWanted(AheadListing* listing) {
     // A listing file is never a terminal.
     bool terminal = false;
     if (settings.outputToFile == 0 && !PrinterTerminalForeknown(&terminal)) return false;
-    listing->runStamp = page.runStamp;
     listing->emphasis = StyleForOutput(settings.emphasisOn, settings.emphasisOff, kPrinterBold, kTerminalBold, terminal);
     listing->italic = StyleForOutput(settings.italicOn, settings.italicOff, kPrinterItalic, kTerminalItalic, terminal);
     return true;

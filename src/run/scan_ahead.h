@@ -30,10 +30,9 @@ enum class AheadWork {
     Format,   // make each file's listing, held in memory
 };
 
-// What a helper's listing takes of the main thread's output: the header's
-// run stamp and the styles of the output the listings will go to.
+// What a helper's listing takes of the main thread's output: the styles of
+// the output the listings will go to.
 struct AheadListing {
-    std::string runStamp;
     StylePair emphasis;
     StylePair italic;
 };
