@@ -32,12 +32,18 @@ extern const KeywordTable noKeywords;
 bool FindKeywordIn(const KeywordTable& table, const char* word);
 
 // For each first byte, bit n set when a keyword of the table begins with
-// that byte and is n characters long (keywords have 2 to 31).
+// that byte and is n characters long (keywords have 2 to 31); and where in
+// the table the keywords of each first byte stand: [firstAt[b], firstAt[b + 1]).
 struct KeywordFilter {
     uint32_t lengthsByFirst[256];
+    uint16_t firstAt[257];
 };
 
 KeywordFilter BuildKeywordFilter(const KeywordTable& table);
+
+// FindKeywordIn among the keywords of the word's first byte alone, which
+// the filter built of that table tells.
+bool FindKeywordAmong(const KeywordTable& table, const KeywordFilter& filter, const char* word);
 
 // False when no keyword of the filter's table begins with that byte and has
 // that length.

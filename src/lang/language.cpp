@@ -1298,7 +1298,7 @@ bool LookUp(const LanguageProfile& language, const char* word, size_t length, bo
     char copy[kMaxKeywordLength + 1];
     for (size_t i = 0; i < length; ++i) copy[i] = lower ? ToLowerAscii(word[i]) : word[i];
     copy[length] = '\0';
-    return FindKeywordIn(*language.keywords, copy);
+    return FindKeywordAmong(*language.keywords, *language.keywordFilter, copy);
 }
 
 }  // namespace

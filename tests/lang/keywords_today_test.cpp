@@ -177,6 +177,28 @@ TEST(KeywordTablesToday, HoldTheKeywordsAndNotTheNames) {
     }
 }
 
+// The search among the keywords of a word's first byte finds exactly what
+// the search of the whole table finds: every keyword, and none of the texts
+// beside them (one letter more or less, another first or last letter), in
+// every table, the six of old among them.
+TEST(KeywordTablesToday, SearchAmongTheFirstBytesKeywordsFindsWhatTheTableDoes) {
+    std::vector<const KeywordTable*> all = {&assemblerKeywords, &basicKeywords, &cKeywords,
+                                            &cobolKeywords,     &dbaseKeywords, &pascalKeywords};
+    for (const TodayCase& t : tables) all.push_back(t.table);
+    for (const KeywordTable* table : all) {
+        const KeywordFilter filter = BuildKeywordFilter(*table);
+        for (int i = 0; i < table->count; ++i) {
+            const std::string w = table->words[i];
+            EXPECT_TRUE(FindKeywordAmong(*table, filter, w.c_str())) << w;
+            for (const std::string& near : {w + "z", w.substr(0, w.size() - 1), std::string(1, w[0]),
+                                            "a" + w.substr(1), w.substr(0, w.size() - 1) + "~", "~" + w}) {
+                EXPECT_EQ(FindKeywordIn(*table, near.c_str()), FindKeywordAmong(*table, filter, near.c_str()))
+                    << w << " / " << near;
+            }
+        }
+    }
+}
+
 // The ends of every table are found and the texts just outside them are not:
 // the search reaches both ends and stops there.
 TEST(KeywordTablesToday, SearchReachesBothEnds) {
