@@ -172,6 +172,28 @@ bool OpenPrinterPath(HostOutput& out, const char* path) {
 // NUL and Ctrl-Z.
 inline bool IsSpecialByte(char c) { return c == '\n' || c == '\r' || c == '\0' || c == 26; }
 
+// Whether any of the eight bytes of v is one of them: a byte of v ^ c's
+// pattern is zero where v holds c, and (x - 0x01...) & ~x & 0x80... is not
+// zero exactly when some byte of x is.
+inline bool HoldsSpecialByte(uint64_t v) {
+    const uint64_t ones = 0x0101010101010101ull;
+    const uint64_t highs = 0x8080808080808080ull;
+    const auto zeroByte = [ones, highs](uint64_t x) { return (x - ones) & ~x & highs; };
+    return (zeroByte(v) | zeroByte(v ^ (ones * '\n')) | zeroByte(v ^ (ones * '\r')) | zeroByte(v ^ (ones * 26))) != 0;
+}
+
+// The bytes from `from` before the first special one, at most available:
+// eight at a time while none of them is.
+inline size_t OrdinaryRun(const char* from, size_t available) {
+    size_t run = 0;
+    for (uint64_t v; run + 8 <= available; run += 8) {
+        memcpy(&v, from + run, sizeof v);
+        if (HoldsSpecialByte(v)) break;
+    }
+    while (run < available && !IsSpecialByte(from[run])) ++run;
+    return run;
+}
+
 // Takes fd as the source's (-1: none), its reading state reset, and files
 // it among the open sources for HostResetRun.
 bool AdoptSource(HostSource& source, int fd) {
@@ -626,8 +648,7 @@ int ReadBytePiece(HostSource& source, char* line, int capacity) {
         size_t available = source.length - source.position;
         size_t want = static_cast<size_t>(room - n);
         if (available > want) available = want;
-        size_t run = 0;
-        while (run < available && !IsSpecialByte(from[run])) ++run;
+        const size_t run = OrdinaryRun(from, available);
         memcpy(line + n, from, run);
         n += static_cast<int>(run);
         source.position += run;
