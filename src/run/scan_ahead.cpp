@@ -35,7 +35,7 @@ const size_t kWindow = 64;                      // files scanned beyond the main
 const size_t kBlockBytes = size_t{1} << 17;     // records a block holds before it is handed over
 const size_t kBlockRoom = kBlockBytes + (size_t{1} << 16);   // reserved: a piece's records fit behind
 const size_t kMostWaiting = size_t{8} << 20;    // bytes of records that wait, before helpers do
-const unsigned kMostHelpers = 3;
+const unsigned kMostHelpers = 5;
 const size_t kSpareBlocks = 16;                 // entered blocks kept to be filled again
 
 using Block = std::unique_ptr<XrefRecordBlock>;
@@ -370,6 +370,9 @@ bool StartScanAhead(size_t count, bool readOnly) {
     if (helpers < 2) helpers = 2;
     if (helpers > kMostHelpers) helpers = kMostHelpers;
     if (readOnly) helpers = 1;
+    // The table's parts are entered on threads of their own, so that the
+    // main thread only hands the blocks over; before the helpers pack any.
+    if (!readOnly) StartXrefShards(std::thread::hardware_concurrency() >= 6 ? 3 : 2);
     // Fewer helpers where memory or threads run short; with none the main
     // thread scans every file itself.
     try {
@@ -385,6 +388,7 @@ bool StartScanAhead(size_t count, bool readOnly) {
     } catch (const std::bad_alloc&) {
     } catch (const std::system_error&) {
     }
+    if (ahead.helpers.empty()) StopXrefShards();
     return !ahead.helpers.empty();
 }
 
@@ -396,6 +400,7 @@ void StopScanAhead() {
     }
     for (std::thread& helper : ahead.helpers) helper.join();
     ahead.helpers.clear();
+    StopXrefShards();
     // Sources read ahead and never listed: closed.
     for (AheadSlot& slot : ahead.slots) {
         if (slot.source != nullptr) CloseSource(*slot.source);
