@@ -35,7 +35,10 @@ const size_t kWindow = 64;                      // files scanned beyond the main
 const size_t kBlockBytes = size_t{1} << 17;     // records a block holds before it is handed over
 const size_t kBlockRoom = kBlockBytes + (size_t{1} << 16);   // reserved: a piece's records fit behind
 const size_t kMostWaiting = size_t{8} << 20;    // bytes of records that wait, before helpers do
-const unsigned kMostHelpers = 5;
+const unsigned kMostHelpers = 8;
+const unsigned kShardsFrom = 8;                 // processors from which the table's parts are
+                                                //   entered on threads of their own
+const unsigned kShards = 3;                     // those parts
 const size_t kSpareBlocks = 16;                 // entered blocks kept to be filled again
 
 using Block = std::unique_ptr<XrefRecordBlock>;
@@ -364,15 +367,17 @@ bool StartScanAhead(size_t count, bool readOnly) {
     taken.ended = false;
     // Reading ahead is quick: one helper keeps ahead of a listing.  Scanning
     // is the slower part of the cross-reference alone: the helpers are as many
-    // as the processors, at least two (so that with two processors neither
-    // waits while the other works), at most kMostHelpers.
-    unsigned helpers = std::thread::hardware_concurrency();
+    // as the processors leave beside the main thread (and the table's parts),
+    // at least two (so that with two processors neither waits while the
+    // other works), at most kMostHelpers.  Where processors are many, the
+    // table's parts are entered on threads of their own, so that the main
+    // thread only hands the blocks over; started before the helpers pack any.
+    const unsigned processors = HostProcessors();
+    const bool shards = !readOnly && processors >= kShardsFrom && StartXrefShards(kShards);
+    unsigned helpers = processors - 1 - (shards ? kShards : 0);
     if (helpers < 2) helpers = 2;
     if (helpers > kMostHelpers) helpers = kMostHelpers;
     if (readOnly) helpers = 1;
-    // The table's parts are entered on threads of their own, so that the
-    // main thread only hands the blocks over; before the helpers pack any.
-    if (!readOnly) StartXrefShards(std::thread::hardware_concurrency() >= 6 ? 3 : 2);
     // Fewer helpers where memory or threads run short; with none the main
     // thread scans every file itself.
     try {

@@ -35,6 +35,7 @@
 #include "common/utf8.h"
 #include "config/run_settings.h"
 #include "host/host_fatal.h"
+#include "host/host_fs.h"
 
 namespace {
 
@@ -493,7 +494,7 @@ void SortRun(SortItem* items, size_t n) {
 // below every key of the next, so the ranges one behind another are the
 // order.  Only where each part has at least kSortPartItems names.
 const size_t kSortParts = 4;
-const size_t kSortPartItems = size_t{1} << 14;
+const size_t kSortPartItems = size_t{1} << 13;
 const size_t kSortSample = 1024;   // keys looked at to split the ranges
 
 std::vector<SortItem> SortedNames() {
@@ -509,7 +510,7 @@ std::vector<SortItem> SortedNames() {
             sortNext[index] = NextKey(entry.name, entry.length);   // the names are met in the order they were stored
         }
     }
-    const unsigned processors = std::thread::hardware_concurrency();
+    const unsigned processors = HostProcessors();
     size_t parts = processors < kSortParts ? processors : kSortParts;
     while (parts > 1 && total < parts * kSortPartItems) --parts;
     if (parts <= 1) {
@@ -569,7 +570,7 @@ void CountRange(const Table& table, std::vector<uint32_t>* counts, size_t from, 
 
 void DealOutLog(const Table& table, uint32_t* place, size_t entries, XrefLine* lines, size_t most) {
     const size_t size = table.log.size;
-    const unsigned processors = std::thread::hardware_concurrency();
+    const unsigned processors = HostProcessors();
     size_t parts = processors < most ? processors : most;
     while (parts > 1 && (size < parts * kDealPartLines || parts * entries > size)) --parts;
     if (parts <= 1) {
@@ -598,7 +599,8 @@ void DealOutLog(const Table& table, uint32_t* place, size_t entries, XrefLine* l
 // NextXrefName.
 struct ReportOrder {
     std::vector<SortItem> items;       // every entry, in name order
-    std::vector<XrefLine> lines;       // the log grouped by entry, in name order
+    std::unique_ptr<XrefLine[]> lines;  // the log grouped by entry, in name order: written by the
+                                        //   deal alone, so that its pages are first met there
     std::vector<const char*> files;    // each fileNames entry's text
     size_t next;                       // the item NextXrefName hands out next
     size_t from;                       // its first line in lines
@@ -1139,13 +1141,14 @@ void OrderXrefNames() {
             item.name = entry.name;
             item.length = entry.length;
         }
-        o.lines.resize(logSize);
+        o.lines.reset();
+        o.lines.reset(new XrefLine[logSize]);
         const unsigned parts = tableParts;
         if (parts == 1) {
-            DealOutLog(tables[0], place.data(), n, o.lines.data(), kDealParts);
+            DealOutLog(tables[0], place.data(), n, o.lines.get(), kDealParts);
         } else {
             OnThreads(parts, [&](size_t p) {
-                DealOutLog(tables[p], place.data() + run.bases[p], run.bases[p + 1] - run.bases[p], o.lines.data(),
+                DealOutLog(tables[p], place.data() + run.bases[p], run.bases[p + 1] - run.bases[p], o.lines.get(),
                            kDealParts / parts);
             });
         }
@@ -1165,7 +1168,7 @@ bool NextXrefName(XrefName* name) {
     // The names are met in no order: fetch them ahead.
     if (i + kAhead < o.items.size()) __builtin_prefetch(o.items[i + kAhead].name);
     const SortItem& item = o.items[i];
-    *name = XrefName{item.name, item.length, o.lines.data() + o.from, item.count, o.files.data()};
+    *name = XrefName{item.name, item.length, o.lines.get() + o.from, item.count, o.files.data()};
     o.from += item.count;
     ++o.next;
     return true;
@@ -1177,7 +1180,7 @@ size_t OrderedXrefLines(size_t i) { return order.items[i].count; }
 
 void OrderedXrefName(size_t i, size_t from, XrefName* name) {
     const SortItem& item = order.items[i];
-    *name = XrefName{item.name, item.length, order.lines.data() + from, item.count, order.files.data()};
+    *name = XrefName{item.name, item.length, order.lines.get() + from, item.count, order.files.data()};
 }
 
 void BeginXrefFile() {
@@ -1191,7 +1194,7 @@ void ClearXrefTable() {
     queue.first = 0;
     queue.size = 0;
     std::vector<SortItem>().swap(order.items);
-    std::vector<XrefLine>().swap(order.lines);
+    order.lines.reset();
     order.files.clear();
     order.next = 0;
     order.from = 0;
