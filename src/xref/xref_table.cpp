@@ -497,11 +497,35 @@ const size_t kSortParts = 4;
 const size_t kSortPartItems = size_t{1} << 13;
 const size_t kSortSample = 1024;   // keys looked at to split the ranges
 
-std::vector<SortItem> SortedNames() {
+// Items [from, to) of the order into their final form: each entry's
+// place in the grouped lines into place (by index of the run), from line
+// first on, and the item takes its entry's name and length.
+void PlaceItems(SortItem* items, size_t from, size_t to, uint32_t first, uint32_t* place) {
+    uint32_t next = first;
+    // The entries are met in no order: fetch them ahead.
+    for (size_t k = from; k < to; ++k) {
+        if (k + kAhead < to) {
+            __builtin_prefetch(&EntryAt(items[k + kAhead].entry));
+            __builtin_prefetch(&place[items[k + kAhead].entry], 1);
+        }
+        SortItem& item = items[k];
+        const uint32_t e = item.entry;
+        const Entry& entry = EntryAt(e);
+        place[e] = next;
+        next += item.count;
+        item.name = entry.name;
+        item.length = entry.length;
+    }
+}
+
+// Every entry of the run as an item, in the report's order, each placed
+// (PlaceItems) into place, sized for the run.
+std::vector<SortItem> OrderedItems(uint32_t* place) {
     const size_t total = run.bases[run.parts];
     std::vector<SortItem> items(total);
     sortNext.resize(total);
-    for (unsigned p = 0; p < run.parts; ++p) {
+    // Each part's items on a thread of its own, where the table is large.
+    auto takePart = [&items](size_t p) {
         const Table& table = tables[p];
         for (size_t e = 0; e < table.entries.size; ++e) {
             const Entry& entry = table.entries[e];
@@ -509,15 +533,18 @@ std::vector<SortItem> SortedNames() {
             items[index] = SortItem{{entry.head}, {index}, entry.count};
             sortNext[index] = NextKey(entry.name, entry.length);   // the names are met in the order they were stored
         }
-    }
+    };
     const unsigned processors = HostProcessors();
     size_t parts = processors < kSortParts ? processors : kSortParts;
     while (parts > 1 && total < parts * kSortPartItems) --parts;
     if (parts <= 1) {
+        for (size_t p = 0; p < run.parts; ++p) takePart(p);
         SortRun(items.data(), total);
         std::vector<uint64_t>().swap(sortNext);
+        PlaceItems(items.data(), 0, total, 0, place);
         return items;
     }
+    OnThreads(run.parts, takePart);
     // Range k holds the keys from splits[k - 1] on, below splits[k].
     std::vector<uint64_t> sample(kSortSample);
     for (size_t i = 0; i < kSortSample; ++i) sample[i] = items[i * total / kSortSample].key;
@@ -529,15 +556,28 @@ std::vector<SortItem> SortedNames() {
         while (k + 1 < parts && key >= splits[k]) ++k;
         return k;
     };
+    // Each range's items, and its lines, that it knows where its grouped
+    // lines begin.
     size_t starts[kSortParts + 1] = {};
-    for (const SortItem& item : items) ++starts[rangeOf(item.key) + 1];
-    for (size_t k = 1; k <= parts; ++k) starts[k] += starts[k - 1];
+    uint32_t firstLines[kSortParts + 1] = {};
+    for (const SortItem& item : items) {
+        const size_t k = rangeOf(item.key);
+        ++starts[k + 1];
+        firstLines[k + 1] += item.count;
+    }
+    for (size_t k = 1; k <= parts; ++k) {
+        starts[k] += starts[k - 1];
+        firstLines[k] += firstLines[k - 1];
+    }
     std::vector<SortItem> dealt(total);
     size_t next[kSortParts];
     for (size_t k = 0; k < parts; ++k) next[k] = starts[k];
     for (const SortItem& item : items) dealt[next[rangeOf(item.key)]++] = item;
     std::vector<SortItem>().swap(items);
-    OnThreads(parts, [&](size_t k) { SortRun(dealt.data() + starts[k], starts[k + 1] - starts[k]); });
+    OnThreads(parts, [&](size_t k) {
+        SortRun(dealt.data() + starts[k], starts[k + 1] - starts[k]);
+        PlaceItems(dealt.data(), starts[k], starts[k + 1], firstLines[k], place);
+    });
     std::vector<uint64_t>().swap(sortNext);
     return dealt;
 }
@@ -1121,34 +1161,20 @@ void OrderXrefNames() {
             run.bases[p + 1] = static_cast<uint32_t>(total);
             logSize += table.log.size;
         }
-        o.items = SortedNames();
-        // Each entry's place in the grouped lines, in name order; then each
-        // part's log dealt out into them in its own order.
+        // The names in order, each entry's place in the grouped lines found
+        // on the way; then each part's log dealt out into them in its own
+        // order.
+        std::unique_ptr<uint32_t[]> place(new uint32_t[run.bases[tableParts]]);
+        o.items = OrderedItems(place.get());
         const size_t n = o.items.size();
-        std::vector<uint32_t> place(n);
-        uint32_t next = 0;
-        // The entries are met in no order: fetch them ahead.
-        for (size_t k = 0; k < n; ++k) {
-            if (k + kAhead < n) {
-                __builtin_prefetch(&EntryAt(o.items[k + kAhead].entry));
-                __builtin_prefetch(&place[o.items[k + kAhead].entry], 1);
-            }
-            SortItem& item = o.items[k];
-            const uint32_t e = item.entry;
-            const Entry& entry = EntryAt(e);
-            place[e] = next;
-            next += item.count;
-            item.name = entry.name;
-            item.length = entry.length;
-        }
         o.lines.reset();
         o.lines.reset(new XrefLine[logSize]);
         const unsigned parts = tableParts;
         if (parts == 1) {
-            DealOutLog(tables[0], place.data(), n, o.lines.get(), kDealParts);
+            DealOutLog(tables[0], place.get(), n, o.lines.get(), kDealParts);
         } else {
             OnThreads(parts, [&](size_t p) {
-                DealOutLog(tables[p], place.data() + run.bases[p], run.bases[p + 1] - run.bases[p], o.lines.get(),
+                DealOutLog(tables[p], place.get() + run.bases[p], run.bases[p + 1] - run.bases[p], o.lines.get(),
                            kDealParts / parts);
             });
         }
