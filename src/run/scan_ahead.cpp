@@ -372,8 +372,11 @@ bool StartScanAhead(size_t count, bool readOnly) {
     // other works), at most kMostHelpers.  Where processors are many, the
     // table's parts are entered on threads of their own, so that the main
     // thread only hands the blocks over; started before the helpers pack any.
+    // Not for a report of each file (-XO): each would wait for the parts to
+    // wake and enter its few records.
     const unsigned processors = HostProcessors();
-    const bool shards = !readOnly && processors >= kShardsFrom && StartXrefShards(kShards);
+    const bool shards =
+        !readOnly && settings.xrefCombine != 0 && processors >= kShardsFrom && StartXrefShards(kShards);
     unsigned helpers = processors - 1 - (shards ? kShards : 0);
     if (helpers < 2) helpers = 2;
     if (helpers > kMostHelpers) helpers = kMostHelpers;

@@ -647,6 +647,14 @@ struct ReportOrder {
 };
 ReportOrder order;
 
+// What the latest clear let go of, until the next one.
+struct KeptMemory {
+    Table tables[kXrefMostShards];
+    std::vector<SortItem> items;
+    std::unique_ptr<XrefLine[]> lines;
+};
+KeptMemory kept;
+
 size_t nameLimit = kXrefNameLength;   // the characters of a name kept: 14, or whole under -XL;
                                       //   set by SetXrefNameLimit, put back by ClearXrefTable
 
@@ -854,7 +862,9 @@ void EnterParts(unsigned p) {
     for (;;) {
         if (!shards.stopping && shards.next[p] >= shards.first + shards.handed.size()) {
             ++shards.sleeping;
-            shards.work.wait(hold, [p] { return shards.stopping || shards.next[p] < shards.first + shards.handed.size(); });
+            shards.work.wait(hold, [p] {
+                return shards.stopping || shards.next[p] < shards.first + shards.handed.size();
+            });
             --shards.sleeping;
         }
         if (shards.next[p] >= shards.first + shards.handed.size()) return;   // stopping, every block in
@@ -1219,19 +1229,19 @@ void ClearXrefTable() {
     nameLimit = kXrefNameLength;
     queue.first = 0;
     queue.size = 0;
-    std::vector<SortItem>().swap(order.items);
-    order.lines.reset();
+    // What the clear before kept goes now; what this one lets go is kept
+    // until the next clear (a file's start, before its records), since a
+    // run mostly ends right behind its last report, and then the system
+    // takes the memory back at no cost of the run's own.
+    for (Table& table : kept.tables) table = Table();
+    std::vector<SortItem>().swap(kept.items);
+    kept.lines.reset();
+    kept.items.swap(order.items);
+    kept.lines = std::move(order.lines);
     order.files.clear();
     order.next = 0;
     order.from = 0;
-    for (Table& table : tables) {
-        table.entries.Clear();
-        table.log.Clear();
-        std::vector<Slot>().swap(table.slots);
-        table.names.blocks.clear();
-        table.names.used = 0;
-        table.longest = 0;
-    }
+    for (size_t p = 0; p < kXrefMostShards; ++p) std::swap(tables[p], kept.tables[p]);
     files.fileNames.clear();
     files.lastFile = 0;
     files.lastFileText = nullptr;

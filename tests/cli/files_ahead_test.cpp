@@ -214,7 +214,8 @@ TEST(CliFilesAhead, LongNamesAndUtf8AloneAreTheReportBehindTheListings) {
         source += Format("static int config_table_entry_%d;\nstatic int config_table_entrz;\nint config_t%d;\n", i);
         source += "int abcdefghijklmn;\nint abcdefghijklmno_suffix;\nint sameHEADsameHEAD_x;\nint sameHEADsameHEAD;\n";
         for (int k = 0; k < 200; ++k) {
-            source += Format("\tconfig_table_entry_%d = sameHEADsameHEAD + %d; /* \xC3\xA9t\xC3\xA9 */\n", (i * 7 + k) % 40);
+            source += Format("\tconfig_table_entry_%d = sameHEADsameHEAD + %d; /* \xC3\xA9t\xC3\xA9 */\n",
+                             (i * 7 + k) % 40);
             if (k % 50 == 0) source += "\tputs(\"na\xC3\xAFve d\xC3\xA9j\xC3\xA0 vu\");\n";
         }
         dir.Write("long/d" + std::to_string(i % 3) + Format("/f%02d.c", i), source);
