@@ -871,17 +871,17 @@ void EnterParts(unsigned p) {
         const Handed& handed = shards.handed[shards.next[p] - shards.first];
         const XrefRecordBlock* const block = handed.block.get();
         const uint32_t file = handed.file;
-        bool entered = shards.failed;   // after a failure the blocks are only let go
+        bool done = shards.failed;   // after a failure the blocks are only let go
         hold.unlock();
-        if (!entered) {
+        if (!done) {
             try {
                 EnterPart(p, *block, file);
-                entered = true;
+                done = true;
             } catch (const std::exception&) {
             }
         }
         hold.lock();
-        if (!entered) shards.failed = true;
+        if (!done) shards.failed = true;
         ++shards.next[p];
         Retire();
     }
