@@ -36,7 +36,7 @@ const size_t kBlockBytes = size_t{1} << 17;     // records a block holds before 
 const size_t kBlockRoom = kBlockBytes + (size_t{1} << 16);   // reserved: a piece's records fit behind
 const size_t kMostWaiting = size_t{8} << 20;    // bytes of records that wait, before helpers do
 const unsigned kMostHelpers = 8;
-const unsigned kShardsFrom = 8;                 // processors from which the table's parts are
+const unsigned kShardsFrom = 10;                // processors from which the table's parts are
                                                 //   entered on threads of their own
 const unsigned kShards = 3;                     // those parts
 const size_t kSpareBlocks = 16;                 // entered blocks kept to be filled again
