@@ -80,6 +80,10 @@ std::string HostUserConfigDirectory();
 // have is the C locale).  The program's own locale stays the C locale.
 bool HostLocaleIsUtf8();
 
+// The processors this process may run on (as the system's affinity mask
+// for it says, which a run under taskset narrows), at least 1.
+unsigned HostProcessors();
+
 // ---- Clock ----
 
 struct HostDateTime {

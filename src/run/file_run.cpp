@@ -248,7 +248,7 @@ bool ListScannedFile(const FileEntry& entry, bool isFirst, bool isLast, int inde
     StartAheadFile(entry, file, isFirst, isLast, index);
     const char* const xrefName = XrefFileName(entry);
     std::unique_ptr<XrefRecordBlock> block;
-    while (NextScannedBlock(static_cast<size_t>(index), &block)) EnterXrefRecords(*block, xrefName);
+    while (NextScannedBlock(static_cast<size_t>(index), &block)) EnterXrefRecords(&block, xrefName);
     const AheadEnd end = FinishScannedFile(static_cast<size_t>(index));
     page.linesOnPage += end.lineStarts;
     CheckOutput(page);

@@ -36,7 +36,10 @@ const size_t kWindow = 64;                      // files scanned beyond the main
 const size_t kBlockBytes = size_t{1} << 17;     // records a block holds before it is handed over
 const size_t kBlockRoom = kBlockBytes + (size_t{1} << 16);   // reserved: a piece's records fit behind
 const size_t kMostWaiting = size_t{8} << 20;    // bytes of records that wait, before helpers do
-const unsigned kMostHelpers = 3;
+const unsigned kMostHelpers = 8;
+const unsigned kShardsFrom = 10;                // processors from which the table's parts are
+                                                //   entered on threads of their own
+const unsigned kShards = 3;                     // those parts
 const size_t kSpareBlocks = 16;                 // entered blocks kept to be filled again
 
 using Block = std::unique_ptr<XrefRecordBlock>;
@@ -427,12 +430,12 @@ void MainWaitFor(std::unique_lock<std::mutex>& hold, Ready ready) {
 
 bool ScanAheadWanted() {
     return settings.xrefEnabled != 0 && settings.xrefOnly != 0 && settings.verbose == 0 &&
-           !fileList.entries.empty() && std::thread::hardware_concurrency() > 1;
+           !fileList.entries.empty() && HostProcessors() > 1;
 }
 
 bool FormatAheadWanted(AheadListing* listing) {
     if (settings.xrefEnabled != 0 || settings.xrefOnly != 0 || settings.verbose != 0 || fileList.entries.size() < 2 ||
-        std::thread::hardware_concurrency() < 2) {
+        HostProcessors() < 2) {
         return false;
     }
     // A listing file is never a terminal.
@@ -445,7 +448,7 @@ bool FormatAheadWanted(AheadListing* listing) {
 
 bool ReadAheadWanted() {
     return !ScanAheadWanted() && settings.xrefOnly == 0 && fileList.entries.size() > 1 &&
-           std::thread::hardware_concurrency() > 1;
+           HostProcessors() > 1;
 }
 
 bool StartScanAhead(size_t count, AheadWork work, const AheadListing& listing) {
@@ -468,10 +471,18 @@ bool StartScanAhead(size_t count, AheadWork work, const AheadListing& listing) {
     taken.ended = false;
     // Reading ahead is quick: one helper keeps ahead of a listing.  Scanning
     // is the slower part of the cross-reference alone, and making the
-    // listings of listings alone: the helpers are as many as the processors,
-    // at least two (so that with two processors neither waits while the
-    // other works), at most kMostHelpers.
-    unsigned helpers = std::thread::hardware_concurrency();
+    // listings of listings alone: the helpers are as many as the processors
+    // leave beside the main thread (and the table's parts), at least two (so
+    // that with two processors neither waits while the other works), at most
+    // kMostHelpers.  Where processors are many, the table's parts are entered
+    // on threads of their own, so that the main thread only hands the blocks
+    // over; started before the helpers pack any.  Not for a report of each
+    // file (-XO): each would wait for the parts to wake and enter its few
+    // records.
+    const unsigned processors = HostProcessors();
+    const bool shards = work == AheadWork::Scan && settings.xrefCombine != 0 && processors >= kShardsFrom &&
+                        StartXrefShards(kShards);
+    unsigned helpers = processors - 1 - (shards ? kShards : 0);
     if (helpers < 2) helpers = 2;
     if (helpers > kMostHelpers) helpers = kMostHelpers;
     if (work == AheadWork::Read) helpers = 1;
@@ -490,6 +501,7 @@ bool StartScanAhead(size_t count, AheadWork work, const AheadListing& listing) {
     } catch (const std::bad_alloc&) {
     } catch (const std::system_error&) {
     }
+    if (ahead.helpers.empty()) StopXrefShards();
     return !ahead.helpers.empty();
 }
 
@@ -501,6 +513,7 @@ void StopScanAhead() {
     }
     for (std::thread& helper : ahead.helpers) helper.join();
     ahead.helpers.clear();
+    StopXrefShards();
     // Sources read ahead and never listed: closed.
     for (AheadSlot& slot : ahead.slots) {
         if (slot.source != nullptr) CloseSource(*slot.source);

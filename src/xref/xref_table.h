@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // Characters of a name the table keeps; the rest is cut off.  Names are
@@ -53,8 +54,15 @@ void RecordOccurrence(const char* name, size_t length, const char* displayName, 
 // the one being entered (run/scan_ahead) collects its records, each name
 // once with its lines, and takes them out in blocks; the table takes each
 // block in later, in the order it came, as if its records were made then.
+// The names of a block come in parts, one for each part of the table their
+// hash puts them in (see StartXrefShards), so that each part's thread reads
+// its own names alone.
+const unsigned kXrefMostShards = 4;
+
 struct XrefRecordBlock {
     std::vector<char> bytes;   // each name with its lines, as TakeXrefRecords packs them
+    unsigned parts = 0;        // parts packed: the table's parts when packed; 0 while empty
+    size_t partEnds[kXrefMostShards] = {};   // part p is bytes [partEnds[p - 1], partEnds[p])
 };
 
 // With on, the calling thread's records are collected from now on, their
@@ -74,6 +82,27 @@ void TakeXrefRecords(XrefRecordBlock* block);
 // file of that displayName (the one being entered, as RecordOccurrence
 // files them).
 void EnterXrefRecords(const XrefRecordBlock& block, const char* displayName);
+
+// The same, the block handed over: while the table's parts have threads of
+// their own, they enter it later, in the order the blocks came, and *block
+// is then a block they are done with (to be filled again) or null; without
+// them the block is entered at once and stays.  Whatever reads the table
+// waits until every block handed over is in, so that it sees the table a
+// run of one thread makes.
+void EnterXrefRecords(std::unique_ptr<XrefRecordBlock>* block, const char* displayName);
+
+// Splits the table, while it is empty, into shards parts (2 to
+// kXrefMostShards) by the names' hashes, each entered on a thread of its
+// own from the blocks handed over; false, and the table stays whole, where
+// the table is not empty or a thread could not be started.  Blocks packed
+// from now on come in as many parts.  Called before the threads that pack
+// blocks start.
+bool StartXrefShards(unsigned shards);
+
+// Lets every block handed over in, and ends the parts' threads (called once
+// the threads that pack blocks have ended).  The table's names stay; it is
+// whole again from its next clear.  Safe to call when none were started.
+void StopXrefShards();
 
 // A new file of the run begins: its records are a file of their own, also
 // when its name is that of the file before.

@@ -291,6 +291,46 @@ TEST(CliFilesAhead, ReadFailureStopsTheRunAtItsFile) {
               dir.Prn());
 }
 
+// Whole names (-XL), paths (-XCL) and UTF-8 (-U) through the files scanned
+// ahead are what the listings' reports show: names alike in their first 8
+// and 16 bytes, of 14 characters and of more than 16, accented names in
+// comments and strings, each on lines of many files, some far apart.
+TEST(CliFilesAhead, LongNamesAndUtf8AloneAreTheReportBehindTheListings) {
+    CliDir dir;
+    for (int i = 0; i < 40; ++i) {
+        std::string source = "/* Caf\xC3\xA9 module " + std::to_string(i) + ": r\xC3\xA9sum\xC3\xA9 of the run. */\n";
+        source += Format("static int config_table_entry_%d;\nstatic int config_table_entrz;\nint config_t%d;\n", i);
+        source += "int abcdefghijklmn;\nint abcdefghijklmno_suffix;\nint sameHEADsameHEAD_x;\nint sameHEADsameHEAD;\n";
+        for (int k = 0; k < 200; ++k) {
+            source += Format("\tconfig_table_entry_%d = sameHEADsameHEAD + %d; /* \xC3\xA9t\xC3\xA9 */\n",
+                             (i * 7 + k) % 40);
+            if (k % 50 == 0) source += "\tputs(\"na\xC3\xAFve d\xC3\xA9j\xC3\xA0 vu\");\n";
+        }
+        dir.Write("long/d" + std::to_string(i % 3) + Format("/f%02d.c", i), source);
+    }
+    for (const char* utf8 : {"-U", "-U-"}) {
+        for (const char* form : {"-XCL", "-XC"}) {
+            RunResult listed = dir.Run({form, utf8, "long"});
+            ASSERT_EQ(0, listed.exitCode) << listed.out;
+            const std::string behind = ReportPart(dir.Prn());
+            ASSERT_FALSE(behind.empty()) << form << utf8;
+            RunResult alone = dir.Run({std::string(form) + "O", utf8, "long"});
+            ASSERT_EQ(0, alone.exitCode) << alone.out;
+            EXPECT_TRUE(ReportPart(dir.Prn()) == behind) << form << utf8;
+        }
+        // Each file's own report, its table cleared for the next file.
+        for (const char* name : {"long/d0/f00.c", "long/d1/f37.c"}) {
+            RunResult listed = dir.Run({"-XL", utf8, name});
+            ASSERT_EQ(0, listed.exitCode) << listed.out;
+            const std::string behind = ReportPart(dir.Prn());
+            ASSERT_FALSE(behind.empty()) << name << utf8;
+            RunResult alone = dir.Run({"-XLO", utf8, "long"});
+            ASSERT_EQ(0, alone.exitCode) << alone.out;
+            EXPECT_NE(std::string::npos, ReportPart(dir.Prn()).find(behind)) << name << utf8;
+        }
+    }
+}
+
 // A report of 140,000 numbers is made in parts at once; it is the report
 // the rules give, entries and page headers in place.  Line i of BIG.C
 // assigns w to v<i-1>: 70,000 one-line entries v0 ... v69999, in the order

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <utility>
@@ -430,4 +431,263 @@ TEST_F(XrefTableOrderTest, EveryRecordIsSeenByWhatReadsTheTable) {
     EXPECT_EQ(4, names[2].lines[1].line);
     ASSERT_EQ(2u, names[0].count);
     EXPECT_EQ(4, names[0].lines[1].line);
+}
+
+// The table split in parts, each entered on a thread of its own from the
+// blocks handed over, against the same plain model: names whose lines
+// cross blocks and files, a file recorded straight into the table between
+// blocks (a file the helpers leave to the main thread), a block packed
+// before the split, and each -XO file's table cleared for the next.
+namespace {
+
+// The model: each name, blank-filled to the width, with its files and
+// lines in the order recorded, as the dump shows them ("FILE:l,l;FILE:l").
+struct TableModel {
+    size_t width;
+    std::map<std::string, std::vector<std::pair<size_t, std::vector<int>>>> refs;   // by serial
+    std::vector<std::string> files;                                                  // by serial
+
+    void Record(const std::string& name, int line) {
+        std::string key = name.substr(0, width);
+        while (!key.empty() && key.back() == ' ') key.pop_back();
+        key.resize(width, ' ');
+        auto& r = refs[key];
+        const size_t serial = files.size() - 1;
+        if (r.empty() || r.back().first != serial) {
+            r.push_back({serial, {line}});
+        } else if (r.back().second.back() != line) {
+            r.back().second.push_back(line);
+        }
+    }
+    std::vector<std::string> Dump() const {
+        std::vector<std::string> out;
+        for (const auto& [name, byFile] : refs) {
+            std::string text = name;
+            for (char& c : text) {
+                if (c == ' ') c = '.';
+            }
+            text += '[';
+            for (size_t f = 0; f < byFile.size(); ++f) {
+                if (f > 0) text += ';';
+                text += files[byFile[f].first] + ':';
+                for (size_t l = 0; l < byFile[f].second.size(); ++l) {
+                    if (l > 0) text += ',';
+                    text += std::to_string(byFile[f].second[l]);
+                }
+            }
+            out.push_back(text + ']');
+        }
+        return out;
+    }
+};
+
+// The table's names in the report's order, dumped as the model dumps them.
+std::vector<std::string> TableDump(size_t width) {
+    std::vector<std::string> out;
+    for (const XrefName& e : OrderedNames()) {
+        std::string text(e.name, e.length);
+        text.resize(width, ' ');
+        for (char& c : text) {
+            if (c == ' ') c = '.';
+        }
+        text += '[';
+        for (size_t i = 0; i < e.count; ++i) {
+            if (i == 0 || e.lines[i].file != e.lines[i - 1].file) {
+                if (i > 0) text += ';';
+                text += e.fileNames[e.lines[i].file];
+                text += ':';
+            } else {
+                text += ',';
+            }
+            text += std::to_string(e.lines[i].line);
+        }
+        out.push_back(text + ']');
+    }
+    return out;
+}
+
+void ExpectSameDump(const std::vector<std::string>& expected, const std::vector<std::string>& actual,
+                    const std::string& what) {
+    for (size_t i = 0; i < expected.size() && i < actual.size(); ++i) {
+        ASSERT_EQ(expected[i], actual[i]) << what << ", entry " << i;
+    }
+    ASSERT_EQ(expected.size(), actual.size()) << what;
+}
+
+// A pool of names of 1 to 40 characters: many share their first 8 or 16
+// bytes with another (so that only the bytes behind them tell them apart),
+// some are 14 long, some hold a blank or a byte above 127.
+std::vector<std::string> NamePool(std::mt19937& random, size_t count) {
+    const std::string alphabet = "0123456789ABCXYZ_abcxyz \xA0\xFF";
+    std::vector<std::string> pool;
+    for (size_t i = 0; i < count; ++i) {
+        std::string name;
+        const size_t kind = random() % 6;
+        if (i > 0 && kind < 3) name = pool[random() % pool.size()].substr(0, kind == 0 ? 8 : 16);
+        size_t length = kind == 3 ? 14 : 1 + random() % 40;
+        if (length <= name.size()) length = name.size() + 1;
+        while (name.size() < length) name += alphabet[random() % alphabet.size()];
+        if (name[0] == ' ') name[0] = 'q';
+        pool.push_back(name);
+    }
+    return pool;
+}
+
+class XrefShardsTest : public ::testing::Test {
+protected:
+    void SetUp() override { ClearXrefTable(); }
+    void TearDown() override {
+        StopXrefShards();
+        CollectXrefRecords(false, kXrefNameLength);
+        ClearXrefTable();
+    }
+};
+
+}  // namespace
+
+TEST_F(XrefShardsTest, BlocksEnteredInPartsMatchAModel) {
+    for (const bool whole : {false, true}) {
+        for (unsigned shards = 2; shards <= kXrefMostShards; ++shards) {
+            const std::string what = std::to_string(shards) + (whole ? " parts, whole names" : " parts");
+            std::mt19937 random(1000 + shards);
+            const std::vector<std::string> pool = NamePool(random, 4000);
+            const size_t limit = whole ? kXrefLongNameLength : kXrefNameLength;
+            TableModel model{whole ? size_t{41} : size_t{14}, {}, {}};
+            ClearXrefTable();
+            // A block packed before the split comes in parts of its own.
+            CollectXrefRecords(true, limit);
+            for (int line = 1; line <= 50; ++line) {
+                const std::string& name = pool[random() % pool.size()];
+                RecordOccurrence(name.data(), name.size(), "", line);
+            }
+            auto early = std::make_unique<XrefRecordBlock>();
+            TakeXrefRecords(early.get());
+            CollectXrefRecords(false, kXrefNameLength);
+            ASSERT_TRUE(StartXrefShards(shards)) << what;
+            EXPECT_FALSE(StartXrefShards(shards)) << "started once";
+            SetXrefNameLimit(whole);
+            // The early block's records again, for the model.
+            std::mt19937 replay(1000 + shards);
+            NamePool(replay, 4000);
+            model.files.push_back("EARLY.C");
+            for (int line = 1; line <= 50; ++line) model.Record(pool[replay() % pool.size()], line);
+            BeginXrefFile();
+            EnterXrefRecords(&early, "EARLY.C");
+            // Files of many blocks, names on lines far apart; the file of
+            // serial 3 is recorded straight into the table; two files in a
+            // row share a name and are files of their own.
+            const char* files[] = {"A.C", "B.C", "B.C", "DIRECT.C", "LONGFILENAME1.C", "Z.C"};
+            for (size_t serial = 0; serial < 6; ++serial) {
+                model.files.push_back(files[serial]);
+                BeginXrefFile();
+                const bool direct = serial == 3;
+                if (!direct) CollectXrefRecords(true, limit);
+                int line = 1;
+                auto block = std::make_unique<XrefRecordBlock>();
+                for (int i = 0; i < 6000; ++i) {
+                    if (random() % 3 == 0) line += 1 + static_cast<int>(random() % 4);
+                    const std::string& name = pool[random() % pool.size()];
+                    RecordOccurrence(name.data(), name.size(), files[serial], line);
+                    model.Record(name, line);
+                    if (!direct && random() % 700 == 0) {
+                        if (block == nullptr) block = std::make_unique<XrefRecordBlock>();
+                        TakeXrefRecords(block.get());
+                        EnterXrefRecords(&block, files[serial]);
+                    }
+                }
+                if (!direct) {
+                    if (block == nullptr) block = std::make_unique<XrefRecordBlock>();
+                    TakeXrefRecords(block.get());
+                    EnterXrefRecords(&block, files[serial]);
+                    CollectXrefRecords(false, kXrefNameLength);
+                }
+            }
+            EXPECT_EQ(7u, XrefFileCount()) << what;
+            size_t longest = 0;
+            for (const auto& [name, refs] : model.refs) {
+                size_t length = name.size();
+                while (length > 0 && name[length - 1] == ' ') --length;
+                longest = std::max(longest, length);
+            }
+            EXPECT_EQ(longest, LongestXrefName()) << what;
+            ExpectSameDump(model.Dump(), TableDump(model.width), what);
+            StopXrefShards();
+        }
+    }
+}
+
+// Each file's own report: the table cleared before each file, the parts'
+// threads going on from file to file.
+TEST_F(XrefShardsTest, EachFileItsOwnTable) {
+    ASSERT_TRUE(StartXrefShards(3));
+    std::mt19937 random(77);
+    const std::vector<std::string> pool = NamePool(random, 1500);
+    for (int file = 0; file < 5; ++file) {
+        ClearXrefTable();
+        EXPECT_TRUE(XrefTableEmpty());
+        BeginXrefFile();
+        const std::string fileName = "F" + std::to_string(file) + ".C";
+        TableModel model{14, {}, {fileName}};
+        CollectXrefRecords(true, kXrefNameLength);
+        auto block = std::make_unique<XrefRecordBlock>();
+        for (int line = 1; line <= 3000; ++line) {
+            const std::string& name = pool[random() % pool.size()];
+            RecordOccurrence(name.data(), name.size(), "", line);
+            model.Record(name, line);
+            if (line % 500 == 0) {
+                if (block == nullptr) block = std::make_unique<XrefRecordBlock>();
+                TakeXrefRecords(block.get());
+                EnterXrefRecords(&block, fileName.c_str());
+            }
+        }
+        CollectXrefRecords(false, kXrefNameLength);
+        EXPECT_FALSE(XrefTableEmpty());
+        EXPECT_EQ(1u, XrefFileCount());
+        ExpectSameDump(model.Dump(), TableDump(14), fileName);
+    }
+}
+
+// Enough names that the order is made in ranges on threads of their own
+// (where the machine has more than one processor): names of one eight-byte
+// head and of one sixteen-byte head, names of 14 characters and of more
+// than 16 kept whole, in the order of their blank-filled bytes.
+TEST_F(XrefShardsTest, OrderOfManyNamesAlikeInTheirFirstBytes) {
+    for (const bool split : {false, true}) {
+        ClearXrefTable();
+        if (split) {
+            ASSERT_TRUE(StartXrefShards(2));
+        }
+        SetXrefNameLimit(true);
+        std::mt19937 random(5);
+        std::vector<std::string> names;
+        const char* heads[] = {"", "sameHEAD", "sameHEADsameHEAD", "abcdefghijklmn"};
+        for (int i = 0; i < 150000; ++i) {
+            std::string name = heads[i % 4];
+            const size_t tail = random() % 14;
+            for (size_t k = 0; k < tail || name.empty(); ++k) name += "aAz_9\xE9 "[random() % 7];
+            while (!name.empty() && name.back() == ' ') name.pop_back();
+            if (name.empty()) name = "x";
+            names.push_back(name);
+        }
+        for (size_t i = 0; i < names.size(); ++i) RecordOccurrence(names[i].data(), names[i].size(), "A.C", 1);
+        size_t width = 0;
+        for (const std::string& name : names) width = std::max(width, name.size());
+        std::vector<std::string> filled;
+        for (const std::string& name : names) {
+            std::string f = name;
+            f.resize(width, ' ');
+            filled.push_back(f);
+        }
+        std::sort(filled.begin(), filled.end());   // unsigned bytes: std::string compares as unsigned char
+        filled.erase(std::unique(filled.begin(), filled.end()), filled.end());
+        ASSERT_GT(filled.size(), size_t{4} << 14) << "enough for four ranges";
+        std::vector<XrefName> ordered = OrderedNames();
+        ASSERT_EQ(filled.size(), ordered.size()) << split;
+        for (size_t i = 0; i < ordered.size(); ++i) {
+            std::string f(ordered[i].name, ordered[i].length);
+            f.resize(width, ' ');
+            ASSERT_EQ(filled[i], f) << "name " << i << (split ? ", in parts" : "");
+        }
+        StopXrefShards();
+    }
 }
