@@ -181,10 +181,27 @@ void BeginIfAwaited(size_t index, const AheadFile& file) {
 // read ahead, to the main thread.
 void End(size_t index, AheadStart start, const AheadFile* file, const AheadEnd& end, Block last,
          std::unique_ptr<HostSource> source = nullptr) {
+    // A small file's last block goes over in a block of its own size, so
+    // that its few bytes do not hold a whole block's room while they wait;
+    // the large one is kept to be filled again.
+    Block fitted;
+    if (last != nullptr && !last->bytes.empty() && last->bytes.size() * 4 < kBlockBytes) {
+        try {
+            fitted = std::make_unique<XrefRecordBlock>();
+            fitted->bytes.assign(last->bytes.begin(), last->bytes.end());
+            last->bytes.clear();
+        } catch (const std::bad_alloc&) {
+            fitted = nullptr;   // the block goes over as it is
+        }
+    }
     const std::lock_guard<std::mutex> hold(ahead.lock);
     AheadSlot& slot = SlotOf(index);
     MarkBegun(slot, start, file);
     slot.source = std::move(source);
+    if (fitted != nullptr) {
+        ahead.waitingBytes += fitted->bytes.size();
+        slot.blocks.push_back(std::move(fitted));
+    }
     if (last != nullptr && !last->bytes.empty()) {
         ahead.waitingBytes += last->bytes.size();
         slot.blocks.push_back(std::move(last));
@@ -386,6 +403,7 @@ void Help(HelperBuffers* buffers) {
 void TakeFrom(AheadSlot& slot) {
     for (Block& block : taken.used) {
         if (ahead.spare.size() >= kSpareBlocks) break;
+        if (block->bytes.capacity() < kBlockRoom) continue;   // a small file's: let go
         block->bytes.clear();
         ahead.spare.push_back(std::move(block));
     }

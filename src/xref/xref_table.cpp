@@ -808,9 +808,13 @@ struct Handed {
     uint32_t file;          // index of fileNames, as the main thread filed it
 };
 
-const size_t kMostInFlight = size_t{16} << 20;   // bytes handed over and not yet entered by every
-                                                 //   part, before the main thread waits
+const size_t kMostInFlight = size_t{16} << 20;   // bytes the blocks handed over and not yet entered
+                                                 //   by every part hold (their room, a small
+                                                 //   file's block as a large one), before the
+                                                 //   main thread waits
 const size_t kKeptBlocks = 8;                    // blocks entered, kept to be filled again
+const size_t kWakeFloor = size_t{16} << 10;      // what a block counts at least toward a wake: many
+                                                 //   small files' blocks are work too
 const size_t kWakeBytes = size_t{1} << 20;       // bytes handed over between two wakes of the
                                                  //   parts' threads (one awake goes on by itself)
 
@@ -826,8 +830,8 @@ struct Shards {
     uint64_t next[kXrefMostShards];     // the number of the block each part enters next
     unsigned count;                     // the parts' threads
     unsigned sleeping;                  // of them, waiting on work
-    size_t inFlight;                    // bytes of handed
-    uint64_t handedBytes;               // bytes ever handed over
+    size_t inFlight;                    // bytes the blocks of handed hold
+    uint64_t handedBytes;               // bytes ever handed over, each block at least kWakeFloor
     uint64_t wokenAt;                   // handedBytes when the sleeping threads were last woken
     std::vector<std::unique_ptr<XrefRecordBlock>> entered;   // in every part, to be given back
     bool stopping;                      // the threads leave once every block is in
@@ -847,7 +851,7 @@ void Retire() {
     if (shards.first >= done) return;
     while (shards.first < done) {
         Handed& h = shards.handed.front();
-        shards.inFlight -= h.block->bytes.size();
+        shards.inFlight -= h.block->bytes.capacity();
         if (shards.entered.size() < kKeptBlocks) shards.entered.push_back(std::move(h.block));   // room reserved
         shards.handed.pop_front();
         ++shards.first;
@@ -1042,8 +1046,8 @@ void EnterXrefRecords(std::unique_ptr<XrefRecordBlock>* block, const char* displ
     try {
         EnterQueued();   // records wait there only while no block is out: RecordOccurrence waits first
         const uint32_t file = FileIndex(displayName);
-        const size_t bytes = (*block)->bytes.size();
-        if (bytes == 0) return;
+        if ((*block)->bytes.empty()) return;
+        const size_t bytes = (*block)->bytes.capacity();
         std::unique_ptr<XrefRecordBlock> back;
         {
             std::unique_lock<std::mutex> hold(shards.lock);
@@ -1064,7 +1068,7 @@ void EnterXrefRecords(std::unique_ptr<XrefRecordBlock>* block, const char* displ
                     shards.entered.pop_back();
                 }
                 // Sleeping threads wake once there is enough to do.
-                shards.handedBytes += bytes;
+                shards.handedBytes += std::max(bytes, kWakeFloor);
                 if (shards.sleeping > 0 && shards.handedBytes - shards.wokenAt >= kWakeBytes) {
                     shards.wokenAt = shards.handedBytes;
                     shards.work.notify_all();
