@@ -176,9 +176,9 @@ inline bool IsSpecialByte(char c) { return c == '\n' || c == '\r' || c == '\0' |
 // pattern is zero where v holds c, and (x - 0x01...) & ~x & 0x80... is not
 // zero exactly when some byte of x is.
 inline bool HoldsSpecialByte(uint64_t v) {
-    const uint64_t ones = 0x0101010101010101ull;
-    const uint64_t highs = 0x8080808080808080ull;
-    const auto zeroByte = [ones, highs](uint64_t x) { return (x - ones) & ~x & highs; };
+    constexpr uint64_t ones = 0x0101010101010101ull;
+    constexpr uint64_t highs = 0x8080808080808080ull;
+    const auto zeroByte = [](uint64_t x) { return (x - ones) & ~x & highs; };
     return (zeroByte(v) | zeroByte(v ^ (ones * '\n')) | zeroByte(v ^ (ones * '\r')) | zeroByte(v ^ (ones * 26))) != 0;
 }
 
