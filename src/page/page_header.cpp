@@ -34,11 +34,27 @@ void WritePageNumber(PageState& out) {
     ++out.pageNumber;
 }
 
+// The edit stamp the calling thread's last header showed: the pages of one
+// file, and of a report of many pages, show the same one.
+struct EditStamp {
+    bool made;
+    DosDate date;
+    DosTime time;
+    std::string text;
+};
+thread_local EditStamp lastEditStamp;
+
 void WriteEditStamp(PageState& out, const FileEntry& entry) {
-    const std::string stamp =
-        StampText(kEditStampWord, DosMonth(entry.editDate), DosDay(entry.editDate), DosYearField(entry.editDate) + 1980,
-                  DosHour(entry.editTime), DosMinute(entry.editTime), DosSecondsHalved(entry.editTime) * 2);
-    WriteRaw(out, stamp.data(), stamp.size());
+    EditStamp& last = lastEditStamp;
+    if (!last.made || last.date != entry.editDate || last.time != entry.editTime) {
+        last.text = StampText(kEditStampWord, DosMonth(entry.editDate), DosDay(entry.editDate),
+                              DosYearField(entry.editDate) + 1980, DosHour(entry.editTime), DosMinute(entry.editTime),
+                              DosSecondsHalved(entry.editTime) * 2);
+        last.date = entry.editDate;
+        last.time = entry.editTime;
+        last.made = true;
+    }
+    WriteRaw(out, last.text.data(), last.text.size());
 }
 
 // The bytes of the text without its last `count` characters: bytes, or
