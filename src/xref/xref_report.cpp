@@ -35,6 +35,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <deque>
+#include <memory>
+#include <new>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -45,6 +48,8 @@
 #include "common/utf8.h"
 #include "config/run_settings.h"
 #include "files/file_list.h"
+#include "host/host_fatal.h"
+#include "host/host_fs.h"
 #include "host/host_io.h"
 #include "page/page_header.h"
 #include "page/page_output.h"
@@ -264,17 +269,49 @@ void MakeFileFields(const char* const* fileNames, size_t count) {
 }
 
 // The report's entries are made into text in parts of about kPartLines
-// numbers, up to kMostMakers parts at once on threads of their own beside
-// the main thread, and written in order.
+// numbers, up to kMostMakers parts at once on threads of their own, while
+// the main thread writes the parts before them out, in order.
 const size_t kPartLines = size_t{1} << 16;
-const unsigned kMostMakers = 4;
+const unsigned kMostMakers = 6;
 
-// How many parts are made at once: one where the machine has one processor
-// or the report is small.
+// How many parts are made at once: none beside the main thread where the
+// machine has one processor or the report is small.
 unsigned Makers(size_t lines) {
-    const unsigned processors = std::thread::hardware_concurrency();
-    if (processors < 2 || lines < 2 * kPartLines) return 1;
-    return processors < kMostMakers ? processors : kMostMakers;
+    const unsigned processors = HostProcessors();
+    if (processors < 2 || lines < 2 * kPartLines) return 0;
+    return processors - 1 < kMostMakers ? processors - 1 : kMostMakers;
+}
+
+// A part on its way out: made on a thread of its own, or here when its
+// turn comes where no thread could be started.
+struct PartMaking {
+    PartText part;
+    std::thread thread;
+    bool here = false;
+    bool failed = false;   // no memory for its text
+};
+
+void MakePartOf(PartMaking* making) {
+    try {
+        MakePart(&making->part);
+    } catch (const std::bad_alloc&) {
+        making->failed = true;
+    }
+}
+
+// The next part from the name at *next, its first line *from: up to about
+// kPartLines numbers; *next and *from move behind it.
+void NextPart(PartText* part, size_t names, size_t* next, size_t* from) {
+    part->first = *next;
+    part->from = *from;
+    size_t numbers = 0;
+    while (*next < names && (numbers == 0 || numbers < kPartLines)) {
+        const size_t count = OrderedXrefLines(*next);
+        numbers += count + 1;
+        *from += count;
+        ++*next;
+    }
+    part->last = *next;
 }
 
 void MakeAndWrite(const FileEntry& entry) {
@@ -282,43 +319,38 @@ void MakeAndWrite(const FileEntry& entry) {
     size_t lines = 0;
     for (size_t i = 0; i < names; ++i) lines += OrderedXrefLines(i);
     const unsigned makers = Makers(lines);
-    std::vector<PartText> parts(makers);
-    std::vector<std::thread> threads;
-    threads.reserve(makers);
-    size_t from = 0;   // the next part's first line
-    for (size_t next = 0; next < names;) {
-        // The next parts, each up to about kPartLines numbers.
-        unsigned used = 0;
-        for (; used < makers && next < names; ++used) {
-            PartText& part = parts[used];
-            part.first = next;
-            part.from = from;
-            size_t numbers = 0;
-            while (next < names && (numbers == 0 || numbers < kPartLines)) {
-                const size_t count = OrderedXrefLines(next);
-                numbers += count + 1;
-                from += count;
-                ++next;
-            }
-            part.last = next;
+    size_t next = 0;   // the next part's first name
+    size_t from = 0;   // and its first line
+    if (makers == 0) {
+        PartText part;
+        while (next < names) {
+            NextPart(&part, names, &next, &from);
+            MakePart(&part);
+            WritePart(part, entry);
         }
-        // All but the first on threads of their own; where one cannot be
-        // started, its part is made here.
-        threads.clear();
-        std::vector<bool> madeHere(used, false);
-        for (unsigned k = 1; k < used; ++k) {
+        return;
+    }
+    std::deque<std::unique_ptr<PartMaking>> window;   // begun, in the report's order
+    while (next < names || !window.empty()) {
+        while (window.size() < makers && next < names) {
+            window.push_back(std::make_unique<PartMaking>());
+            PartMaking* making = window.back().get();
+            NextPart(&making->part, names, &next, &from);
             try {
-                threads.emplace_back(MakePart, &parts[k]);
+                making->thread = std::thread(MakePartOf, making);
             } catch (const std::system_error&) {
-                madeHere[k] = true;
+                making->here = true;
             }
         }
-        MakePart(&parts[0]);
-        for (unsigned k = 1; k < used; ++k) {
-            if (madeHere[k]) MakePart(&parts[k]);
+        PartMaking& first = *window.front();
+        if (first.here) {
+            MakePartOf(&first);
+        } else {
+            first.thread.join();
         }
-        for (std::thread& t : threads) t.join();
-        for (unsigned k = 0; k < used; ++k) WritePart(parts[k], entry);
+        if (first.failed) FatalError("XRF entry table", false);
+        WritePart(first.part, entry);
+        window.pop_front();
     }
 }
 
