@@ -5,12 +5,14 @@
 
 const KeywordTable noKeywords = {0, nullptr};
 
-bool FindKeywordIn(const KeywordTable& table, const char* word) {
-    int lo = 0;
-    int hi = table.count - 1;
+namespace {
+
+// Binary search of the word among the table's keywords [lo, hi], which
+// agree with it in their first `alike` bytes.
+bool SearchKeywords(const KeywordTable& table, const char* word, int lo, int hi, size_t alike) {
     while (hi >= lo) {
         int mid = (lo + hi) / 2;
-        int order = strcmp(word, table.words[mid]);   // compares unsigned bytes
+        int order = strcmp(word + alike, table.words[mid] + alike);   // compares unsigned bytes
         if (order < 0) {
             hi = mid - 1;
         } else if (order > 0) {
@@ -20,6 +22,12 @@ bool FindKeywordIn(const KeywordTable& table, const char* word) {
         }
     }
     return false;
+}
+
+}  // namespace
+
+bool FindKeywordIn(const KeywordTable& table, const char* word) {
+    return SearchKeywords(table, word, 0, table.count - 1, 0);
 }
 
 KeywordFilter BuildKeywordFilter(const KeywordTable& table) {
@@ -42,18 +50,6 @@ KeywordFilter BuildKeywordFilter(const KeywordTable& table) {
 
 bool FindKeywordAmong(const KeywordTable& table, const KeywordFilter& filter, const char* word) {
     const unsigned char first = static_cast<unsigned char>(word[0]);
-    int lo = filter.firstAt[first];
-    int hi = filter.firstAt[first + 1] - 1;
-    while (hi >= lo) {
-        int mid = (lo + hi) / 2;
-        int order = strcmp(word + 1, table.words[mid] + 1);   // their first bytes are alike
-        if (order < 0) {
-            hi = mid - 1;
-        } else if (order > 0) {
-            lo = mid + 1;
-        } else {
-            return true;
-        }
-    }
-    return false;
+    if (first == 0) return false;   // no keyword is empty
+    return SearchKeywords(table, word, filter.firstAt[first], filter.firstAt[first + 1] - 1, 1);
 }
