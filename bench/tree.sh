@@ -106,6 +106,9 @@ small_tree 100000 small100k
 count=$(find tree -name '*.c' -not -path 'tree/build/*' | wc -l)
 size=$(calc "$(find tree -name '*.c' -not -path 'tree/build/*' -printf '%s\n' | awk '{ s += $1 } END { print s }') / $MiB")
 echo "== Whole tree: tree/ ($count C files in 50 directories, $size MB, a git work tree) =="
+# PAGINO's threads follow the processors the run may use: the goals hold
+# with many, and a run held to two (taskset -c 0,1) shows the other end.
+echo "processors this run may use: $(nproc)"
 
 # Each goal's two commands run in turn, round by round.
 pr_tree() { find tree -name '*.c' | sort | xargs pr -n -l 58 -w 132 >/dev/null; }
