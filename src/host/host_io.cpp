@@ -386,40 +386,72 @@ bool OpenOutputFile(HostOutput& out, const std::string& hostPath) {
     return true;
 }
 
+namespace {
+
+// What PAGINO_PRN names PRN as.
+enum class PrinterKind {
+    Default,          // unset or empty: the host's first parallel printer
+    Command,          // "|command"
+    StandardOutput,   // "-", or the file standard output is
+    Path,             // a file or a device
+};
+
+// The kind of PRN; *value is the variable's text.
+PrinterKind PrinterKindOf(const char** value) {
+    *value = getenv("PAGINO_PRN");
+    if (*value == nullptr || (*value)[0] == '\0') return PrinterKind::Default;
+    if ((*value)[0] == '|') return PrinterKind::Command;
+    if (printerOnStdout || strcmp(*value, "-") == 0) return PrinterKind::StandardOutput;
+    return PrinterKind::Path;
+}
+
+// Whether standard output is a terminal, asked once a run.
+bool StandardOutputIsTerminal() {
+    if (printerTerminal.onStandardOutput < 0) printerTerminal.onStandardOutput = isatty(1) == 1;
+    return printerTerminal.onStandardOutput == 1;
+}
+
+}  // namespace
+
 bool OpenPrinter(HostOutput& out) {
-    const char* value = getenv("PAGINO_PRN");
+    const char* value;
     out.pid = 0;
     out.fd = -1;
-    bool opened;
-    if (PrinterIsDefault()) {
+    bool opened = false;
+    switch (PrinterKindOf(&value)) {
+    case PrinterKind::Default:
         opened = OpenDefaultPrinter(out);
-    } else if (value[0] == '|') {
+        break;
+    case PrinterKind::Command:
         ConsoleFlush();
         opened = StartPrinterCommand(out, value + 1);
-    } else if (printerOnStdout || strcmp(value, "-") == 0) {
+        break;
+    case PrinterKind::StandardOutput:
         // A descriptor of its own, so that closing it reports what closing
         // the output reports, and standard output stays open.
         out.fd = fcntl(1, F_DUPFD_CLOEXEC, 3);
         opened = out.fd >= 0;
-        if (opened && printerTerminal.onStandardOutput < 0) printerTerminal.onStandardOutput = isatty(out.fd) == 1;
-        out.terminal = printerTerminal.onStandardOutput == 1;
-    } else {
+        out.terminal = opened && StandardOutputIsTerminal();
+        break;
+    case PrinterKind::Path:
         opened = OpenPrinterPath(out, value);
+        break;
     }
     if (opened) Adopt(out);
     return opened;
 }
 
 bool PrinterIsDefault() {
-    const char* value = getenv("PAGINO_PRN");
-    return value == nullptr || value[0] == '\0';
+    const char* value;
+    return PrinterKindOf(&value) == PrinterKind::Default;
 }
 
 bool PrinterFileId(HostFileId* id) {
-    const char* value = getenv("PAGINO_PRN");
-    if (value == nullptr || value[0] == '\0' || value[0] == '|') return false;
+    const char* value;
+    const PrinterKind kind = PrinterKindOf(&value);
+    if (kind == PrinterKind::Default || kind == PrinterKind::Command) return false;
     struct stat info;
-    const bool found = printerOnStdout || strcmp(value, "-") == 0 ? fstat(1, &info) == 0 : stat(value, &info) == 0;
+    const bool found = kind == PrinterKind::StandardOutput ? fstat(1, &info) == 0 : stat(value, &info) == 0;
     if (!found || !S_ISREG(info.st_mode)) return false;
     *id = IdOf(info);
     return true;
@@ -457,16 +489,18 @@ void OutputHeld(HostOutput& out, const char* data, size_t length) {
 }
 
 bool PrinterTerminalForeknown(bool* terminal) {
-    const char* value = getenv("PAGINO_PRN");
-    if (value == nullptr || value[0] == '\0') return false;   // the default printer, a device
-    if (value[0] == '|') {
+    const char* value;
+    switch (PrinterKindOf(&value)) {
+    case PrinterKind::Default:
+        return false;   // a device
+    case PrinterKind::Command:
         *terminal = false;   // a pipe is never a terminal
         return true;
-    }
-    if (printerOnStdout || strcmp(value, "-") == 0) {
-        if (printerTerminal.onStandardOutput < 0) printerTerminal.onStandardOutput = isatty(1) == 1;
-        *terminal = printerTerminal.onStandardOutput == 1;
+    case PrinterKind::StandardOutput:
+        *terminal = StandardOutputIsTerminal();
         return true;
+    case PrinterKind::Path:
+        break;
     }
     // Only a character device can be a terminal; a path that is none yet
     // may become one by the opening, so only a regular file is known.
@@ -713,7 +747,7 @@ void ReleaseSourceId() { sourceHeld = false; }
 void CloseSource(HostSource& source) {
     if (source.fd < 0) return;   // closed, and so among no open sources
     const std::lock_guard<std::mutex> hold(openSourcesLock);
-    if (source.fd >= 0) close(source.fd);
+    close(source.fd);
     source.fd = -1;
     for (HostSource*& slot : openSources) {
         if (slot == &source) slot = nullptr;

@@ -199,14 +199,16 @@ bool GitLeavesOut(const GitRules& git, const std::string& relative, bool directo
     return git_ignore_path_is_ignored(&ignored, git.repository, path.c_str()) == 0 && ignored != 0;
 }
 
-// Reads a directory.  False when it does not exist (or is no directory):
-// then nothing lies there.  A directory that exists but cannot be read
-// marks the walk unreadable.
+// Whether relHost is the directory (from the start, ending in "/") or lies below it.
+inline bool Within(const std::string& relHost, const std::string& directory) {
+    return relHost.compare(0, directory.size(), directory) == 0;
+}
+
 // A directory that cannot be read ends the walk, unless git might leave it
 // out: it lies in a directory not yet asked about.
 void FailToRead(Walk& walk, const std::string& relHost, const std::string& relShown) {
     for (const UncheckedDirectory& unchecked : walk.unchecked) {
-        if (relHost.compare(0, unchecked.relative.size(), unchecked.relative) == 0) {
+        if (Within(relHost, unchecked.relative)) {
             walk.pending.push_back(PendingFailure{relHost, relShown});
             return;
         }
@@ -215,6 +217,9 @@ void FailToRead(Walk& walk, const std::string& relHost, const std::string& relSh
     walk.result.unreadableRelative = relShown;
 }
 
+// Reads a directory.  False when it does not exist (or is no directory):
+// then nothing lies there.  A directory that exists but cannot be read
+// fails to be read (FailToRead).
 bool ReadListing(Walk& walk, const std::string& relHost, const std::string& relShown, Listing* listing) {
     const std::string path = walk.start + relHost;
     DIR* dir = opendir(path.empty() ? "." : path.c_str());
@@ -344,7 +349,7 @@ void CheckWalkedDirectories(Walk& walk) {
     }
     const auto below = [&leftOut](const std::string& relHost) {
         for (const UncheckedDirectory* out : leftOut) {
-            if (relHost.compare(0, out->relative.size(), out->relative) == 0) return true;
+            if (Within(relHost, out->relative)) return true;
         }
         return false;
     };

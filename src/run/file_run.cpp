@@ -29,15 +29,6 @@ std::string outputName;          // the output open now, as messages name it (pa
 HostSource* reading = &source;   // the source of the file being listed: source, or one read ahead
 char piece[kPieceBufferBytes];   // the piece read, then prepared in place by the listing
 
-// The bytes of emphasis and italic for the output just opened: a terminal
-// shows the printer's bold and italic in its own.
-void ChooseStyles() {
-    page.emphasis = StyleForOutput(settings.emphasisOn, settings.emphasisOff, kPrinterBold, kTerminalBold,
-                                      page.output.terminal);
-    page.italic = StyleForOutput(settings.italicOn, settings.italicOff, kPrinterItalic, kTerminalItalic,
-                                    page.output.terminal);
-}
-
 // The name the cross-reference files the entry's lines under: its
 // displayName, or under -XCL the path as the page header shows it.
 const char* XrefFileName(const FileEntry& entry) {
@@ -58,7 +49,7 @@ void OpenListingOutput(const FileEntry& entry, bool isLast) {
             OpenFailure("DEVICE PRN:");
         }
         page.outputOpen = true;
-        ChooseStyles();
+        ChooseStyles(page.output.terminal);
         return;
     }
     if (settings.xrefOnly != 0 && settings.xrefCombine != 0 && !isLast) return;
@@ -68,7 +59,7 @@ void OpenListingOutput(const FileEntry& entry, bool isLast) {
     page.outputName = outputName.c_str();
     if (!OpenOutputFile(page.output, ListingHostPath(entry))) OpenFailure(page.outputName);
     page.outputOpen = true;
-    ChooseStyles();
+    ChooseStyles(page.output.terminal);
 }
 
 void CloseListingOutput() {
@@ -129,7 +120,51 @@ void ListOpened(const FileEntry& entry, bool isFirst, bool isLast, int index) {
     EndFile(entry, isLast);
 }
 
+// The run of a file whose source a helper opened and read the start of.
+void ListReadAhead(const FileEntry& entry, const AheadFile& file, std::unique_ptr<HostSource> readSource, bool isFirst,
+                   bool isLast, int index) {
+    // Closed however the listing ends, before its memory goes.
+    struct Closing {
+        std::unique_ptr<HostSource> source;
+        ~Closing() {
+            if (source != nullptr) CloseSource(*source);
+        }
+    } ahead{std::move(readSource)};
+    FinishScannedFile(static_cast<size_t>(index));
+    // The source may be closed, read whole: no output is opened over it.
+    if (file.idKnown) HoldSourceId(file.id);
+    reading = ahead.source.get();
+    ListOpened(entry, isFirst, isLast, index);
+    reading = &source;
+}
+
+// What the run of a file that a helper went through ahead does before its
+// blocks.  The source was read, and may be closed: no output is opened over
+// it.  Its row is chosen as it would be here, in force for later files.
+void StartAheadFile(const FileEntry& entry, const AheadFile& file, bool isFirst, bool isLast, int index) {
+    if (file.idKnown) HoldSourceId(file.id);
+    OpenListingOutput(entry, isLast);
+    const PathParts parts = SplitPath(entry.path);
+    const std::string name = parts.name + parts.extension;
+    ChooseLanguage(file.decided, name.c_str(), file.firstLine);
+    StartFile(entry, isFirst, index);
+}
+
+// Waits for the entry's file as a helper began it: false when the helper
+// left it to the main thread; the run ends when it could not be opened.
+bool AwaitAheadFile(const FileEntry& entry, int index, AheadFile* file) {
+    const AheadStart start = AwaitScannedFile(static_cast<size_t>(index), file);
+    if (start == AheadStart::Declined) return false;
+    if (start == AheadStart::OpenFailed) OpenFailure(entry.path.c_str());
+    return true;
+}
+
 }  // namespace
+
+void ChooseStyles(bool terminal) {
+    page.emphasis = StyleForOutput(settings.emphasisOn, settings.emphasisOff, kPrinterBold, kTerminalBold, terminal);
+    page.italic = StyleForOutput(settings.italicOn, settings.italicOff, kPrinterItalic, kTerminalItalic, terminal);
+}
 
 void StartFilePages(const FileEntry& entry) {
     page.subtitle[0] = '\0';
@@ -179,54 +214,16 @@ void ListFile(const FileEntry& entry, bool isFirst, bool isLast, int index) {
     ListOpened(entry, isFirst, isLast, index);
 }
 
-namespace {
-
-// The run of a file whose source a helper opened and read the start of.
-void ListReadAhead(const FileEntry& entry, const AheadFile& file, std::unique_ptr<HostSource> readSource, bool isFirst,
-                   bool isLast, int index) {
-    // Closed however the listing ends, before its memory goes.
-    struct Closing {
-        std::unique_ptr<HostSource> source;
-        ~Closing() {
-            if (source != nullptr) CloseSource(*source);
-        }
-    } ahead{std::move(readSource)};
-    FinishScannedFile(static_cast<size_t>(index));
-    // The source may be closed, read whole: no output is opened over it.
-    if (file.idKnown) HoldSourceId(file.id);
-    reading = ahead.source.get();
-    ListOpened(entry, isFirst, isLast, index);
-    reading = &source;
-}
-
-// What the run of a file that a helper went through ahead does before its
-// blocks.  The source was read, and may be closed: no output is opened over
-// it.  Its row is chosen as it would be here, in force for later files.
-void StartAheadFile(const FileEntry& entry, const AheadFile& file, bool isFirst, bool isLast, int index) {
-    if (file.idKnown) HoldSourceId(file.id);
-    OpenListingOutput(entry, isLast);
-    const PathParts parts = SplitPath(entry.path);
-    const std::string name = parts.name + parts.extension;
-    ChooseLanguage(file.decided, name.c_str(), file.firstLine);
-    StartFile(entry, isFirst, index);
-}
-
-}  // namespace
-
 bool ListReadFile(const FileEntry& entry, bool isFirst, bool isLast, int index) {
     AheadFile file;
-    const AheadStart start = AwaitScannedFile(static_cast<size_t>(index), &file);
-    if (start == AheadStart::Declined) return false;
-    if (start == AheadStart::OpenFailed) OpenFailure(entry.path.c_str());
+    if (!AwaitAheadFile(entry, index, &file)) return false;
     ListReadAhead(entry, file, TakeReadSource(static_cast<size_t>(index)), isFirst, isLast, index);
     return true;
 }
 
 bool ListFormattedFile(const FileEntry& entry, bool isFirst, bool isLast, int index) {
     AheadFile file;
-    const AheadStart start = AwaitScannedFile(static_cast<size_t>(index), &file);
-    if (start == AheadStart::Declined) return false;
-    if (start == AheadStart::OpenFailed) OpenFailure(entry.path.c_str());
+    if (!AwaitAheadFile(entry, index, &file)) return false;
     StartAheadFile(entry, file, isFirst, isLast, index);
     std::unique_ptr<XrefRecordBlock> block;
     while (NextScannedBlock(static_cast<size_t>(index), &block)) {
@@ -242,9 +239,7 @@ bool ListFormattedFile(const FileEntry& entry, bool isFirst, bool isLast, int in
 
 bool ListScannedFile(const FileEntry& entry, bool isFirst, bool isLast, int index) {
     AheadFile file;
-    const AheadStart start = AwaitScannedFile(static_cast<size_t>(index), &file);
-    if (start == AheadStart::Declined) return false;
-    if (start == AheadStart::OpenFailed) OpenFailure(entry.path.c_str());
+    if (!AwaitAheadFile(entry, index, &file)) return false;
     StartAheadFile(entry, file, isFirst, isLast, index);
     const char* const xrefName = XrefFileName(entry);
     std::unique_ptr<XrefRecordBlock> block;

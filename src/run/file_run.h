@@ -14,6 +14,11 @@ struct SourceLines {
     bool continues = false;   // the last piece ended inside its line
 };
 
+// The bytes of emphasis and italic on the calling thread's page for an
+// output that is a terminal or not: a terminal shows the printer's bold and
+// italic in its own.
+void ChooseStyles(bool terminal);
+
 // Readies the calling thread's page and listing for the entry's file: no
 // subtitle yet, its header's layout, its listing options.
 void StartFilePages(const FileEntry& entry);

@@ -27,6 +27,7 @@
 #include "files/file_list.h"
 #include "host/host_io.h"
 #include "listing/file_listing.h"
+#include "page/page_output.h"
 #include "run/file_run.h"
 #include "xref/xref_scanner.h"
 
@@ -278,8 +279,7 @@ void FormatFile(Claim& claim, HelperBuffers& buffers) {
     Block block;
     try {
         block = FreshBlock(std::move(claim.block));
-        page.emphasis = ahead.listing.emphasis;
-        page.italic = ahead.listing.italic;
+        ChooseStyles(ahead.listing.terminal);
         HoldOutput(page.output, &block->bytes);
         page.outputOpen = true;
         StartFilePages(entry);
@@ -457,11 +457,8 @@ bool FormatAheadWanted(AheadListing* listing) {
         return false;
     }
     // A listing file is never a terminal.
-    bool terminal = false;
-    if (settings.outputToFile == 0 && !PrinterTerminalForeknown(&terminal)) return false;
-    listing->emphasis = StyleForOutput(settings.emphasisOn, settings.emphasisOff, kPrinterBold, kTerminalBold, terminal);
-    listing->italic = StyleForOutput(settings.italicOn, settings.italicOff, kPrinterItalic, kTerminalItalic, terminal);
-    return true;
+    listing->terminal = false;
+    return settings.outputToFile != 0 || PrinterTerminalForeknown(&listing->terminal);
 }
 
 bool ReadAheadWanted() {

@@ -16,7 +16,6 @@
 #include "host/host_fs.h"
 #include "host/host_io.h"
 #include "lang/language.h"
-#include "page/page_output.h"
 #include "xref/xref_table.h"
 
 // True when this run scans ahead: the cross-reference alone, no -V, and more
@@ -30,11 +29,10 @@ enum class AheadWork {
     Format,   // make each file's listing, held in memory
 };
 
-// What a helper's listing takes of the main thread's output: the styles of
-// the output the listings will go to.
+// What a helper's listing takes of the main thread's output: whether the
+// output the listings will go to is a terminal, for its styles.
 struct AheadListing {
-    StylePair emphasis;
-    StylePair italic;
+    bool terminal = false;
 };
 
 // True when this run's listings are made ahead: listings alone (no
