@@ -19,10 +19,10 @@
 namespace {
 
 // "name[FILE:l,l;FILE:l]" for each entry, names in their blank-filled form
-// with the fill shown as '.', so that a missing or extra blank shows.
-std::string EntryDump(const XrefName& e) {
+// (to width) with the fill shown as '.', so that a missing or extra blank shows.
+std::string EntryDump(const XrefName& e, size_t width = 14) {
     std::string out(e.name, e.length);
-    out.resize(14, ' ');
+    out.resize(width, ' ');
     for (char& c : out) {
         if (c == ' ') c = '.';
     }
@@ -484,25 +484,7 @@ struct TableModel {
 // The table's names in the report's order, dumped as the model dumps them.
 std::vector<std::string> TableDump(size_t width) {
     std::vector<std::string> out;
-    for (const XrefName& e : OrderedNames()) {
-        std::string text(e.name, e.length);
-        text.resize(width, ' ');
-        for (char& c : text) {
-            if (c == ' ') c = '.';
-        }
-        text += '[';
-        for (size_t i = 0; i < e.count; ++i) {
-            if (i == 0 || e.lines[i].file != e.lines[i - 1].file) {
-                if (i > 0) text += ';';
-                text += e.fileNames[e.lines[i].file];
-                text += ':';
-            } else {
-                text += ',';
-            }
-            text += std::to_string(e.lines[i].line);
-        }
-        out.push_back(text + ']');
-    }
+    for (const XrefName& e : OrderedNames()) out.push_back(EntryDump(e, width));
     return out;
 }
 
